@@ -1,0 +1,2 @@
+// Rect is header-only; this unit keeps its header compiling on its own.
+#include "engine/core/Rect.h"
