@@ -1,0 +1,120 @@
+#include "engine/store/AtomicFile.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, FileSync sync) {
+    const std::filesystem::path temp = TempPathFor(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Cannot write {}: {}", temp.string(), ErrnoText());
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (ok && sync != FileSync::None) ok = ::fdatasync(fd) == 0;
+    std::string failure = ok ? std::string() : ErrnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (!ok) {
+        Log::Error("Cannot write {}: {}", path.string(), failure);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (sync == FileSync::DataAndFolder && !SyncFolder(path.parent_path()))
+        Log::Warning("Cannot sync the folder of {}: {}", path.string(), ErrnoText());
+    return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, bool& missing) {
+    std::error_code ec;
+    missing = !std::filesystem::exists(path, ec) && !ec;
+    if (missing || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path) {
+    const LocalDate now = Clock::Now();
+    const std::string stamp = fmt::format(".corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month,
+                                          now.Day, now.Hour, now.Minute, now.Second);
+    for (int n = 0; n < 100; ++n) {
+        std::filesystem::path target = path;
+        target += n == 0 ? stamp : fmt::format("{}-{}", stamp, n);
+        std::error_code ec;
+        if (std::filesystem::exists(target, ec)) continue;
+        std::filesystem::rename(path, target, ec);
+        if (!ec) return target;
+        Log::Error("Cannot move {} aside: {}", path.string(), ec.message());
+        return {};
+    }
+    Log::Error("Cannot move {} aside: too many damaged copies", path.string());
+    return {};
+}
+
+bool AtomicFile::EnsureFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Log::Error("Cannot create the folder {}: {}", folder.string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+// The game's key-value save store: every change is in the file, atomically, before the call returns.
+#pragma once
+
+#include "engine/store/KeyValueFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SaveStore {
+public:
+    static constexpr std::string_view DefaultFileName = "save.json";
+    // The new file's data is synced before the rename. Without it a power cut soon after a write can
+    // leave an empty or partial file on some file systems, which would cost the player every saved value
+    // instead of the last few. Measured with bench_store (ext4 on a virtual disk): rename only 0.23 ms,
+    // data sync 0.57 ms, data and folder sync 0.74 ms per save. The folder sync is left out: it only makes
+    // the latest rename itself survive a power cut, and the next save repeats it anyway.
+    static constexpr FileSync DefaultSync = FileSync::Data;
+
+    // Opens (or starts) the store in `folder`, creating the folder when needed. A damaged file is moved
+    // aside and logged; the store then starts empty.
+    explicit SaveStore(std::filesystem::path folder, std::string_view fileName = DefaultFileName,
+                       FileSync sync = DefaultSync);
+
+    bool HasKey(std::string_view key) const;
+
+    // Each getter gives `defaultValue` when the key is absent or holds another type.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool GetBool(std::string_view key, bool defaultValue = false) const;
+
+    // Each setter replaces the key's value (whatever its type was) and writes the file. False when the
+    // file could not be written (logged); the value is still kept for this session.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetBool(std::string_view key, bool value);
+
+    // Removes the key and writes the file; deleting an absent key writes nothing.
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    const std::filesystem::path& FilePath() const { return file_.Path(); }
+    void SetSync(FileSync sync) { file_.SetSync(sync); }
+
+private:
+    bool Write(std::string_view key, KeyValueFile::Value value);
+
+    KeyValueFile file_;
+};
+
+} // namespace engine
