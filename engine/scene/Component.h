@@ -1,0 +1,99 @@
+// Base of every behaviour attached to a scene object. The engine calls the hooks below; a hook that a
+// class does not override is dropped from the frame lists after its first call and costs nothing.
+#pragma once
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    // The enabled flag; a disabled component gets no per-frame hooks.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Routines owned by this component; they stop when its object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& routine);
+    void StopAllRoutines();
+
+    // Delayed calls by name: run at the first frame whose scaled time reaches them, even when the
+    // object has been deactivated since; cancelled only by name, by CancelInvoke() or by destruction.
+    void Invoke(std::string name, float delay, std::function<void()> call);
+    void InvokeRepeating(std::string name, float delay, float interval, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    // Hooks called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    bool IsAwake() const { return awoken_; }
+    bool IsStarted() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    enum HookBits : uint8_t { NoUpdate = 1, NoLateUpdate = 2, NoFixedUpdate = 4 };
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool pendingStart_ = false;
+    bool destroying_ = false;
+    uint8_t skipHooks_ = 0;
+    int updateIndex_ = -1;
+    int lateUpdateIndex_ = -1;
+    int fixedUpdateIndex_ = -1;
+};
+
+} // namespace engine
+
+// Complete the type for users of the templates above.
+#include "engine/scene/GameObject.h"

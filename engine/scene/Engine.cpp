@@ -1,0 +1,678 @@
+#include "engine/scene/Engine.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+uint64_t generation = 0;
+constexpr double TimeEpsilon = 1e-9;
+
+// Exceptions never cross a frame callback: they are logged and the frame goes on.
+template <typename F> void Guarded(const char* hook, const Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error("{} of a component on \"{}\" threw: {}", hook, c.name(), e.what());
+    } catch (...) {
+        Log::Error("{} of a component on \"{}\" threw", hook, c.name());
+    }
+}
+
+template <typename F> void ForEachInTree(GameObject& o, F&& f) {
+    f(o);
+    for (auto& c : o.Children())
+        ForEachInTree(*c, f);
+}
+
+std::vector<Handle<Component>> ComponentHandles(const GameObject& o) {
+    std::vector<Handle<Component>> out;
+    out.reserve(o.Components().size());
+    for (auto& c : o.Components())
+        out.emplace_back(c.get());
+    return out;
+}
+
+} // namespace
+
+Engine::Engine(EngineSettings settings)
+    : settings_(settings), activeScene_(std::make_unique<Scene>(0, "Game")),
+      dontDestroyScene_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
+    if (current) Log::Warning("A second engine was made while one is current; the new one takes over");
+    current = this;
+    ++generation;
+}
+
+Engine::~Engine() {
+    Shutdown();
+    activeScene_.reset();
+    dontDestroyScene_.reset();
+    deadObjects_.clear();
+    deadComponents_.clear();
+    systemsByType_.clear();
+    systems_.clear();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) {
+        Log::Error("No engine is current");
+        std::terminate();
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+uint64_t Engine::Generation() {
+    return generation;
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    systemsByType_[type] = system.get();
+    systems_.push_back(std::move(system));
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame loop
+
+void Engine::Step() {
+    Step(settings_.HeadlessFrameDelta);
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        Step();
+}
+
+void Engine::Step(float unscaledDelta) {
+    if (shutDown_) return;
+    unscaledDeltaTime_ = unscaledDelta < 0 ? 0 : unscaledDelta;
+    unscaledTime_ += unscaledDeltaTime_;
+    deltaTime_ = std::min(unscaledDeltaTime_, settings_.MaximumDeltaTime) * timeScale_;
+    time_ += deltaTime_;
+    ++frameCount_;
+
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->BeginFrame();
+    RunPendingStarts();
+
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + TimeEpsilon >= settings_.FixedDeltaTime &&
+           steps < settings_.MaxFixedStepsPerFrame) {
+        inFixedStep_ = true;
+        RunList(FrameList::FixedUpdate);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->FixedStep(settings_.FixedDeltaTime);
+        inFixedStep_ = false;
+        fixedTime_ += settings_.FixedDeltaTime;
+        fixedAccumulator_ -= settings_.FixedDeltaTime;
+        ++steps;
+        RunPendingStarts();
+    }
+    if (steps == settings_.MaxFixedStepsPerFrame)
+        fixedAccumulator_ = std::min<double>(fixedAccumulator_, settings_.FixedDeltaTime);
+
+    RunList(FrameList::Update);
+    ResumeRoutines(false);
+    RunDueInvocations();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->AfterUpdate();
+    RunList(FrameList::LateUpdate);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->Draw();
+    ResumeRoutines(true);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->EndFrame();
+
+    ProcessPendingDestroys();
+    if (pendingSceneLoad_ >= 0) {
+        const int index = pendingSceneLoad_;
+        pendingSceneLoad_ = -1;
+        LoadSceneNow(index);
+    }
+    CompactLists();
+    deadObjects_.clear();
+    deadComponents_.clear();
+}
+
+void Engine::RunPendingStarts() {
+    // Starts may enable further components; those start in the same pass.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].Get();
+        if (!c) continue;
+        c->pendingStart_ = false;
+        if (c->started_ || !c->enabledCalled_) continue;
+        c->started_ = true;
+        Guarded("Start", *c, [&] { c->Start(); });
+    }
+    pendingStarts_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Per-frame lists
+
+void Engine::AddToList(FrameList list, Component& c) {
+    auto& v = list == FrameList::Update       ? updateList_
+              : list == FrameList::LateUpdate ? lateUpdateList_
+                                              : fixedUpdateList_;
+    int& index = list == FrameList::Update       ? c.updateIndex_
+                 : list == FrameList::LateUpdate ? c.lateUpdateIndex_
+                                                 : c.fixedUpdateIndex_;
+    if (index >= 0) return;
+    index = static_cast<int>(v.size());
+    v.push_back(&c);
+}
+
+void Engine::RemoveFromList(FrameList list, Component& c) {
+    auto& v = list == FrameList::Update       ? updateList_
+              : list == FrameList::LateUpdate ? lateUpdateList_
+                                              : fixedUpdateList_;
+    size_t& freeSlots = list == FrameList::Update       ? freeUpdateSlots_
+                        : list == FrameList::LateUpdate ? freeLateSlots_
+                                                        : freeFixedSlots_;
+    int& index = list == FrameList::Update       ? c.updateIndex_
+                 : list == FrameList::LateUpdate ? c.lateUpdateIndex_
+                                                 : c.fixedUpdateIndex_;
+    if (index < 0) return;
+    v[index] = nullptr;
+    index = -1;
+    ++freeSlots;
+}
+
+void Engine::RunList(FrameList list) {
+    auto& v = list == FrameList::Update       ? updateList_
+              : list == FrameList::LateUpdate ? lateUpdateList_
+                                              : fixedUpdateList_;
+    const uint8_t bit = list == FrameList::Update       ? Component::NoUpdate
+                        : list == FrameList::LateUpdate ? Component::NoLateUpdate
+                                                        : Component::NoFixedUpdate;
+    const char* hook = list == FrameList::Update       ? "Update"
+                       : list == FrameList::LateUpdate ? "LateUpdate"
+                                                       : "FixedUpdate";
+    ++listIterationDepth_;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Component* c = v[i];
+        if (!c || !c->started_) continue;
+        switch (list) {
+        case FrameList::Update:
+            Guarded(hook, *c, [&] { c->Update(); });
+            break;
+        case FrameList::LateUpdate:
+            Guarded(hook, *c, [&] { c->LateUpdate(); });
+            break;
+        case FrameList::FixedUpdate:
+            Guarded(hook, *c, [&] { c->FixedUpdate(); });
+            break;
+        }
+        // The base hook marks itself unused; drop the component from this list for good.
+        if ((c->skipHooks_ & bit) && v[i] == c) RemoveFromList(list, *c);
+    }
+    --listIterationDepth_;
+}
+
+void Engine::CompactLists() {
+    if (listIterationDepth_ > 0) return;
+    auto compact = [](std::vector<Component*>& v, size_t& freeSlots, int Component::*index) {
+        if (freeSlots == 0) return;
+        size_t out = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!v[i]) continue;
+            v[i]->*index = static_cast<int>(out);
+            v[out++] = v[i];
+        }
+        v.resize(out);
+        freeSlots = 0;
+    };
+    compact(updateList_, freeUpdateSlots_, &Component::updateIndex_);
+    compact(lateUpdateList_, freeLateSlots_, &Component::lateUpdateIndex_);
+    compact(fixedUpdateList_, freeFixedSlots_, &Component::fixedUpdateIndex_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void Engine::OnComponentAttached(Component& c) {
+    GameObject& o = c.gameObject();
+    if (!o.activeInHierarchy() || o.destroying_) return;
+    Handle<Component> h(&c);
+    c.awoken_ = true;
+    Guarded("Awake", c, [&] { c.Awake(); });
+    if (h.IsAlive() && c.enabled_ && o.activeInHierarchy()) EnableComponent(c);
+}
+
+void Engine::EnableComponent(Component& c) {
+    if (c.enabledCalled_ || c.destroying_) return;
+    c.enabledCalled_ = true;
+    if (!(c.skipHooks_ & Component::NoUpdate)) AddToList(FrameList::Update, c);
+    if (!(c.skipHooks_ & Component::NoLateUpdate)) AddToList(FrameList::LateUpdate, c);
+    if (!(c.skipHooks_ & Component::NoFixedUpdate)) AddToList(FrameList::FixedUpdate, c);
+    if (!c.started_ && !c.pendingStart_) {
+        c.pendingStart_ = true;
+        pendingStarts_.emplace_back(&c);
+    }
+    Guarded("OnEnable", c, [&] { c.OnEnable(); });
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    RemoveFromList(FrameList::Update, c);
+    RemoveFromList(FrameList::LateUpdate, c);
+    RemoveFromList(FrameList::FixedUpdate, c);
+    Guarded("OnDisable", c, [&] { c.OnDisable(); });
+}
+
+void Engine::ActivateObject(GameObject& o) {
+    for (auto& h : ComponentHandles(o)) {
+        Component* c = h.Get();
+        if (!c || !o.activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guarded("Awake", *c, [&] { c->Awake(); });
+        }
+        if (h.IsAlive() && c->enabled_ && o.activeInHierarchy()) EnableComponent(*c);
+    }
+}
+
+void Engine::DeactivateObject(GameObject& o) {
+    for (auto& h : ComponentHandles(o)) {
+        Component* c = h.Get();
+        if (!c) continue;
+        DisableComponent(*c);
+        StopRoutinesOf(*c);
+    }
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (object && object->IsAlive()) pendingObjectDestroys_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (component && component->IsAlive()) pendingComponentDestroys_.emplace_back(component);
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+    if (object) DestroyObjectNow(*object);
+}
+
+void Engine::DestroyImmediate(Component* component) {
+    if (component) DestroyComponentNow(*component);
+}
+
+void Engine::ProcessPendingDestroys() {
+    // Destruction handlers may queue more; keep going until nothing is left.
+    while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        auto components = std::move(pendingComponentDestroys_);
+        pendingComponentDestroys_.clear();
+        for (auto& h : components)
+            if (Component* c = h.Get()) DestroyComponentNow(*c);
+        auto objects = std::move(pendingObjectDestroys_);
+        pendingObjectDestroys_.clear();
+        for (auto& h : objects)
+            if (GameObject* o = h.Get()) DestroyObjectNow(*o);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    if (!c.IsAlive() || c.destroying_) return;
+    c.destroying_ = true;
+    DisableComponent(c);
+    if (c.awoken_) Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
+    StopRoutinesOf(c);
+    CancelInvoke(c, {}, true);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnComponentDestroyed(c);
+    // Release the slot before removal so that handles read destroyed from here on.
+    c.ReleaseSlot();
+    auto& list = c.gameObject().components_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == &c) {
+            deadComponents_.push_back(std::move(list[i]));
+            list.erase(list.begin() + static_cast<long>(i));
+            break;
+        }
+    }
+}
+
+void Engine::DestroyObjectNow(GameObject& o) {
+    if (!o.IsAlive() || o.destroying_) return;
+    ForEachInTree(o, [](GameObject& g) { g.destroying_ = true; });
+
+    // Disable handlers first (parent before children), then destruction handlers.
+    ForEachInTree(o, [this](GameObject& g) {
+        if (g.activeInHierarchy_) DeactivateObject(g);
+        g.activeInHierarchy_ = false;
+    });
+    RunDestroyHandlers(o);
+    ForEachInTree(o, [this](GameObject& g) {
+        for (auto& c : g.components_) {
+            StopRoutinesOf(*c);
+            CancelInvoke(*c, {}, true);
+            RemoveFromList(FrameList::Update, *c);
+            RemoveFromList(FrameList::LateUpdate, *c);
+            RemoveFromList(FrameList::FixedUpdate, *c);
+            for (size_t i = 0; i < systems_.size(); ++i)
+                systems_[i]->OnComponentDestroyed(*c);
+        }
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->OnObjectDestroyed(g);
+    });
+    ReleaseObjectTree(o);
+
+    // Detach from the parent or scene; memory goes at the end of the frame.
+    std::vector<std::unique_ptr<GameObject>>* owner = o.transform_.SiblingList();
+    if (!owner) return;
+    for (size_t i = 0; i < owner->size(); ++i) {
+        if ((*owner)[i].get() == &o) {
+            deadObjects_.push_back(std::move((*owner)[i]));
+            owner->erase(owner->begin() + static_cast<long>(i));
+            break;
+        }
+    }
+}
+
+void Engine::RunDestroyHandlers(GameObject& o) {
+    for (auto& h : ComponentHandles(o)) {
+        Component* c = h.Get();
+        if (!c || !c->awoken_ || c->destroying_) continue;
+        c->destroying_ = true;
+        Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
+    }
+    std::vector<Handle<GameObject>> children;
+    for (auto& c : o.children_)
+        children.emplace_back(c.get());
+    for (auto& h : children)
+        if (GameObject* child = h.Get()) RunDestroyHandlers(*child);
+}
+
+void Engine::ReleaseObjectTree(GameObject& o) {
+    ForEachInTree(o, [](GameObject& g) {
+        for (auto& c : g.components_)
+            c->ReleaseSlot();
+        g.transform_.ReleaseSlot();
+        g.ReleaseSlot();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes and lookups
+
+void Engine::RegisterScene(int buildIndex, std::string name, std::function<void()> builder) {
+    sceneBuilders_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void Engine::LoadScene(int buildIndex) {
+    pendingSceneLoad_ = buildIndex;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    std::vector<Handle<GameObject>> roots;
+    for (auto& r : activeScene_->roots_)
+        roots.emplace_back(r.get());
+    for (auto& h : roots)
+        if (GameObject* r = h.Get()) DestroyObjectNow(*r);
+    auto it = sceneBuilders_.find(buildIndex);
+    std::string name = it != sceneBuilders_.end() ? it->second.Name : "Scene" + std::to_string(buildIndex);
+    // The old scene object is kept until the frame ends, like the objects it held.
+    auto old = std::move(activeScene_);
+    activeScene_ = std::make_unique<Scene>(buildIndex, std::move(name));
+    for (auto& r : old->roots_)
+        deadObjects_.push_back(std::move(r));
+    old->roots_.clear();
+    if (it != sceneBuilders_.end() && it->second.Builder) it->second.Builder();
+}
+
+void Engine::VisitObjects(const std::function<bool(GameObject&)>& visitor, bool includeInactive) {
+    std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.IsAlive()) return true;
+        if (!includeInactive && !o.activeInHierarchy_) return true;
+        if (!visitor(o)) return false;
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            if (!walk(*o.children_[i])) return false;
+        return true;
+    };
+    for (Scene* s : {activeScene_.get(), dontDestroyScene_.get()})
+        for (size_t i = 0; i < s->roots_.size(); ++i)
+            if (!walk(*s->roots_[i])) return;
+}
+
+GameObject* Engine::FindGameObject(std::string_view name) {
+    GameObject* found = nullptr;
+    VisitObjects(
+        [&](GameObject& o) {
+            if (o.name() == name) found = &o;
+            return found == nullptr;
+        },
+        false);
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    quitting_ = true;
+    std::vector<Handle<Component>> all;
+    VisitObjects(
+        [&](GameObject& o) {
+            for (auto& c : o.components_)
+                if (c->awoken_) all.emplace_back(c.get());
+            return true;
+        },
+        true);
+    for (auto& h : all)
+        if (Component* c = h.Get()) Guarded("OnApplicationQuit", *c, [&] { c->OnApplicationQuit(); });
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnShutdown();
+    for (Scene* s : {activeScene_.get(), dontDestroyScene_.get()}) {
+        std::vector<Handle<GameObject>> roots;
+        for (auto& r : s->roots_)
+            roots.emplace_back(r.get());
+        for (auto& h : roots)
+            if (GameObject* r = h.Get()) DestroyObjectNow(*r);
+    }
+    ProcessPendingDestroys();
+    for (auto& r : routines_)
+        if (r->Frame) {
+            r->Frame.destroy();
+            r->Frame = {};
+        }
+    routines_.clear();
+    routinesById_.clear();
+    invocations_.clear();
+    deadObjects_.clear();
+    deadComponents_.clear();
+    shutDown_ = true;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    std::vector<Handle<Component>> all;
+    VisitObjects(
+        [&](GameObject& o) {
+            for (auto& c : o.components_)
+                if (c->enabledCalled_) all.emplace_back(c.get());
+            return true;
+        },
+        false);
+    for (auto& h : all)
+        if (Component* c = h.Get()) Guarded("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    std::vector<Handle<Component>> all;
+    VisitObjects(
+        [&](GameObject& o) {
+            for (auto& c : o.components_)
+                if (c->enabledCalled_) all.emplace_back(c.get());
+            return true;
+        },
+        false);
+    for (auto& h : all)
+        if (Component* c = h.Get())
+            Guarded("OnApplicationFocus", *c, [&] { c->OnApplicationFocus(focused); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+    Routine::Handle frame = routine.Release();
+    if (!frame) return {};
+    auto record = std::make_unique<RoutineRecord>();
+    record->Id = nextRoutineId_++;
+    record->Frame = frame;
+    record->Owner = Handle<Component>(&owner);
+    RoutineRecord& r = *record;
+    routinesById_[r.Id] = &r;
+    routines_.push_back(std::move(record));
+    const uint64_t id = r.Id;
+    // The body runs up to its first wait inside this call.
+    ResumeRoutine(r);
+    return RoutineHandle(id);
+}
+
+void Engine::ResumeRoutine(RoutineRecord& r) {
+    if (!r.Owner.IsAlive()) {
+        FinishRoutine(r);
+        return;
+    }
+    r.Frame.promise().Wait = {};
+    r.Running = true;
+    r.Frame.resume();
+    r.Running = false;
+    if (r.Frame.done() || r.Stopped)
+        FinishRoutine(r);
+    else
+        r.QueuedFrame = frameCount_;
+}
+
+void Engine::FinishRoutine(RoutineRecord& r) {
+    if (!r.Frame) return;
+    r.Frame.destroy();
+    r.Frame = {};
+    routinesById_.erase(r.Id);
+}
+
+void Engine::StopRoutine(uint64_t id) {
+    auto it = routinesById_.find(id);
+    if (it == routinesById_.end()) return;
+    RoutineRecord& r = *it->second;
+    if (r.Running)
+        r.Stopped = true; // finished once it next suspends
+    else
+        FinishRoutine(r);
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& r = *routines_[i];
+        if (r.Frame && r.Owner.RawPointer() == &owner && r.Owner.Slot() == owner.RegistrySlot())
+            StopRoutine(r.Id);
+    }
+}
+
+bool Engine::IsRoutineRunning(uint64_t id) const {
+    auto it = routinesById_.find(id);
+    return it != routinesById_.end() && !it->second->Stopped;
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& r = *routines_[i];
+        if (!r.Frame || r.Running) continue;
+        const WaitRequest& w = r.Frame.promise().Wait;
+        bool due = false;
+        if (endOfFrame) {
+            due = w.Kind == WaitKind::EndOfFrame;
+        } else if (w.Kind != WaitKind::EndOfFrame && frameCount_ > r.QueuedFrame) {
+            switch (w.Kind) {
+            case WaitKind::None:
+            case WaitKind::Frame:
+                due = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                due = time_ + TimeEpsilon >= w.ResumeAt;
+                break;
+            case WaitKind::UnscaledSeconds:
+                due = unscaledTime_ + TimeEpsilon >= w.ResumeAt;
+                break;
+            case WaitKind::Until:
+                due = !w.Condition || w.Condition();
+                break;
+            case WaitKind::EndOfFrame:
+                break;
+            }
+        }
+        if (due) ResumeRoutine(r);
+    }
+    if (endOfFrame)
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineRecord>& r) { return !r->Frame; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delayed calls
+
+void Engine::ScheduleInvoke(Component& owner, std::string name, float delay, float interval, bool repeating,
+                            std::function<void()> call) {
+    Invocation inv;
+    inv.Id = nextInvocationId_++;
+    inv.Owner = Handle<Component>(&owner);
+    inv.Name = std::move(name);
+    inv.Due = time_ + std::max(0.0f, delay);
+    inv.Interval = interval;
+    inv.Repeating = repeating;
+    inv.Call = std::move(call);
+    invocations_.push_back(std::move(inv));
+}
+
+void Engine::CancelInvoke(const Component& owner, std::string_view name, bool all) {
+    for (auto& inv : invocations_)
+        if (inv.Owner.RawPointer() == &owner && (all || inv.Name == name)) inv.Cancelled = true;
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view name, bool any) const {
+    for (auto& inv : invocations_)
+        if (!inv.Cancelled && inv.Owner.Is(&owner) && (any || inv.Name == name)) return true;
+    return false;
+}
+
+void Engine::RunDueInvocations() {
+    const size_t count = invocations_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Invocation& inv = invocations_[i];
+        if (inv.Cancelled) continue;
+        if (!inv.Owner.IsAlive()) {
+            inv.Cancelled = true;
+            continue;
+        }
+        if (time_ + TimeEpsilon < inv.Due) continue;
+        std::function<void()> call;
+        if (inv.Repeating) {
+            call = inv.Call;
+            // At most once per frame; a non-positive interval repeats every frame.
+            inv.Due = inv.Interval > 0 ? inv.Due + inv.Interval : time_ + TimeEpsilon * 2;
+            if (inv.Due + TimeEpsilon <= time_) inv.Due = time_ + inv.Interval;
+        } else {
+            call = std::move(inv.Call);
+            inv.Cancelled = true;
+        }
+        Component* owner = inv.Owner.Get();
+        // The vector may grow inside the call; inv is not used after it.
+        Guarded("A delayed call", *owner, [&] {
+            if (call) call();
+        });
+    }
+    std::erase_if(invocations_, [](const Invocation& inv) { return inv.Cancelled; });
+}
+
+} // namespace engine
