@@ -1,0 +1,151 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float MinDepth = 1e-6f;
+
+float SafeDepth(float z) {
+    if (std::fabs(z) >= MinDepth) return z;
+    return z < 0.0f ? -MinDepth : MinDepth;
+}
+} // namespace
+
+Camera* Camera::main() {
+    for (Camera* c : RenderSettings::Instance().Cameras())
+        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : RenderSettings::Instance().Cameras())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+int Camera::allCamerasCount() {
+    return static_cast<int>(allCameras().size());
+}
+
+std::vector<Camera*> Camera::CamerasInDrawOrder() {
+    auto cams = allCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    return cams;
+}
+
+void Camera::OnEnable() {
+    RenderSettings::Instance().AddCamera(*this);
+}
+
+void Camera::OnDisable() {
+    RenderSettings::Instance().RemoveCamera(*this);
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = std::isfinite(degrees) ? Mathf::Clamp(degrees, 1e-5f, 179.0f) : 60.0f;
+}
+
+bool Camera::ShowsLayer(int layer) const {
+    return layer >= 0 && layer < 32 && ((cullingMask_ >> layer) & 1u) != 0;
+}
+
+Rect Camera::pixelRect() const {
+    const auto& app = Engine::Current().application();
+    const float w = static_cast<float>(app.ScreenWidth), h = static_cast<float>(app.ScreenHeight);
+    return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
+}
+
+void Camera::SetPixelRect(Rect pixels) {
+    const auto& app = Engine::Current().application();
+    const float w = static_cast<float>(std::max(app.ScreenWidth, 1));
+    const float h = static_cast<float>(std::max(app.ScreenHeight, 1));
+    rect_ = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
+
+float Camera::aspect() const {
+    if (aspect_) return *aspect_;
+    const Rect r = pixelRect();
+    return r.height > 0.0f && r.width > 0.0f ? r.width / r.height : 1.0f;
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::One());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return cameraToWorldMatrix().Inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic_) {
+        const float h = orthographicSize_, w = orthographicSize_ * aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
+    }
+    return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+}
+
+Vector2 Camera::HalfExtents(float distance) const {
+    if (orthographic_) return {orthographicSize_ * aspect(), orthographicSize_};
+    const float halfH = distance * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    return {halfH * aspect(), halfH};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 v = worldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector2 half = HalfExtents(orthographic_ ? 1.0f : SafeDepth(v.z));
+    if (half.x == 0.0f || half.y == 0.0f) return {0.5f, 0.5f, v.z};
+    return {0.5f + 0.5f * v.x / half.x, 0.5f + 0.5f * v.y / half.y, v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const Vector2 half = HalfExtents(viewport.z);
+    const Vector3 local((viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z);
+    return cameraToWorldMatrix().MultiplyPoint3x4(local);
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    const Rect r = pixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const Rect r = pixelRect();
+    const float w = r.width != 0.0f ? r.width : 1.0f, h = r.height != 0.0f ? r.height : 1.0f;
+    return {(screen.x - r.x) / w, (screen.y - r.y) / h, screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, near_});
+    if (orthographic_) return Ray(onNear, transform().forward());
+    const Vector3 far = ViewportToWorldPoint({viewport.x, viewport.y, near_ + 1.0f});
+    return Ray(onNear, far - onNear);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+} // namespace engine

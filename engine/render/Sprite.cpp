@@ -1,0 +1,56 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+               Vector4 border)
+    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit),
+      border_(border) {}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, Vector4 border) {
+    if (!texture) {
+        Log::Error("Sprite::Create: no texture");
+        return nullptr;
+    }
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const float x0 = Mathf::Clamp(rect.xMin(), 0.0f, w), x1 = Mathf::Clamp(rect.xMax(), 0.0f, w);
+    const float y0 = Mathf::Clamp(rect.yMin(), 0.0f, h), y1 = Mathf::Clamp(rect.yMax(), 0.0f, h);
+    const Rect clipped = Rect::MinMaxRect(x0, y0, x1, y1);
+    if (clipped != rect) Log::Warning("Sprite::Create: rect clipped to the texture '{}'", texture->name());
+    if (!(pixelsPerUnit > 0.0f)) {
+        Log::Warning("Sprite::Create: pixels per unit {} is not positive, using 100", pixelsPerUnit);
+        pixelsPerUnit = 100.0f;
+    }
+    // Borders are kept inside the rect so the nine-slice centre never has a negative size.
+    border = Vector4::Max(border, Vector4::Zero());
+    border.x = Mathf::Min(border.x, clipped.width);
+    border.z = Mathf::Min(border.z, clipped.width - border.x);
+    border.y = Mathf::Min(border.y, clipped.height);
+    border.w = Mathf::Min(border.w, clipped.height - border.y);
+    auto sprite = std::make_shared<Sprite>(std::move(texture), clipped, pivot, pixelsPerUnit, border);
+    sprite->name_ = sprite->texture_->name();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, float pixelsPerUnit,
+                                       Vector4 border) {
+    if (!texture) return Create(nullptr, Rect{}, {0.5f, 0.5f}, pixelsPerUnit, border);
+    const Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    return Create(std::move(texture), whole, {0.5f, 0.5f}, pixelsPerUnit, border);
+}
+
+Rect Sprite::uvRect() const {
+    const float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
+    return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
+}
+
+Bounds Sprite::bounds() const {
+    const Vector2 size = rect_.Size() / pixelsPerUnit_;
+    const Vector2 centre = (Vector2{0.5f, 0.5f} - pivot_) * size;
+    return Bounds(Vector3(centre.x, centre.y, 0.0f), Vector3(size.x, size.y, 0.0f));
+}
+
+} // namespace engine
