@@ -1,0 +1,307 @@
+#include "game/core/CommonUtil.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct Currency {
+    std::string_view IsoCode;
+    std::string_view Symbol;
+};
+
+// Regions in the order the lookups search them; the first of several sharing a symbol wins the reverse
+// look-up.
+constexpr std::array<Currency, 30> kCurrencies{{
+    {"USD", "$"},  {"EUR", "€"},   {"GBP", "£"},  {"JPY", "¥"}, {"KRW", "₩"},   {"CNY", "¥"},
+    {"INR", "₹"},  {"RUB", "₽"}, {"BRL", "R$"}, {"CAD", "$"}, {"AUD", "$"},   {"NZD", "$"},
+    {"MXN", "$"},  {"HKD", "$"},   {"TWD", "$"},  {"SGD", "$"}, {"CHF", "CHF"}, {"SEK", "kr"},
+    {"NOK", "kr"}, {"DKK", "kr."}, {"PLN", "zł"}, {"TRY", "₺"}, {"THB", "฿"},   {"VND", "₫"},
+    {"IDR", "Rp"}, {"PHP", "₱"},   {"ZAR", "R"},  {"ILS", "₪"}, {"UAH", "₴"},   {"MYR", "RM"},
+}};
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string GroupThousands(std::string_view digits) {
+    std::string out;
+    const size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out.append(digits.substr(0, first));
+    for (size_t i = first; i < digits.size(); i += 3) {
+        out += ',';
+        out.append(digits.substr(i, 3));
+    }
+    return out;
+}
+
+// The magnitude's decimal digits at 15 significant digits, rounded half away from zero to `places`
+// decimals (the rounding of the custom number formats); gives the integer and fraction digit texts.
+void RoundedDigits(double magnitude, int places, std::string& whole, std::string& fraction) {
+    const std::string e = fmt::format("{:.14e}", magnitude);
+    std::string digits = e.substr(0, 1) + e.substr(2, 14);
+    const int exponent = std::atoi(e.c_str() + e.find('e') + 1);
+    // digits d0.d1d2... x 10^exponent; put the point after (exponent + 1) digits.
+    int pointAt = exponent + 1;
+    if (pointAt <= 0) {
+        digits.insert(0, static_cast<size_t>(-pointAt), '0');
+        pointAt = 0;
+    }
+    if (static_cast<int>(digits.size()) < pointAt + places + 1)
+        digits.append(static_cast<size_t>(pointAt + places + 1 - static_cast<int>(digits.size())), '0');
+    std::string kept = digits.substr(0, static_cast<size_t>(pointAt + places));
+    if (digits[static_cast<size_t>(pointAt + places)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<size_t>(i)] == '9')
+            kept[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++kept[static_cast<size_t>(i)];
+        } else {
+            kept.insert(0, 1, '1');
+            ++pointAt;
+        }
+    }
+    whole = kept.substr(0, static_cast<size_t>(pointAt));
+    fraction = kept.substr(static_cast<size_t>(pointAt));
+    const size_t nonZero = whole.find_first_not_of('0');
+    whole = nonZero == std::string::npos ? "0" : whole.substr(nonZero);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+}
+
+} // namespace
+
+std::string CommonUtil::FormatKM(int n) {
+    if (n >= 10000000) {
+        const float value = static_cast<float>(n) * 0.000001f;
+        return n % 1000000 >= 100000 ? fmt::format("{:.1f}M", value) : fmt::format("{:.0f}M", value);
+    }
+    if (n < 10000) return std::to_string(n);
+    const float value = static_cast<float>(n) * 0.001f;
+    return n % 1000 >= 100 ? fmt::format("{:.1f}K", value) : fmt::format("{:.0f}K", value);
+}
+
+std::string CommonUtil::FormatKMB(float x) {
+    const float v = std::floor(x);
+    if (v >= 1e10f) return fmt::format("{:.0f}B", std::floor(v * 1e-9f));
+    if (v >= 1e7f) return fmt::format("{:.0f}M", std::floor(v * 1e-6f));
+    if (v >= 1e4f) return fmt::format("{:.0f}K", std::floor(v * 0.001f));
+    return fmt::format("{:.0f}", v);
+}
+
+std::string CommonUtil::FormatThousands(int64_t value) {
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    return (value < 0 ? "-" : "") + GroupThousands(std::to_string(magnitude));
+}
+
+std::string CommonUtil::FormatThousands(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-∞" : "∞";
+    std::string whole;
+    std::string fraction;
+    RoundedDigits(std::fabs(value), 2, whole, fraction);
+    const bool zero = whole == "0" && fraction.empty();
+    std::string out = (value < 0 && !zero ? "-" : "") + GroupThousands(whole);
+    if (!fraction.empty()) out += "." + fraction;
+    return out;
+}
+
+std::string CommonUtil::FormatPercent(float value, float scale) {
+    const double scaled = static_cast<double>(value * scale);
+    if (!std::isfinite(scaled)) return FormatThousands(scaled) + "%";
+    std::string whole;
+    std::string fraction;
+    RoundedDigits(std::fabs(scaled), 2, whole, fraction);
+    const bool zero = whole == "0" && fraction.empty();
+    std::string out = (scaled < 0 && !zero ? "-" : "") + whole;
+    if (!fraction.empty()) out += "." + fraction;
+    return out + "%";
+}
+
+std::optional<std::string> CommonUtil::GetCurrencySymbol(std::string_view isoCode) {
+    if (isoCode.empty()) return std::string();
+    for (const Currency& c : kCurrencies)
+        if (EqualsIgnoreCase(c.IsoCode, isoCode)) return std::string(c.Symbol);
+    return std::nullopt;
+}
+
+std::optional<std::string> CommonUtil::GetISOCurrencySymbol(std::string_view symbol) {
+    for (const Currency& c : kCurrencies)
+        if (EqualsIgnoreCase(c.Symbol, symbol)) return std::string(c.IsoCode);
+    return std::nullopt;
+}
+
+int CommonUtil::CombineFlags(int value, std::span<const int> flags) {
+    int result = value == -1 ? 0 : value;
+    for (int flag : flags)
+        result |= flag;
+    return result;
+}
+
+int CommonUtil::RemoveFlags(int value, std::span<const int> flags) {
+    for (int flag : flags)
+        value &= ~flag;
+    return value;
+}
+
+namespace {
+int LayerBit(int layer) {
+    return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
+}
+} // namespace
+
+bool CommonUtil::MaskHasLayers(int mask, std::span<const int> layers) {
+    if (layers.empty()) return false;
+    for (int layer : layers)
+        if ((mask & LayerBit(layer)) == 0) return false;
+    return true;
+}
+
+void CommonUtil::RemoveLayers(int& mask, std::span<const int> layers) {
+    for (int layer : layers)
+        mask &= ~LayerBit(layer);
+}
+
+int CommonUtil::MaskFromLayers(std::span<const int> layers) {
+    int mask = 0;
+    for (int layer : layers)
+        if (layer >= 0 && layer < engine::LayerMask::Count && !engine::LayerMask::LayerToName(layer).empty())
+            mask |= LayerBit(layer);
+    return mask;
+}
+
+engine::Vector3 CommonUtil::RotateAroundY(const engine::Vector3& v, float degrees) {
+    const float r = degrees * 0.017453292f;
+    const float s = std::sin(r);
+    const float c = std::cos(r);
+    return {v.z * s + v.x * c, v.y, v.z * c - v.x * s};
+}
+
+bool CommonUtil::IsInViewCone(float cosThreshold, float range, const engine::Transform* viewer,
+                              const engine::Transform* target) {
+    if (viewer == nullptr || target == nullptr) return false;
+    const engine::Vector3 v = target->position() - viewer->position();
+    return v.SqrMagnitude() < range * range &&
+           cosThreshold < engine::Vector3::Dot(v.Normalized(), viewer->forward());
+}
+
+engine::Vector3 CommonUtil::LocalAxesToWorld(const engine::Transform& t, const engine::Vector3& v) {
+    return t.right() * v.x + t.up() * v.y + t.forward() * v.z;
+}
+
+float CommonUtil::AngleBetween(const engine::Vector3& a, const engine::Vector3& b) {
+    return engine::Vector3::Angle(a, b);
+}
+
+int CommonUtil::TurnSign(const engine::Vector3& from, const engine::Vector3& to, const engine::Vector3& up) {
+    const float d = engine::Vector3::Dot(engine::Vector3::Cross(from, to), up);
+    return d > 0.0f ? 1 : (d < 0.0f ? -1 : 0);
+}
+
+float CommonUtil::WrapAngle180(float degrees) {
+    const float r = std::fmod(degrees, 360.0f);
+    return r > 180.0f ? r - 360.0f : r;
+}
+
+float CommonUtil::RandomOctantAngle(engine::Random& random) {
+    return 45.0f * static_cast<float>(random.Range(0, 8));
+}
+
+void CommonUtil::SetLayerRecursively(engine::GameObject* object, int layer) {
+    if (object == nullptr) return;
+    object->SetLayer(layer);
+    for (const auto& child : object->Children())
+        SetLayerRecursively(child.get(), layer);
+}
+
+void CommonUtil::SetActiveSafe(engine::GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+void CommonUtil::SetActiveSafe(engine::Component* component, bool active) {
+    if (component != nullptr) component->gameObject().SetActive(active);
+}
+
+void CommonUtil::SetParentActive(engine::Component* component, bool active) {
+    if (component == nullptr) return;
+    if (engine::GameObject* parent = component->gameObject().Parent()) parent->SetActive(active);
+}
+
+bool CommonUtil::IsActiveAndEnabled(const engine::Component* component) {
+    return component != nullptr && component->enabled() && component->gameObject().activeInHierarchy();
+}
+
+std::string CommonUtil::GetHierarchyPath(const engine::GameObject* object) {
+    std::string path;
+    for (const engine::GameObject* o = object; o != nullptr; o = o->Parent())
+        path.insert(0, "/" + o->name());
+    return "/" + path;
+}
+
+engine::GameObject* CommonUtil::FindObjectByPath(std::string_view nameOrPath) {
+    return engine::GameObject::Find(nameOrPath);
+}
+
+bool CommonUtil::IsSelfOrChildOf(const engine::GameObject* object, const engine::GameObject* ancestor) {
+    if (object == nullptr || ancestor == nullptr) return false;
+    for (const engine::GameObject* o = object; o != nullptr; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+engine::GameObject* CommonUtil::FindChildByName(const engine::GameObject* object, std::string_view name) {
+    if (object == nullptr) return nullptr;
+    for (const auto& child : object->Children()) {
+        if (child->name() == name) return child.get();
+        if (engine::GameObject* found = FindChildByName(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+void CommonUtil::DestroyAllChildren(engine::GameObject* object) {
+    if (object == nullptr) return;
+    std::vector<engine::GameObject*> children;
+    for (const auto& child : object->Children())
+        children.push_back(child.get());
+    for (engine::GameObject* child : children) {
+        child->transform().SetParent(nullptr);
+        engine::Engine::Current().DestroyImmediate(child);
+    }
+}
+
+void CommonUtil::AttachKeepLocal(engine::GameObject* object, engine::GameObject* parent) {
+    if (object == nullptr || parent == nullptr) return;
+    engine::Transform& t = object->transform();
+    const engine::Vector3 position = t.localPosition();
+    const engine::Quaternion rotation = t.localRotation();
+    const engine::Vector3 scale = t.localScale();
+    t.SetParent(&parent->transform());
+    t.SetLocalPosition(position);
+    t.SetLocalRotation(rotation);
+    t.SetLocalScale(scale);
+}
+
+void CommonUtil::AttachWithLocal(engine::GameObject* object, engine::GameObject* parent,
+                                 const engine::Vector3& localPosition,
+                                 const std::optional<engine::Vector3>& localEulerAngles,
+                                 const std::optional<engine::Vector3>& localScale) {
+    if (object == nullptr || parent == nullptr) return;
+    engine::Transform& t = object->transform();
+    t.SetParent(&parent->transform());
+    t.SetLocalPosition(localPosition);
+    if (localEulerAngles) t.SetLocalEulerAngles(*localEulerAngles);
+    if (localScale) t.SetLocalScale(*localScale);
+}

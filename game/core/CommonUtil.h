@@ -1,0 +1,157 @@
+// The framework's static toolbox: counter and price texts, index tests, mask arithmetic, vector and
+// angle helpers, scene-object helpers, currency symbols and array helpers. Keeps no state.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vector3.h"
+
+#include <cstdint>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+} // namespace engine
+
+class CommonUtil {
+public:
+    // Numbers and texts. Separators are fixed to a point and a comma, whatever the locale.
+
+    // 9999 -> "9999", 12345 -> "12.3K", 9999999 -> "10000.0K", 12500000 -> "12.5M"; negatives as they are.
+    static std::string FormatKM(int n);
+    // Floors, then B from 1e10, M from 1e7, K from 1e4, each floored: 12999 -> "12K", -2.5 -> "-3".
+    static std::string FormatKMB(float x);
+    // "#,##0.##": 1234567 -> "1,234,567"; fractions rounded half away from zero to two places.
+    static std::string FormatThousands(int64_t value);
+    static std::string FormatThousands(double value);
+    // value * scale with "0.##" and "%": (0.125, 100) -> "12.5%".
+    static std::string FormatPercent(float value, float scale);
+    // "" for ""; the symbol of the ISO code ("usd" -> "$"), none when no known region uses it.
+    static std::optional<std::string> GetCurrencySymbol(std::string_view isoCode);
+    // The reverse: the ISO code of the first region whose symbol matches, none when none does.
+    static std::optional<std::string> GetISOCurrencySymbol(std::string_view symbol);
+
+    // Index and range tests. Index 0 is the common test for a missing or empty collection.
+
+    static bool IsInvalidIndex(int index, int count) { return index < 0 || index >= count; }
+    template <std::ranges::sized_range C> static bool IsInvalidIndex(int index, const C* collection) {
+        return collection == nullptr ||
+               IsInvalidIndexOfCount(index, static_cast<int64_t>(std::ranges::size(*collection)));
+    }
+    template <std::ranges::sized_range C> static bool IsInvalidIndex(int index, const C& collection) {
+        return IsInvalidIndexOfCount(index, static_cast<int64_t>(std::ranges::size(collection)));
+    }
+    template <std::ranges::sized_range C> static bool HasItems(const C* collection) {
+        return !IsInvalidIndex(0, collection);
+    }
+    template <std::ranges::sized_range C> static bool HasItems(const C& collection) {
+        return !IsInvalidIndex(0, collection);
+    }
+    static bool IsInRange(int value, int min, int max) { return min <= value && value <= max; }
+    static bool IsInRange(float value, float min, float max) { return min <= value && value <= max; }
+
+    // Masks and flags.
+
+    static int AddMask(int mask, int bits) { return mask | bits; }
+    static int RemoveMask(int mask, int bits) { return mask & ~bits; }
+    template <typename E>
+    requires std::is_enum_v<E>
+    static bool HasFlag(E a, E b) { return (EnumToInt(a) & EnumToInt(b)) != 0; }
+    // value (-1 counts as 0) with every listed value OR-ed in.
+    static int CombineFlags(int value, std::span<const int> flags);
+    template <typename E>
+    requires std::is_enum_v<E>
+    static E CombineFlags(E value, std::span<const E> flags) {
+        int result = EnumToInt(value) == -1 ? 0 : EnumToInt(value);
+        for (E flag : flags)
+            result |= EnumToInt(flag);
+        return static_cast<E>(result);
+    }
+    static int RemoveFlags(int value, std::span<const int> flags);
+    template <typename E>
+    requires std::is_enum_v<E>
+    static int EnumToInt(E value) { return static_cast<int>(value); }
+    template <typename E>
+    requires std::is_enum_v<E>
+    static E EnumFromInt(int value) { return static_cast<E>(value); }
+    // False for an empty list; otherwise every listed layer's bit (layer modulo 32) is set.
+    static bool MaskHasLayers(int mask, std::span<const int> layers);
+    static void RemoveLayers(int& mask, std::span<const int> layers);
+    // The mask of the listed layers that have a name in the layer table; 0 when none has.
+    static int MaskFromLayers(std::span<const int> layers);
+
+    // Vectors and angles (degrees).
+
+    // (z sin r + x cos r, y, z cos r - x sin r), r = degrees * 0.017453292.
+    static engine::Vector3 RotateAroundY(const engine::Vector3& v, float degrees);
+    static engine::Vector3 ToGroundPlane(const engine::Vector3& v) { return {v.x, 0.0f, v.z}; }
+    // Both tests strict: |target - viewer|^2 < range^2 and cosThreshold < dot(direction, viewer forward).
+    static bool IsInViewCone(float cosThreshold, float range, const engine::Transform* viewer,
+                             const engine::Transform* target);
+    static engine::Vector3 LocalAxesToWorld(const engine::Transform& t, const engine::Vector3& v);
+    static engine::Vector3 OffsetVector(const engine::Vector3& v, float x, float y, float z) {
+        return {v.x + x, v.y + y, v.z + z};
+    }
+    static float AngleBetween(const engine::Vector3& a, const engine::Vector3& b);
+    static bool IsWithin90Degrees(const engine::Vector3& a, const engine::Vector3& b) {
+        return AngleBetween(a, b) <= 90.0f;
+    }
+    static int TurnSign(const engine::Vector3& from, const engine::Vector3& to, const engine::Vector3& up);
+    // 270 -> -90, -270 -> -270 (the remainder keeps the dividend's sign).
+    static float WrapAngle180(float degrees);
+    static float RandomOctantAngle(engine::Random& random = engine::Random::Shared());
+    static engine::Color ColorFrom255(int r, int g, int b, int a) {
+        return ColorFrom255(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
+                            static_cast<float>(a));
+    }
+    static engine::Color ColorFrom255(float r, float g, float b, float a) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+
+    // Scene objects. A missing object (null) gives false, null or no action.
+
+    static void SetLayerRecursively(engine::GameObject* object, int layer);
+    static void SetActiveSafe(engine::GameObject* object, bool active);
+    static void SetActiveSafe(engine::Component* component, bool active);
+    static void SetParentActive(engine::Component* component, bool active);
+    static bool IsActiveAndEnabled(const engine::Component* component);
+    // "/" followed by the names from the root down, each preceded by "/" ("//root/child").
+    static std::string GetHierarchyPath(const engine::GameObject* object);
+    static engine::GameObject* FindObjectByPath(std::string_view nameOrPath);
+    static bool IsSelfOrChildOf(const engine::GameObject* object, const engine::GameObject* ancestor);
+    // Depth first, a child before its own children.
+    static engine::GameObject* FindChildByName(const engine::GameObject* object, std::string_view name);
+    static void DestroyAllChildren(engine::GameObject* object);
+    static void AttachKeepLocal(engine::GameObject* object, engine::GameObject* parent);
+    static void AttachWithLocal(engine::GameObject* object, engine::GameObject* parent,
+                                const engine::Vector3& localPosition,
+                                const std::optional<engine::Vector3>& localEulerAngles = std::nullopt,
+                                const std::optional<engine::Vector3>& localScale = std::nullopt);
+
+    // Arrays.
+
+    template <typename T> static std::vector<T> ConcatArrays(const std::vector<std::vector<T>>& arrays) {
+        std::vector<T> all;
+        for (const auto& a : arrays)
+            all.insert(all.end(), a.begin(), a.end());
+        return all;
+    }
+    // For n from the count down to 2, swaps element n - 1 with a uniform one among the first n.
+    template <typename T>
+    static void Shuffle(std::vector<T>& list, engine::Random& random = engine::Random::Shared()) {
+        for (int n = static_cast<int>(list.size()); n > 1; --n)
+            std::swap(list[n - 1], list[random.Range(0, n)]);
+    }
+
+private:
+    static bool IsInvalidIndexOfCount(int index, int64_t count) { return index < 0 || index >= count; }
+};
