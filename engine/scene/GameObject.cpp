@@ -46,27 +46,30 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    // The whole subtree takes its new state before any handler runs, so a creation handler already
+    // sees every object that this change activates.
+    std::vector<std::pair<Handle<GameObject>, bool>> changed;
+    CollectActiveChanges(parentActive, changed);
+    Engine& engine = Engine::Current();
+    for (auto& [handle, nowActive] : changed) {
+        GameObject* o = handle.Get();
+        // A handler may have destroyed or toggled the object since; that call did the work then.
+        if (!o || o->activeInHierarchy_ != nowActive) continue;
+        if (nowActive)
+            engine.ActivateObject(*o);
+        else
+            engine.DeactivateObject(*o);
+    }
+}
+
+void GameObject::CollectActiveChanges(bool parentActive,
+                                      std::vector<std::pair<Handle<GameObject>, bool>>& out) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    Handle<GameObject> self(this);
-    Engine& engine = Engine::Current();
-    if (now)
-        engine.ActivateObject(*this);
-    else
-        engine.DeactivateObject(*this);
-    // A handler may have destroyed or toggled this object again; its own call then did the rest.
-    if (!self.IsAlive() || activeInHierarchy_ != now) return;
-
-    std::vector<Handle<GameObject>> children;
-    children.reserve(children_.size());
+    out.emplace_back(Handle<GameObject>(this), now);
     for (auto& c : children_)
-        children.emplace_back(c.get());
-    for (auto& c : children) {
-        if (GameObject* child = c.Get(); child && child->Parent() == this)
-            child->UpdateActiveInHierarchy(now);
-        if (!self.IsAlive() || activeInHierarchy_ != now) return;
-    }
+        c->CollectActiveChanges(now, out);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -104,6 +104,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
+    void CollectActiveChanges(bool parentActive, std::vector<std::pair<Handle<GameObject>, bool>>& out);
     void SetSceneRecursive(Scene* scene);
 
     std::string name_;

@@ -1,0 +1,5 @@
+#include "game/core/BaseBehaviour.h"
+
+void BaseBehaviour::OnDestroy() {
+    CleanupFields();
+}

@@ -1,0 +1,26 @@
+// Component singleton that registers itself when created and keeps the registered instance alive across
+// scene loads; it never creates one and leaves a second instance alone.
+#pragma once
+
+#include "engine/scene/Engine.h"
+
+template <typename T> class MonoSingletonDontDestory : public engine::Component {
+public:
+    static T* Instance() {
+        if (!instance.IsAlive())
+            instance = engine::Handle<T>(engine::Engine::Current().FindObjectOfType<T>());
+        return instance.Get();
+    }
+    static bool IsValid() { return Instance() != nullptr; }
+
+    void Awake() override {
+        if (!instance.IsAlive()) instance = engine::Handle<T>(static_cast<T*>(this));
+        if (T* registered = instance.Get()) registered->gameObject().MarkDontDestroyOnLoad();
+    }
+    void OnDestroy() override { instance.Reset(); }
+    void OnApplicationQuit() override { instance.Reset(); }
+
+protected:
+    MonoSingletonDontDestory() = default;
+    static inline engine::Handle<T> instance;
+};

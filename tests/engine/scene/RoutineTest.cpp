@@ -1,0 +1,126 @@
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class Runner : public Component {
+public:
+    int Steps = 0;
+    bool Finished = false;
+
+    Routine Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++Steps;
+            co_await WaitFrame{};
+        }
+        Finished = true;
+    }
+    Routine Scaled(float s) {
+        co_await WaitSeconds{s};
+        Finished = true;
+    }
+    Routine Unscaled(float s) {
+        co_await WaitSecondsRealtime{s};
+        Finished = true;
+    }
+    Routine StopSelf() {
+        ++Steps;
+        co_await WaitFrame{};
+        StopAllRoutines();
+        ++Steps; // runs: stopping takes effect at the next wait
+        co_await WaitFrame{};
+        ++Steps;
+    }
+    Routine Until(const bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        Finished = true;
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    Engine engine;
+    Runner* runner = GameObject::Create("r")->AddComponent<Runner>();
+};
+
+} // namespace
+
+TEST_F(RoutineTest, BodyRunsToFirstWaitInsideStart) {
+    auto h = runner->StartRoutine(runner->Frames(3));
+    EXPECT_EQ(runner->Steps, 1);
+    EXPECT_TRUE(h.IsRunning());
+    engine.RunFrames(3);
+    EXPECT_TRUE(runner->Finished);
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, StopFromOutside) {
+    auto h = runner->StartRoutine(runner->Frames(10));
+    engine.Step();
+    runner->StopRoutine(h);
+    engine.RunFrames(20);
+    EXPECT_EQ(runner->Steps, 2);
+    EXPECT_FALSE(runner->Finished);
+}
+
+TEST_F(RoutineTest, StopFromInsideItself) {
+    runner->StartRoutine(runner->StopSelf());
+    engine.RunFrames(5);
+    EXPECT_EQ(runner->Steps, 2);
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutines) {
+    runner->StartRoutine(runner->Frames(10));
+    runner->gameObject().SetActive(false);
+    runner->gameObject().SetActive(true);
+    engine.RunFrames(20);
+    EXPECT_EQ(runner->Steps, 1);
+}
+
+TEST_F(RoutineTest, DestroyStopsRoutines) {
+    auto h = runner->StartRoutine(runner->Frames(10));
+    DestroyImmediate(&runner->gameObject());
+    EXPECT_FALSE(h.IsRunning());
+    engine.RunFrames(3);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsScaledWaitsButNotUnscaled) {
+    auto* other = GameObject::Create("o")->AddComponent<Runner>();
+    runner->StartRoutine(runner->Scaled(0.5f));
+    other->StartRoutine(other->Unscaled(0.5f));
+    Time::SetTimeScale(0);
+    engine.RunFrames(60);
+    EXPECT_FALSE(runner->Finished);
+    EXPECT_TRUE(other->Finished);
+    Time::SetTimeScale(1);
+    engine.RunFrames(31);
+    EXPECT_TRUE(runner->Finished);
+}
+
+TEST_F(RoutineTest, ScaledWaitEndsAtItsTime) {
+    runner->StartRoutine(runner->Scaled(0.5f));
+    engine.RunFrames(29);
+    EXPECT_FALSE(runner->Finished);
+    engine.Step();
+    EXPECT_TRUE(runner->Finished);
+}
+
+TEST_F(RoutineTest, WaitUntilTestsFromTheNextFrame) {
+    bool flag = true;
+    runner->StartRoutine(runner->Until(&flag));
+    EXPECT_FALSE(runner->Finished);
+    engine.Step();
+    EXPECT_TRUE(runner->Finished);
+}
+
+TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
+    LogCapture log;
+    runner->gameObject().SetActive(false);
+    auto h = runner->StartRoutine(runner->Frames(2));
+    EXPECT_TRUE(h.IsEmpty());
+    EXPECT_EQ(runner->Steps, 0);
+}
