@@ -1,0 +1,58 @@
+// Where voices are heard. The headless backend only keeps books; the platform layer plugs in the
+// device mixer through AudioSystem::SetBackendFactory.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+struct VoiceParams {
+    float gain = 1.0f; // volume after mute, listener volume and distance
+    float pan = 0.0f;  // -1 left to 1 right
+    float pitch = 1.0f;
+    bool loop = false;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // The voice starts sounding now, offsetSeconds into the clip (a delayed start found late).
+    virtual void Start(uint64_t voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds,
+                       const VoiceParams& params) = 0;
+    virtual void Update(uint64_t voice, const VoiceParams& params) = 0;
+    // Idempotent: stopping a voice that ended or was never started does nothing.
+    virtual void Stop(uint64_t voice) = 0;
+};
+
+// Silent backend for headless runs and tests: it records what a device would have been asked to do.
+class HeadlessAudioBackend : public AudioBackend {
+public:
+    struct Voice {
+        std::shared_ptr<const AudioClip> Clip;
+        double Offset = 0;
+        VoiceParams Params;
+    };
+
+    void Start(uint64_t voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds,
+               const VoiceParams& params) override {
+        voices_[voice] = {std::move(clip), offsetSeconds, params};
+        ++startCount_;
+    }
+    void Update(uint64_t voice, const VoiceParams& params) override {
+        if (auto it = voices_.find(voice); it != voices_.end()) it->second.Params = params;
+    }
+    void Stop(uint64_t voice) override { voices_.erase(voice); }
+
+    const std::unordered_map<uint64_t, Voice>& voices() const { return voices_; }
+    int startCount() const { return startCount_; }
+
+private:
+    std::unordered_map<uint64_t, Voice> voices_;
+    int startCount_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/audio/AudioSynth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+
+// Small deterministic generator for noise; the engine's Random stays untouched by sound making.
+struct NoiseSource {
+    uint32_t state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+    }
+};
+
+float Oscillate(Waveform w, double phase, float duty) {
+    const double p = phase - std::floor(phase);
+    switch (w) {
+    case Waveform::Sine:
+        return static_cast<float>(std::sin(TwoPi * p));
+    case Waveform::Square:
+        return p < duty ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+        return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+    case Waveform::Saw:
+        return static_cast<float>(2.0 * p - 1.0);
+    case Waveform::Noise:
+        return 0.0f;
+    }
+    return 0.0f;
+}
+
+} // namespace
+
+float Envelope::GainAt(float t, float duration) const {
+    if (t < 0 || t >= duration) return 0.0f;
+    const auto shape = [this](float u) {
+        if (u < attack) return attack > 0 ? u / attack : 1.0f;
+        u -= attack;
+        if (u < decay) return 1.0f - (1.0f - sustain) * (u / decay);
+        return sustain;
+    };
+    const float releaseStart = std::max(0.0f, duration - release);
+    if (t < releaseStart || release <= 0) return shape(t);
+    const float level = shape(releaseStart);
+    return level * (duration - t) / (duration - releaseStart);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpec& spec, int frequency) {
+    frequency = std::max(1, frequency);
+    float length = spec.length;
+    if (length <= 0)
+        for (const Note& n : spec.notes)
+            length = std::max(length, n.start + n.duration);
+    const size_t count = static_cast<size_t>(std::max(0.0, std::round(double(length) * frequency)));
+    std::vector<float> samples(count, 0.0f);
+    NoiseSource noise{spec.seed ? spec.seed : 1u};
+    const double dt = 1.0 / frequency;
+    for (const Note& n : spec.notes) {
+        if (n.duration <= 0) continue;
+        const size_t first = static_cast<size_t>(std::max(0.0, std::round(double(n.start) * frequency)));
+        const size_t last =
+            std::min(count, first + static_cast<size_t>(std::round(double(n.duration) * frequency)));
+        const float endFreq = n.endFrequency > 0 ? n.endFrequency : n.frequency;
+        double phase = 0.0;
+        float held = noise.Next();
+        for (size_t i = first; i < last; ++i) {
+            const float t = static_cast<float>((i - first) * dt);
+            float f = n.frequency + (endFreq - n.frequency) * (t / n.duration);
+            if (n.vibratoDepth != 0 && n.vibratoRate > 0)
+                f *= std::pow(2.0f, n.vibratoDepth * std::sin(float(TwoPi) * n.vibratoRate * t) / 12.0f);
+            const double before = phase;
+            phase += std::max(0.0f, f) * dt;
+            float v;
+            if (n.waveform == Waveform::Noise) {
+                if (std::floor(phase) != std::floor(before)) held = noise.Next();
+                v = held;
+            } else {
+                v = Oscillate(n.waveform, phase, n.duty);
+            }
+            samples[i] += v * n.volume * n.envelope.GainAt(t, n.duration);
+        }
+    }
+    for (float& s : samples)
+        s = std::clamp(s, -1.0f, 1.0f);
+    return AudioClip::Create(std::move(name), std::move(samples), frequency, 1);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Tone(std::string name, Waveform waveform, float frequency,
+                                            float duration, Envelope envelope, float volume) {
+    SoundSpec spec;
+    Note n;
+    n.waveform = waveform;
+    n.frequency = frequency;
+    n.duration = duration;
+    n.envelope = envelope;
+    n.volume = volume;
+    spec.notes.push_back(n);
+    return Generate(std::move(name), spec);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Silence(std::string name, float seconds, int frequency) {
+    SoundSpec spec;
+    spec.length = seconds;
+    return Generate(std::move(name), spec, frequency);
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/audio/AudioSynth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Note MakeNote(Waveform w, float frequency, float start, float duration) {
+    Note n;
+    n.waveform = w;
+    n.frequency = frequency;
+    n.start = start;
+    n.duration = duration;
+    return n;
+}
+
+Envelope MakeEnvelope(float attack, float decay, float sustain, float release) {
+    Envelope e;
+    e.attack = attack;
+    e.decay = decay;
+    e.sustain = sustain;
+    e.release = release;
+    return e;
+}
+
+TEST(AudioSynth, ClipLengthFollowsTheLastNoteOrTheSpec) {
+    SoundSpec spec;
+    spec.notes.push_back(MakeNote(Waveform::Sine, 300, 0.1f, 0.3f));
+    EXPECT_EQ(AudioSynth::Generate("a", spec)->samples(), 17640);
+    spec.length = 1.0f;
+    auto clip = AudioSynth::Generate("b", spec);
+    EXPECT_EQ(clip->samples(), 44100);
+    EXPECT_EQ(clip->frequency(), 44100);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_FLOAT_EQ(clip->data()[100], 0.0f) << "silence before the note";
+}
+
+TEST(AudioSynth, EnvelopeShapesAttackDecaySustainRelease) {
+    const Envelope env = MakeEnvelope(0.1f, 0.1f, 0.5f, 0.2f);
+    struct Case {
+        float t, gain;
+    };
+    for (Case c :
+         {Case{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f}, {0.5f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0}})
+        EXPECT_NEAR(env.GainAt(c.t, 1.0f), c.gain, 1e-5f) << c.t;
+    EXPECT_FLOAT_EQ(env.GainAt(-1, 1), 0.0f);
+}
+
+TEST(AudioSynth, SameSpecGivesSameSamplesAndSeedsDiffer) {
+    SoundSpec spec;
+    spec.notes.push_back(MakeNote(Waveform::Noise, 8000, 0, 0.05f));
+    spec.seed = 7;
+    const auto a = AudioSynth::Generate("a", spec);
+    const auto b = AudioSynth::Generate("b", spec);
+    EXPECT_EQ(a->data(), b->data());
+    spec.seed = 8;
+    EXPECT_NE(AudioSynth::Generate("c", spec)->data(), a->data());
+}
+
+TEST(AudioSynth, ToneHasItsFrequencyAndStaysInRange) {
+    const auto clip = AudioSynth::Tone("t", Waveform::Square, 441, 0.1f, MakeEnvelope(0, 0, 1, 0), 2.0f);
+    int crossings = 0;
+    const auto& d = clip->data();
+    for (size_t i = 1; i < d.size(); ++i)
+        crossings += (d[i - 1] < 0) != (d[i] < 0);
+    EXPECT_NEAR(crossings, 2 * 44.1, 2);
+    EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](float v) { return v >= -1 && v <= 1; })) << "clamped";
+    const auto pcm = clip->ToPcm16();
+    EXPECT_EQ(pcm.size(), d.size());
+    EXPECT_EQ(*std::max_element(pcm.begin(), pcm.end()), 32767);
+}
+
+} // namespace
+} // namespace engine
