@@ -1,0 +1,6 @@
+#include "game/core/TransformSnapshot.h"
+
+#include "engine/scene/Transform.h"
+
+TransformSnapshot::TransformSnapshot(const engine::Transform& transform)
+    : Position(transform.position()), EulerAngles(transform.eulerAngles()) {}
