@@ -4,19 +4,20 @@
 template <typename T> class Singleton {
 public:
     Singleton() {
-        if (!instance) instance = static_cast<T*>(this);
+        // Kept as the base: the derived part is not built yet while this constructor runs.
+        if (!instance) instance = this;
     }
     virtual ~Singleton() {
         // A registered object that goes away takes its registration with it, never leaving it dangling.
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+        if (instance == this) instance = nullptr;
     }
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-    static T* Instance() { return instance; }
+    static T* Instance() { return static_cast<T*>(instance); }
     static bool HasInstance() { return instance != nullptr; }
     virtual void ClearInstance() { instance = nullptr; }
 
 protected:
-    static inline T* instance = nullptr;
+    static inline Singleton* instance = nullptr;
 };
