@@ -1,0 +1,19 @@
+// Draws the mesh of the MeshFilter on the same object with its materials.
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+public:
+    // The mesh of the filter on the same object, or nullptr.
+    std::shared_ptr<Mesh> drawnMesh() const;
+    // The mesh's bounds carried into world space (the box around its eight transformed corners).
+    Bounds bounds() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    if (materials_.empty()) {
+        materials_.push_back(std::move(m));
+        owned_.push_back(false);
+        return;
+    }
+    materials_[0] = std::move(m);
+    owned_[0] = false;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+    materials_ = std::move(list);
+    owned_.assign(materials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    if (materials_.empty() || !materials_[0]) return nullptr;
+    if (!owned_[0]) {
+        auto copy = Material::CreateCopy(*materials_[0]);
+        copy->SetName(materials_[0]->name() + " (Instance)");
+        materials_[0] = std::move(copy);
+        owned_[0] = true;
+    }
+    return materials_[0];
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> m) {
+    SetSharedMaterial(std::move(m));
+    owned_[0] = materials_[0] != nullptr;
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (!materials_[i] || owned_[i]) continue;
+        auto copy = Material::CreateCopy(*materials_[i]);
+        copy->SetName(materials_[i]->name() + " (Instance)");
+        materials_[i] = std::move(copy);
+        owned_[i] = true;
+    }
+    return materials_;
+}
+
+Color Renderer::ResolveColor(std::string_view name, size_t slot, Color fallback) const {
+    if (auto c = block_.FindColor(name)) return *c;
+    if (slot < materials_.size() && materials_[slot])
+        if (auto c = materials_[slot]->properties().FindColor(name)) return *c;
+    return fallback;
+}
+
+Vector4 Renderer::ResolveVector(std::string_view name, size_t slot, Vector4 fallback) const {
+    if (auto v = block_.FindVector(name)) return *v;
+    if (slot < materials_.size() && materials_[slot])
+        if (auto v = materials_[slot]->properties().FindVector(name)) return *v;
+    return fallback;
+}
+
+float Renderer::ResolveFloat(std::string_view name, size_t slot, float fallback) const {
+    if (auto f = block_.FindFloat(name)) return *f;
+    if (slot < materials_.size() && materials_[slot])
+        if (auto f = materials_[slot]->properties().FindFloat(name)) return *f;
+    return fallback;
+}
+
+Bounds Renderer::bounds() const {
+    return Bounds(transform().position(), Vector3::Zero());
+}
+
+} // namespace engine
