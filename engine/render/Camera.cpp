@@ -148,4 +148,23 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 
+bool Camera::IsInView(const Bounds& b) const {
+    const Matrix4x4 toCamera = worldToCameraMatrix();
+    // Count, for each of the six sides, the corners outside it.
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner(i & 1 ? b.Max().x : b.Min().x, i & 2 ? b.Max().y : b.Min().y,
+                             i & 4 ? b.Max().z : b.Min().z);
+        const Vector3 v = toCamera.MultiplyPoint3x4(corner);
+        const Vector2 half = HalfExtents(orthographic_ ? 1.0f : std::max(v.z, 0.0f));
+        outside[0] += v.x < -half.x;
+        outside[1] += v.x > half.x;
+        outside[2] += v.y < -half.y;
+        outside[3] += v.y > half.y;
+        outside[4] += v.z < near_;
+        outside[5] += v.z > far_;
+    }
+    return std::none_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+}
+
 } // namespace engine

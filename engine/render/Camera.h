@@ -4,6 +4,7 @@
 // grows upwards from the bottom edge.
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -79,6 +80,9 @@ public:
     // From the near plane through the screen point (z is ignored).
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
+    // False only when the box lies wholly outside one side of the view volume (between the near and
+    // far planes); a box across a corner may still count as seen.
+    bool IsInView(const Bounds& worldBounds) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -23,30 +23,23 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
     owned_.assign(materials_.size(), false);
 }
 
+void Renderer::InstanceSlot(size_t slot) {
+    if (!materials_[slot] || owned_[slot]) return;
+    auto copy = Material::CreateCopy(*materials_[slot]);
+    copy->SetName(materials_[slot]->name() + " (Instance)");
+    materials_[slot] = std::move(copy);
+    owned_[slot] = true;
+}
+
 std::shared_ptr<Material> Renderer::material() {
-    if (materials_.empty() || !materials_[0]) return nullptr;
-    if (!owned_[0]) {
-        auto copy = Material::CreateCopy(*materials_[0]);
-        copy->SetName(materials_[0]->name() + " (Instance)");
-        materials_[0] = std::move(copy);
-        owned_[0] = true;
-    }
+    if (materials_.empty()) return nullptr;
+    InstanceSlot(0);
     return materials_[0];
 }
 
-void Renderer::SetMaterial(std::shared_ptr<Material> m) {
-    SetSharedMaterial(std::move(m));
-    owned_[0] = materials_[0] != nullptr;
-}
-
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (!materials_[i] || owned_[i]) continue;
-        auto copy = Material::CreateCopy(*materials_[i]);
-        copy->SetName(materials_[i]->name() + " (Instance)");
-        materials_[i] = std::move(copy);
-        owned_[i] = true;
-    }
+    for (size_t i = 0; i < materials_.size(); ++i)
+        InstanceSlot(i);
     return materials_;
 }
 

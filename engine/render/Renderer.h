@@ -28,8 +28,9 @@ public:
     // This renderer's own copy of the first material, made on first access ("<name> (Instance)") and
     // kept until the slot is set again. Nullptr when the slot is empty.
     std::shared_ptr<Material> material();
-    // Gives the renderer the material as its own: later material() calls return it without copying.
-    void SetMaterial(std::shared_ptr<Material> m);
+    // Assigns the first slot. The renderer does not take it as its own: a later material() copies it,
+    // so editing through material() never changes an asset other renderers share.
+    void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
     // Own copies of every slot.
     std::vector<std::shared_ptr<Material>> materials();
     // True when slot i holds a copy made by material()/materials().
@@ -64,6 +65,8 @@ public:
     virtual Bounds bounds() const;
 
 private:
+    void InstanceSlot(size_t slot);
+
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
     MaterialPropertyBlock block_;

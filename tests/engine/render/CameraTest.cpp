@@ -156,3 +156,19 @@ TEST(Camera, CullingMaskSelectsLayers) {
     EXPECT_FALSE(cam->ShowsLayer(0));
     EXPECT_FALSE(cam->ShowsLayer(-1));
 }
+
+TEST(Camera, BoundsOutsideTheViewAreReportedForBothProjections) {
+    Engine engine;
+    for (bool ortho : {false, true}) {
+        Camera* cam = MakeCamera("cam");
+        cam->SetOrthographic(ortho);
+        struct Case {
+            Vector3 Centre;
+            bool Seen;
+        };
+        for (Case c : {Case{{0, 0, 10}, true}, Case{{0, 0, -10}, false}, Case{{100, 0, 10}, false},
+                       Case{{0, -100, 10}, false}, Case{{0, 0, 5000}, false}, Case{{0, 0, 0}, true}})
+            EXPECT_EQ(cam->IsInView(Bounds(c.Centre, Vector3::One())), c.Seen)
+                << "orthographic " << ortho << " at " << c.Centre.x << "," << c.Centre.y << "," << c.Centre.z;
+    }
+}

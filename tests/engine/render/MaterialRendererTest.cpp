@@ -46,6 +46,11 @@ TEST(Renderer, MaterialMakesOneInstanceOnFirstAccess) {
     EXPECT_FALSE(r->HasInstancedMaterial());
     EXPECT_NE(r->material(), cloak);
     EXPECT_EQ(r->material()->name(), "Cloak (Instance)");
+
+    // Assigning through SetMaterial does not make the asset the renderer's own.
+    r->SetMaterial(cloak);
+    r->material()->SetColor(Color::Red());
+    EXPECT_EQ(cloak->color(), Color::White());
 }
 
 TEST(Renderer, MaterialOfAnEmptySlotIsNothing) {
