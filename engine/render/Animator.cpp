@@ -263,10 +263,11 @@ Animator::Fired Animator::AdvancePlayback(int layer, Playback& p, float dt, bool
         loop ? std::min(static_cast<int>(std::floor(t1)), firstLoop + MaxLoopsPerFrame - 1) : 0;
     // Layer's playback is updated before handlers run so they read the new time.
     for (int k = firstLoop; k <= lastLoop; ++k) {
-        for (const AnimationEvent& e : clip->events()) {
-            const float at = static_cast<float>(k) + e.normalizedTime;
+        // By index: a handler may add events to the clip.
+        for (size_t i = 0; i < clip->events().size(); ++i) {
+            const float at = static_cast<float>(k) + clip->events()[i].normalizedTime;
             if (!((at > t0 || (inclusive && at >= t0)) && at <= t1)) continue;
-            AnimationEvent delivered = e;
+            AnimationEvent delivered = clip->events()[i];
             delivered.animator = this;
             delivered.stateName = stateName;
             delivered.layer = layer;
