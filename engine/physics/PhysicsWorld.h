@@ -1,0 +1,127 @@
+// The Bullet world of one engine: keeps colliders' Bullet objects in step with their transforms,
+// steps the dynamics at each fixed step and reports trigger and collision enter, stay and exit.
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/EngineSystem.h"
+#include "engine/scene/Handle.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
+class btCollisionObject;
+class btConvexShape;
+
+namespace engine {
+
+class Collider;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The current engine's world (created on first use).
+    static PhysicsWorld& Get();
+
+    int Priority() const override { return -100; }
+    void FixedStep(float dt) override;
+    void OnShutdown() override;
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 g);
+
+    bool LayersCollide(int a, int b) const { return (collideMask_[a & 31] >> (b & 31)) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+
+    // Brings moving colliders (and, once per frame, all of them) up to date with their transforms.
+    void SyncForQuery();
+    void SyncAll();
+
+    // Bullet's own world, for tools and the benchmark's comparison.
+    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+    btBroadphaseInterface& broadphase() { return *broadphase_; }
+    size_t ColliderCount() const { return colliderCount_; }
+
+    // Used by the colliders and rigid bodies.
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    // Rebuilds the Bullet object after a change of shape, trigger flag, layer or rigid body.
+    void Rebuild(Collider& c);
+    void Sync(Collider& c, bool force);
+    static Collider* ColliderOf(const btCollisionObject* o);
+
+    struct SweepResult {
+        float Fraction = 1.0f;
+        Vector3 Point, Normal;
+        Collider* Hit = nullptr;
+    };
+    // Sweeps a convex shape (its local y along `up`) from one centre to another against solid
+    // colliders on the mask's layers; with `self`, also skips it and layers its layer does not meet.
+    // Surfaces the motion leaves or slides along are not hits, so a shape touching them can move.
+    bool Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, Vector3 up, const Collider* self,
+               uint32_t layerMask, SweepResult& out);
+
+private:
+    enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Pair {
+        Collider* A = nullptr;
+        Collider* B = nullptr;
+        bool Trigger = false;
+        uint32_t Stamp = 0;
+    };
+    using PairKey = std::pair<int, int>;
+    struct Event {
+        EventKind Kind;
+        PairKey Key;
+        Collider* A = nullptr;
+        Collider* B = nullptr;
+        Handle<Collider> HA, HB;
+        bool ToA = true, ToB = true;
+        Vector3 RelativeVelocity;           // of A relative to B
+        std::vector<ContactPoint> Contacts; // as seen from A
+    };
+
+    void CreateBulletObject(Collider& c);
+    void InsertBulletObject(Collider& c);
+    void RemoveBulletObject(Collider& c);
+    void AddMobile(Collider& c);
+    void RemoveMobile(Collider& c);
+    void WriteBackDynamics();
+    void FindContacts();
+    void Dispatch();
+    void Deliver(const Event& e, Collider& self, Collider& other, bool selfIsA);
+    void RefilterAll();
+
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    uint32_t collideMask_[32];
+    std::vector<Collider*> colliders_; // everything in the world
+    std::vector<Collider*> mobile_;    // those that move: kinematic, dynamic, movers
+    size_t colliderCount_ = 0;
+    std::map<PairKey, Pair> pairs_;
+    std::deque<Event> events_;
+    uint32_t stamp_ = 0;
+    int syncedFrame_ = -1;
+    bool dispatching_ = false;
+    bool shuttingDown_ = false;
+};
+
+} // namespace engine

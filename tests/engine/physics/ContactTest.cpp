@@ -1,0 +1,184 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using namespace physics_test;
+
+// Writes every contact event it hears as "<kind>:<other object>".
+struct Recorder : Component {
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* kind, const Collider& other) {
+        log->push_back(std::string(kind) + ":" + other.gameObject().name());
+    }
+    void OnTriggerEnter(Collider& c) override { Note("enter", c); }
+    void OnTriggerStay(Collider& c) override { Note("stay", c); }
+    void OnTriggerExit(Collider& c) override { Note("exit", c); }
+    void OnCollisionEnter(const Collision& c) override { Note("hit", *c.collider); }
+    void OnCollisionExit(const Collision& c) override { Note("part", *c.collider); }
+};
+
+// Moves its object along x by a fixed amount each frame, as game code or a tween would.
+struct Slider : Component {
+    float step = 0.1f;
+    void Update() override {
+        Vector3 p = transform().position();
+        p.x += step;
+        transform().SetPosition(p);
+    }
+};
+
+int Count(const std::vector<std::string>& log, const std::string& what) {
+    int n = 0;
+    for (const auto& s : log)
+        n += s == what;
+    return n;
+}
+
+struct TriggerScene {
+    std::vector<std::string> zoneLog, moverLog;
+    BoxCollider* zone = nullptr;
+    BoxCollider* mover = nullptr;
+
+    TriggerScene(float moverX) {
+        zone = MakeBox("zone", {0, 0, 0}, {2, 2, 2}, 0, true);
+        zone->gameObject().AddComponent<Recorder>()->log = &zoneLog;
+        mover = MakeBox("mover", {moverX, 0, 0}, {0.5f, 0.5f, 0.5f});
+        mover->gameObject().AddComponent<Recorder>()->log = &moverLog;
+    }
+};
+
+TEST(PhysicsTrigger, KinematicMoverGivesEnterStayEveryStepThenExit) {
+    Engine engine;
+    TriggerScene s(-2.0f);
+    s.mover->gameObject().AddComponent<Slider>()->step = 0.05f; // 3 units per second
+    engine.RunFrames(90); // from x -2 to x 2.5: crosses the zone (x -1.25 .. 1.25 overlap)
+    ASSERT_FALSE(s.zoneLog.empty());
+    EXPECT_EQ(s.zoneLog.front(), "enter:mover");
+    EXPECT_EQ(s.zoneLog.back(), "exit:mover");
+    EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
+    EXPECT_EQ(Count(s.zoneLog, "exit:mover"), 1);
+    // About 2.5 units of overlap at 3 units/s with 50 steps/s.
+    EXPECT_NEAR(Count(s.zoneLog, "stay:mover"), 41, 3);
+    EXPECT_EQ(s.moverLog.front(), "enter:zone");
+    EXPECT_EQ(s.moverLog.back(), "exit:zone");
+}
+
+TEST(PhysicsTrigger, DisablingHidingOrDestroyingEitherSideGivesExitAndReenablingEnters) {
+    enum class Off { DisableZone, DisableMover, HideMover, DestroyMover, DestroyMoverComponent };
+    for (Off off : {Off::DisableZone, Off::DisableMover, Off::HideMover, Off::DestroyMover,
+                    Off::DestroyMoverComponent}) {
+        Engine engine;
+        TriggerScene s(0.5f);
+        s.mover->gameObject().AddComponent<Slider>()->step = 0.0001f;
+        engine.RunFrames(3);
+        ASSERT_EQ(Count(s.zoneLog, "enter:mover"), 1) << int(off);
+        switch (off) {
+        case Off::DisableZone:
+            s.zone->SetEnabled(false);
+            break;
+        case Off::DisableMover:
+            s.mover->SetEnabled(false);
+            break;
+        case Off::HideMover:
+            s.mover->gameObject().SetActive(false);
+            break;
+        case Off::DestroyMover:
+            Destroy(&s.mover->gameObject());
+            break;
+        case Off::DestroyMoverComponent:
+            DestroyImmediate(s.mover);
+            break;
+        }
+        engine.RunFrames(3);
+        EXPECT_EQ(Count(s.zoneLog, "exit:mover"), 1) << int(off);
+        EXPECT_EQ(s.zoneLog.back(), "exit:mover") << int(off);
+        if (off == Off::DisableZone) {
+            s.zone->SetEnabled(true);
+            engine.RunFrames(2);
+            EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 2);
+        } else if (off == Off::DisableMover || off == Off::HideMover) {
+            if (off == Off::DisableMover) {
+                EXPECT_EQ(Count(s.moverLog, "exit:zone"), 1); // still shown: it hears its own exit
+                s.mover->SetEnabled(true);
+            } else {
+                EXPECT_EQ(Count(s.moverLog, "exit:zone"), 0); // hidden objects hear nothing
+                s.mover->gameObject().SetActive(true);
+            }
+            engine.RunFrames(2);
+            EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 2) << int(off);
+        }
+    }
+}
+
+TEST(PhysicsTrigger, StaticCollidersDoNotMeetEachOther) {
+    Engine engine;
+    TriggerScene s(0.5f);
+    engine.RunFrames(5);
+    EXPECT_TRUE(s.zoneLog.empty());
+    s.mover->transform().SetPosition({0.4f, 0, 0}); // moved once: kinematic from now on
+    engine.RunFrames(2);
+    EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
+}
+
+TEST(PhysicsTrigger, IgnoredLayerPairGivesNoEvents) {
+    Engine engine;
+    TriggerScene s(-2.0f);
+    s.zone->gameObject().SetLayer(3);
+    s.mover->gameObject().SetLayer(4);
+    Physics::IgnoreLayerCollision(3, 4);
+    s.mover->gameObject().AddComponent<Slider>()->step = 0.05f;
+    engine.RunFrames(90);
+    EXPECT_TRUE(s.zoneLog.empty());
+}
+
+TEST(PhysicsTrigger, HandlerThatHidesTheOtherSideEndsThePairOnce) {
+    struct Eater : Component {
+        void OnTriggerEnter(Collider& c) override { c.gameObject().SetActive(false); }
+    };
+    Engine engine;
+    TriggerScene s(0.5f);
+    s.zone->gameObject().AddComponent<Eater>();
+    s.mover->gameObject().AddComponent<Slider>()->step = 0.0001f;
+    engine.RunFrames(4);
+    EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
+    EXPECT_EQ(Count(s.zoneLog, "exit:mover"), 1);
+    EXPECT_EQ(Count(s.zoneLog, "stay:mover"), 0);
+}
+
+TEST(PhysicsCollision, FallingBodyReportsEnterWithContactsOnBothSides) {
+    Engine engine;
+    std::vector<std::string> floorLog, bodyLog;
+    BoxCollider* floor = MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+    floor->gameObject().AddComponent<Recorder>()->log = &floorLog;
+    BoxCollider* crate = MakeBox("crate", {0, 1, 0}, {1, 1, 1});
+    crate->gameObject().AddComponent<Recorder>()->log = &bodyLog;
+    struct Probe : Component {
+        Vector3 normal;
+        size_t contacts = 0;
+        void OnCollisionEnter(const Collision& c) override {
+            contacts = c.contacts.size();
+            if (!c.contacts.empty()) normal = c.contacts[0].normal;
+        }
+    };
+    Probe* probe = crate->gameObject().AddComponent<Probe>();
+    crate->gameObject().AddComponent<Rigidbody>();
+    engine.RunFrames(60);
+    EXPECT_EQ(Count(floorLog, "hit:crate"), 1);
+    EXPECT_EQ(Count(bodyLog, "hit:floor"), 1);
+    EXPECT_GT(probe->contacts, 0u);
+    EXPECT_GT(probe->normal.y, 0.9f); // from the floor towards the crate
+    crate->SetEnabled(false);
+    EXPECT_EQ(Count(floorLog, "part:crate"), 1);
+}
+
+} // namespace
