@@ -1,0 +1,14 @@
+// The agent the player steers. Minimal for now (hit points and the buff heal); the player's own work
+// completes it.
+#pragma once
+
+#include "game/core/BaseBehaviour.h"
+
+class PlayerUnit : public BaseBehaviour {
+public:
+    float CurrHp = 0;
+    float MaxHp = 0;
+
+    // Heals by a share of MaxHp, never above it.
+    void OnHealBuff(float ratio);
+};

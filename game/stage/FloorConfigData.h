@@ -1,0 +1,4 @@
+// One floor layout record. Its placement lists come with the floor layouts.
+#pragma once
+
+struct FloorConfigData {};

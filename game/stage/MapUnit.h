@@ -1,0 +1,13 @@
+// The floor: its units, the agent and the boss. Minimal for now (the current agent); the stage
+// runtime's own work completes it.
+#pragma once
+
+#include "engine/scene/Handle.h"
+#include "game/core/MonoSingleton.h"
+#include "game/player/PlayerUnit.h"
+
+class MapUnit : public MonoSingleton<MapUnit> {
+public:
+    // The agent of the current floor or supply room, or none.
+    engine::Handle<PlayerUnit> CurrPlayer;
+};

@@ -1,0 +1,18 @@
+// The HUD manager: the screen's displays, popups and currency counters. Minimal for now (the currency
+// counters and their change notices); the HUD's own work completes it.
+#pragma once
+
+#include "engine/scene/Handle.h"
+#include "game/core/MonoSingletonWithCreateDontDestory.h"
+#include "game/ui/widgets/VelmoraTweenNumberText.h"
+
+class GameUIManager : public MonoSingletonWithCreateDontDestory<GameUIManager> {
+public:
+    // Counting texts of gold and diamonds; either may be unset.
+    engine::Handle<VelmoraTweenNumberText> DctTxtGold;
+    engine::Handle<VelmoraTweenNumberText> DctTxtDiamond;
+
+    // Called after every gold or diamond change once the new total is stored.
+    void OnChangeGold();
+    void OnChangeDiamond();
+};
