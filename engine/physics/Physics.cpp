@@ -78,10 +78,46 @@ bool PrepareRay(Vector3& direction, float& maxDistance) {
     return true;
 }
 
+// Walks both trees of the broadphase, pruning nodes beyond the nearest hit found so far.
+void WalkTree(const btDbvtNode* root, RayCandidates& rc, std::vector<const btDbvtNode*>& stack) {
+    if (!root) return;
+    const Vector3 o = rc.origin;
+    const btVector3& inv = rc.m_rayDirectionInverse;
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty() && !rc.done) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        const btVector3& lo = node->volume.Mins();
+        const btVector3& hi = node->volume.Maxs();
+        float tNear = 0.0f, tFar = rc.best;
+        for (int i = 0; i < 3 && tNear <= tFar; ++i) {
+            float t0 = (lo[i] - o[i]) * inv[i], t1 = (hi[i] - o[i]) * inv[i];
+            if (t0 > t1) std::swap(t0, t1);
+            tNear = std::max(tNear, t0);
+            tFar = std::min(tFar, t1);
+        }
+        if (tNear > tFar) continue;
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else {
+            rc.process(static_cast<const btBroadphaseProxy*>(node->data));
+        }
+    }
+}
+
 void Trace(RayCandidates& rc) {
     PhysicsWorld& w = World();
     w.SyncForQuery();
-    w.broadphase().rayTest(Bt(rc.origin), Bt(rc.origin + rc.direction * rc.maxDistance), rc);
+    if (rc.mode == RayCandidates::Mode::All) {
+        w.broadphase().rayTest(Bt(rc.origin), Bt(rc.origin + rc.direction * rc.maxDistance), rc);
+        return;
+    }
+    static thread_local std::vector<const btDbvtNode*> stack;
+    auto& tree = static_cast<btDbvtBroadphase&>(w.broadphase());
+    WalkTree(tree.m_sets[0].m_root, rc, stack);
+    WalkTree(tree.m_sets[1].m_root, rc, stack);
 }
 
 } // namespace
