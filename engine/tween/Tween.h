@@ -1,0 +1,86 @@
+// Entry points of the tweening library: make tweens, sequences and waits on the current engine, and
+// find them again by id or target. Every maker returns a handle to chain settings on:
+//   Tween::Move(transform, end, 1).SetEase(Ease::OutCubic).SetId("Patrol", id).OnComplete(fn);
+// A new tween first plays on the engine's next tween update, never inside the call that makes it.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/TweenHandle.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+class Transform;
+
+class Tween {
+public:
+    // Values through a getter and a setter. The start value is read when the tween first plays.
+    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                          float duration);
+    static TweenHandle To(std::function<int()> getter, std::function<void(int)> setter, int end,
+                          float duration);
+    static TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                          float duration);
+    static TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                          float duration);
+    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                          float duration);
+    // Only the alpha; the colour's other channels are read again at every step.
+    static TweenHandle ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter,
+                               float endAlpha, float duration);
+
+    // Transform tweens; the transform is the target.
+    static TweenHandle Move(Transform& transform, Vector3 end, float duration, bool snapping = false);
+    static TweenHandle LocalMove(Transform& transform, Vector3 end, float duration, bool snapping = false);
+    static TweenHandle Scale(Transform& transform, Vector3 end, float duration);
+    static TweenHandle Scale(Transform& transform, float end, float duration);
+    // To euler angles in degrees by a rotate mode; for the axis-add modes `end` is the turn to add.
+    static TweenHandle Rotate(Transform& transform, Vector3 end, float duration,
+                              RotateMode mode = RotateMode::Fast);
+    static TweenHandle LocalRotate(Transform& transform, Vector3 end, float duration,
+                                   RotateMode mode = RotateMode::Fast);
+    // The shorter arc to a rotation.
+    static TweenHandle Rotate(Transform& transform, Quaternion end, float duration);
+    static TweenHandle LocalRotate(Transform& transform, Quaternion end, float duration);
+    // Moves to `end` in `jumps` arcs, each rising `power` above the straight path.
+    static TweenHandle Jump(Transform& transform, Vector3 end, float power, int jumps, float duration,
+                            bool snapping = false);
+    static TweenHandle LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration,
+                                 bool snapping = false);
+    // Swings the local position or scale out along `punch` and back to where it was. Vibrato is swings
+    // per second; elasticity (0 to 1) how far the backward swings go past the rest value.
+    static TweenHandle PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                                     float elasticity = 1.0f, bool snapping = false);
+    static TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                                  float elasticity = 1.0f);
+
+    // A wait that runs the callback when it ends.
+    static TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
+    // A wait with no value, for its id and callbacks.
+    static TweenHandle Wait(float duration);
+    static TweenHandle Sequence();
+
+    // Kill without completing (or completing first, when asked). Each returns how many it killed.
+    static int Kill(std::string_view id, bool complete = false);
+    static int Kill(const char* id, bool complete = false) { return Kill(std::string_view(id), complete); }
+    static int Kill(int id, bool complete = false);
+    // Every tween whose target is this object; for a scene object also those of its transform and
+    // components; sequences that animate it die whole.
+    static int KillAll(const Object& target, bool complete = false);
+    static int KillAll(bool complete = false);
+
+    // Whether a live tween has this id, playing, paused or still in its delay.
+    static bool IsTweening(std::string_view id);
+    static bool IsTweening(const char* id) { return IsTweening(std::string_view(id)); }
+    static bool IsTweening(int id);
+    static bool IsTweening(const Object& target);
+    static int ActiveCount();
+};
+
+} // namespace engine

@@ -1,0 +1,818 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace engine {
+namespace {
+
+uint32_t NextSerial() {
+    static uint32_t serial = 0;
+    if (++serial == 0) ++serial;
+    return serial;
+}
+
+TweenValue Add(const TweenValue& a, const TweenValue& b) {
+    return {{a.v[0] + b.v[0], a.v[1] + b.v[1], a.v[2] + b.v[2], a.v[3] + b.v[3]}};
+}
+TweenValue Sub(const TweenValue& a, const TweenValue& b) {
+    return {{a.v[0] - b.v[0], a.v[1] - b.v[1], a.v[2] - b.v[2], a.v[3] - b.v[3]}};
+}
+TweenValue AddScaled(const TweenValue& a, const TweenValue& b, float s) {
+    return {{a.v[0] + b.v[0] * s, a.v[1] + b.v[1] * s, a.v[2] + b.v[2] * s, a.v[3] + b.v[3] * s}};
+}
+void Snap(TweenValue& value) {
+    for (float& f : value.v)
+        f = std::round(f);
+}
+
+// The signed difference in (-180, 180].
+float ShortestDelta(float delta) {
+    delta = std::fmod(delta, 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;
+    if (delta <= -180.0f) delta += 360.0f;
+    return delta;
+}
+
+// Height of the jump arcs (0 at each landing, 1 at each top) at eased progress e.
+float JumpArc(float e, int jumps) {
+    if (e <= 0.0f || e >= 1.0f) return 0.0f;
+    const float phase = e * static_cast<float>(jumps);
+    const float u = phase - std::floor(phase);
+    return 4.0f * u * (1.0f - u);
+}
+
+// A punch swings out along the punch vector and back, in half-swings of falling strength; the swings
+// away from the punch direction are scaled by the elasticity. It starts and ends at the rest value.
+float PunchOffset(float e, int vibrato, double duration, float elasticity) {
+    const int halfSwings = std::max(2, static_cast<int>(static_cast<double>(vibrato) * duration));
+    const float phase = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(halfSwings);
+    const int k = static_cast<int>(std::floor(phase));
+    if (k >= halfSwings) return 0.0f;
+    const float strength = 1.0f - static_cast<float>(k) / static_cast<float>(halfSwings);
+    const float direction = k % 2 == 0 ? 1.0f : -std::clamp(elasticity, 0.0f, 1.0f);
+    return strength * direction * std::sin(Mathf::PI * (phase - static_cast<float>(k)));
+}
+
+bool IsOdd(int64_t loop) {
+    return (loop & 1) != 0;
+}
+
+} // namespace
+
+class TweenManager::Reentry {
+public:
+    explicit Reentry(TweenManager& m) : m_(m) { ++m_.depth_; }
+    ~Reentry() {
+        if (--m_.depth_ == 0) m_.FlushReleases();
+    }
+    Reentry(const Reentry&) = delete;
+    Reentry& operator=(const Reentry&) = delete;
+
+private:
+    TweenManager& m_;
+};
+
+TweenManager& TweenManager::Get() {
+    return Engine::Current().GetOrAddSystem<TweenManager>();
+}
+
+TweenManager* TweenManager::Find() {
+    return Engine::HasCurrent() ? Engine::Current().FindSystem<TweenManager>() : nullptr;
+}
+
+TweenManager::~TweenManager() = default;
+
+uint32_t TweenManager::Create(TweenKind kind) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records_.size());
+        records_.push_back(std::make_unique<TweenRecord>());
+    }
+    TweenRecord& r = *records_[index];
+    r.Index = index;
+    r.Serial = NextSerial();
+    r.Live = true;
+    r.Kind = kind;
+    active_.emplace_back(index, r.Serial);
+    return index;
+}
+
+TweenRecord* TweenManager::Resolve(uint32_t index, uint32_t serial) {
+    if (index >= records_.size()) return nullptr;
+    TweenRecord& r = *records_[index];
+    return Alive(r, serial) ? &r : nullptr;
+}
+
+void TweenManager::SetTarget(TweenRecord& r, const Object* target) {
+    r.TargetSlot = r.OwnerSlot = ObjectRegistry::EmptySlot;
+    r.TargetGeneration = r.OwnerGeneration = 0;
+    if (!target || !target->IsAlive()) return;
+    r.TargetSlot = target->RegistrySlot();
+    r.TargetGeneration = target->RegistryGeneration();
+    const GameObject* owner = dynamic_cast<const GameObject*>(target);
+    if (!owner) {
+        if (auto* t = dynamic_cast<const Transform*>(target))
+            owner = &t->gameObject();
+        else if (auto* c = dynamic_cast<const Component*>(target))
+            owner = &c->gameObject();
+    }
+    if (owner) {
+        r.OwnerSlot = owner->RegistrySlot();
+        r.OwnerGeneration = owner->RegistryGeneration();
+    }
+}
+
+double TweenManager::Length(const TweenRecord& r) {
+    return r.Delay + r.Duration * (r.Loops < 0 ? 1 : r.Loops);
+}
+
+bool TweenManager::TargetDestroyed(const TweenRecord& r) const {
+    return r.TargetSlot != ObjectRegistry::EmptySlot &&
+           !ObjectRegistry::IsAlive(r.TargetSlot, r.TargetGeneration);
+}
+
+bool TweenManager::IsLiveTopLevel(const TweenRecord& r) const {
+    return r.Live && !r.Killed && !r.Completed && r.Parent == NoTweenIndex && !TargetDestroyed(r);
+}
+
+TweenRecord& TweenManager::Root(TweenRecord& r) {
+    TweenRecord* top = &r;
+    while (top->Parent != NoTweenIndex)
+        top = records_[top->Parent].get();
+    return *top;
+}
+
+bool TweenManager::Invoke(TweenRecord& r, const std::function<void()>& callback) {
+    if (!callback || shuttingDown_) return true;
+    const uint32_t serial = r.Serial, epoch = r.Epoch;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Error("A tween callback failed: {}", e.what());
+    } catch (...) {
+        Log::Error("A tween callback failed");
+    }
+    return Alive(r, serial) && r.Epoch == epoch;
+}
+
+void TweenManager::AfterUpdate() {
+    if (shuttingDown_) return;
+    const double scaled = Time::deltaTime();
+    const double unscaled = Time::unscaledDeltaTime();
+    {
+        Reentry guard(*this);
+        // Tweens made during this pass first play on the next update.
+        const size_t count = active_.size();
+        for (size_t i = 0; i < count; ++i) {
+            const auto [index, serial] = active_[i];
+            TweenRecord& r = *records_[index];
+            if (!Alive(r, serial) || r.Parent != NoTweenIndex || r.Paused) continue;
+            if (TargetDestroyed(r)) {
+                Kill(r, false);
+                continue;
+            }
+            const double time = std::max(0.0, r.Position) + (r.Unscaled ? unscaled : scaled);
+            if (!Goto(r, time, true)) continue;
+            if (r.Completed && Alive(r, serial)) Kill(r, false);
+        }
+    }
+    active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                 [this](const std::pair<uint32_t, uint32_t>& e) {
+                                     const TweenRecord& r = *records_[e.first];
+                                     return !Alive(r, e.second) || r.Parent != NoTweenIndex;
+                                 }),
+                  active_.end());
+}
+
+void TweenManager::OnShutdown() {
+    shuttingDown_ = true;
+    for (auto& r : records_)
+        if (r->Live) r->Killed = true;
+}
+
+bool TweenManager::Goto(TweenRecord& r, double time, bool fire) {
+    return r.Kind == TweenKind::Sequence ? GotoSequence(r, time, fire) : GotoTweener(r, time, fire);
+}
+
+bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
+    const double previous = r.Position;
+    r.Position = time;
+    if (time < r.Delay) {
+        if (r.StartupDone && previous >= r.Delay && !Apply(r, 0, 0.0f)) {
+            Kill(Root(r), false);
+            return false;
+        }
+        return true;
+    }
+    if (!r.Started) {
+        r.Started = true;
+        if (fire && !Invoke(r, r.OnStart)) return false;
+    }
+    if (!r.StartupDone && !Startup(r)) {
+        Kill(Root(r), false);
+        return false;
+    }
+    int64_t loop = 0;
+    float normalized = 1.0f;
+    bool complete = false;
+    bool zeroLengthLoop = false;
+    const double played = time - r.Delay;
+    if (r.Duration <= 0) {
+        if (r.Loops < 0) {
+            // One loop per update, so an endless zero-length tween never spins inside one frame.
+            loop = r.ZeroDurationLoops;
+            zeroLengthLoop = fire;
+            if (fire) ++r.ZeroDurationLoops;
+        } else {
+            loop = r.Loops - 1;
+            complete = true;
+        }
+    } else if (r.Loops >= 0 && played >= r.Duration * r.Loops) {
+        loop = r.Loops - 1;
+        complete = true;
+    } else {
+        loop = static_cast<int64_t>(std::floor(played / r.Duration));
+        normalized = static_cast<float>((played - static_cast<double>(loop) * r.Duration) / r.Duration);
+    }
+    if (r.Loop == LoopType::Yoyo && IsOdd(loop)) normalized = 1.0f - normalized;
+    if (!Apply(r, loop, normalized)) {
+        Kill(Root(r), false);
+        return false;
+    }
+    if (fire && !Invoke(r, r.OnUpdate)) return false;
+    const bool stepDone = zeroLengthLoop || loop > r.LastLoop || (complete && !r.Completed);
+    r.LastLoop = loop;
+    if (fire && stepDone && !Invoke(r, r.OnStepComplete)) return false;
+    if (complete && !r.Completed) {
+        r.Completed = true;
+        if (fire && !Invoke(r, r.OnComplete)) return false;
+    }
+    return true;
+}
+
+bool TweenManager::GotoSequence(TweenRecord& r, double time, bool fire) {
+    const uint32_t serial = r.Serial, epoch = r.Epoch;
+    auto stillHere = [&] { return Alive(r, serial) && r.Epoch == epoch; };
+    r.Position = time;
+    if (time < r.Delay) return true;
+    if (!r.Started) {
+        r.Started = true;
+        if (fire && !Invoke(r, r.OnStart)) return false;
+    }
+    r.StartupDone = true;
+    int64_t loop = 0;
+    double local = r.Duration;
+    bool complete = false;
+    const double played = time - r.Delay;
+    if (r.Duration <= 0) {
+        local = 0;
+        if (r.Loops < 0) {
+            loop = r.ZeroDurationLoops;
+            if (fire) ++r.ZeroDurationLoops;
+        } else {
+            loop = r.Loops - 1;
+            complete = true;
+        }
+    } else if (r.Loops >= 0 && played >= r.Duration * r.Loops) {
+        loop = r.Loops - 1;
+        complete = true;
+    } else {
+        loop = static_cast<int64_t>(std::floor(played / r.Duration));
+        local = played - static_cast<double>(loop) * r.Duration;
+    }
+    const bool yoyo = r.Loop == LoopType::Yoyo;
+    if (yoyo && IsOdd(loop)) local = r.Duration - local;
+    if (loop != r.LastLoop) {
+        // Finish the pass that was playing, then set up the new one.
+        const bool wasBackward = yoyo && IsOdd(r.LastLoop);
+        if (!RenderItems(r, wasBackward ? 0 : r.Duration, fire) || !stillHere()) return false;
+        if (!yoyo) {
+            RewindItems(r);
+        } else if (!IsOdd(loop)) {
+            for (SequenceItem& item : r.Items) {
+                item.Fired = false;
+                if (item.Child == NoTweenIndex) continue;
+                TweenRecord& c = *records_[item.Child];
+                c.Started = c.Completed = false;
+            }
+        }
+        r.LastLoop = loop;
+    }
+    if (!RenderItems(r, local, fire) || !stillHere()) return false;
+    if (fire && !Invoke(r, r.OnUpdate)) return false;
+    if (complete && !r.Completed) {
+        r.Completed = true;
+        if (fire && !Invoke(r, r.OnComplete)) return false;
+    }
+    return true;
+}
+
+bool TweenManager::RenderItems(TweenRecord& seq, double localTime, bool fire) {
+    const bool forward = localTime >= seq.SequenceTime;
+    seq.SequenceTime = localTime;
+    TweenRecord& root = Root(seq);
+    const uint32_t rootSerial = root.Serial, rootEpoch = root.Epoch;
+    const uint32_t serial = seq.Serial, epoch = seq.Epoch;
+    auto stillHere = [&] {
+        return Alive(root, rootSerial) && root.Epoch == rootEpoch && Alive(seq, serial) && seq.Epoch == epoch;
+    };
+    auto step = [&](SequenceItem& item) {
+        if (item.Child == NoTweenIndex) {
+            if (!forward || item.Fired || item.Time > localTime) return true;
+            item.Fired = true;
+            if (fire && item.Callback && !shuttingDown_) {
+                try {
+                    item.Callback();
+                } catch (const std::exception& e) {
+                    Log::Error("A sequence callback failed: {}", e.what());
+                } catch (...) {
+                    Log::Error("A sequence callback failed");
+                }
+                return stillHere();
+            }
+            return true;
+        }
+        TweenRecord& child = *records_[item.Child];
+        if (!child.Live || child.Killed) return true;
+        const double childTime = localTime - item.Time;
+        if (childTime < 0) {
+            if (child.Position > 0) Goto(child, 0, false);
+            return stillHere();
+        }
+        const double target = std::min(childTime, Length(child));
+        if (child.Position == target) return true;
+        Goto(child, target, fire && forward);
+        return stillHere();
+    };
+    const size_t count = seq.Items.size();
+    if (forward) {
+        for (size_t i = 0; i < count; ++i)
+            if (!step(seq.Items[i])) return false;
+    } else {
+        for (size_t i = count; i-- > 0;)
+            if (!step(seq.Items[i])) return false;
+    }
+    return true;
+}
+
+void TweenManager::RewindItems(TweenRecord& seq) {
+    for (size_t i = seq.Items.size(); i-- > 0;) {
+        SequenceItem& item = seq.Items[i];
+        item.Fired = false;
+        if (item.Child == NoTweenIndex) continue;
+        TweenRecord& c = *records_[item.Child];
+        if (!c.Live || c.Killed) continue;
+        if (c.Kind == TweenKind::Sequence) {
+            RewindItems(c);
+        } else if (c.StartupDone && c.Position >= 0) {
+            Apply(c, 0, 0.0f);
+        }
+        c.Position = -1;
+        c.Started = c.Completed = false;
+        c.LastLoop = c.ZeroDurationLoops = 0;
+    }
+    seq.SequenceTime = 0;
+}
+
+bool TweenManager::Startup(TweenRecord& r) {
+    if (TargetDestroyed(r)) return false;
+    Transform* transform = nullptr;
+    if (r.Kind != TweenKind::Value && r.Kind != TweenKind::Wait && r.Kind != TweenKind::Sequence) {
+        transform = r.TargetTransform.Get();
+        if (!transform) return false;
+    }
+    auto startFrom = [&r](const TweenValue& current) {
+        if (r.Relative) r.End = Add(current, r.End);
+        r.Start = current;
+        r.Change = Sub(r.End, r.Start);
+    };
+    switch (r.Kind) {
+    case TweenKind::Value: {
+        TweenValue current;
+        switch (r.Values) {
+        case ValueKind::Float:
+            current = TweenValue::Of(std::get<FloatAccess>(r.Access).Get());
+            break;
+        case ValueKind::Int:
+            current = TweenValue::Of(static_cast<float>(std::get<IntAccess>(r.Access).Get()));
+            break;
+        case ValueKind::Vector2:
+            current = TweenValue::Of(std::get<Vector2Access>(r.Access).Get());
+            break;
+        case ValueKind::Vector3:
+            current = TweenValue::Of(std::get<Vector3Access>(r.Access).Get());
+            break;
+        case ValueKind::Color:
+            current = TweenValue::Of(std::get<ColorAccess>(r.Access).Get());
+            break;
+        case ValueKind::Alpha:
+            current = TweenValue::Of(std::get<ColorAccess>(r.Access).Get().a);
+            break;
+        }
+        // A getter may have killed the tween or destroyed its target.
+        if (!r.Live || r.Killed || TargetDestroyed(r)) return false;
+        startFrom(current);
+        break;
+    }
+    case TweenKind::Position:
+    case TweenKind::Jump:
+        startFrom(TweenValue::Of(r.Local ? transform->localPosition() : transform->position()));
+        break;
+    case TweenKind::LocalScale:
+        startFrom(TweenValue::Of(transform->localScale()));
+        break;
+    case TweenKind::PunchPosition:
+        r.Start = TweenValue::Of(transform->localPosition());
+        r.Change = r.End;
+        break;
+    case TweenKind::PunchScale:
+        r.Start = TweenValue::Of(transform->localScale());
+        r.Change = r.End;
+        break;
+    case TweenKind::RotationEuler:
+        if (r.Rotate == RotateMode::WorldAxisAdd) {
+            r.StartRotation = transform->rotation();
+            r.Change = r.End;
+        } else if (r.Rotate == RotateMode::LocalAxisAdd) {
+            r.StartRotation = r.Local ? transform->localRotation() : transform->rotation();
+            r.Change = r.End;
+        } else {
+            r.Start = TweenValue::Of(r.Local ? transform->localEulerAngles() : transform->eulerAngles());
+            if (r.Relative) {
+                r.Change = r.End;
+                r.End = Add(r.Start, r.Change);
+            } else {
+                r.Change = Sub(r.End, r.Start);
+                if (r.Rotate == RotateMode::Fast)
+                    for (int i = 0; i < 3; ++i)
+                        r.Change.v[i] = ShortestDelta(r.Change.v[i]);
+            }
+        }
+        break;
+    case TweenKind::RotationQuat:
+        r.StartRotation = r.Local ? transform->localRotation() : transform->rotation();
+        if (r.Relative) r.EndRotation = r.StartRotation * r.EndRotation;
+        break;
+    case TweenKind::Wait:
+    case TweenKind::Sequence:
+        break;
+    }
+    r.StartupDone = true;
+    return true;
+}
+
+bool TweenManager::Apply(TweenRecord& r, int64_t loop, float normalized) {
+    if (r.Kind == TweenKind::Wait || r.Kind == TweenKind::Sequence) return true;
+    if (TargetDestroyed(r)) return false;
+    const Ease ease = r.Curve.empty() ? r.EaseType : Ease::INTERNAL_Custom;
+    const float eased = EvaluateEase(ease, normalized, r.EaseShape, &r.Curve);
+    const float factor = (r.Loop == LoopType::Incremental ? static_cast<float>(loop) : 0.0f) + eased;
+    if (r.Kind == TweenKind::Value) {
+        TweenValue value = AddScaled(r.Start, r.Change, factor);
+        if (r.Snapping) Snap(value);
+        switch (r.Values) {
+        case ValueKind::Float:
+            std::get<FloatAccess>(r.Access).Set(value.v[0]);
+            break;
+        case ValueKind::Int:
+            std::get<IntAccess>(r.Access).Set(static_cast<int>(std::lround(value.v[0])));
+            break;
+        case ValueKind::Vector2:
+            std::get<Vector2Access>(r.Access).Set(value.AsVector2());
+            break;
+        case ValueKind::Vector3:
+            std::get<Vector3Access>(r.Access).Set(value.AsVector3());
+            break;
+        case ValueKind::Color:
+            std::get<ColorAccess>(r.Access).Set(value.AsColor());
+            break;
+        case ValueKind::Alpha: {
+            // Only the alpha is tweened; the colour is whatever it is now.
+            auto& access = std::get<ColorAccess>(r.Access);
+            access.Set(access.Get().WithAlpha(value.v[0]));
+            break;
+        }
+        }
+        return true;
+    }
+    Transform* transform = r.TargetTransform.Get();
+    if (!transform) return false;
+    switch (r.Kind) {
+    case TweenKind::Position:
+    case TweenKind::Jump: {
+        TweenValue value = AddScaled(r.Start, r.Change, factor);
+        if (r.Kind == TweenKind::Jump) value.v[1] += r.JumpPower * JumpArc(eased, r.Jumps);
+        if (r.Snapping) Snap(value);
+        if (r.Local)
+            transform->SetLocalPosition(value.AsVector3());
+        else
+            transform->SetPosition(value.AsVector3());
+        break;
+    }
+    case TweenKind::LocalScale: {
+        TweenValue value = AddScaled(r.Start, r.Change, factor);
+        if (r.Snapping) Snap(value);
+        transform->SetLocalScale(value.AsVector3());
+        break;
+    }
+    case TweenKind::PunchPosition:
+    case TweenKind::PunchScale: {
+        TweenValue value =
+            AddScaled(r.Start, r.Change, PunchOffset(eased, r.Vibrato, r.Duration, r.Elasticity));
+        if (r.Snapping) Snap(value);
+        if (r.Kind == TweenKind::PunchPosition)
+            transform->SetLocalPosition(value.AsVector3());
+        else
+            transform->SetLocalScale(value.AsVector3());
+        break;
+    }
+    case TweenKind::RotationEuler: {
+        const Vector3 added = r.Change.AsVector3() * factor;
+        if (r.Rotate == RotateMode::WorldAxisAdd) {
+            transform->SetRotation(Quaternion::Euler(added) * r.StartRotation);
+            break;
+        }
+        const Quaternion q = r.Rotate == RotateMode::LocalAxisAdd
+                                 ? r.StartRotation * Quaternion::Euler(added)
+                                 : Quaternion::Euler(r.Start.AsVector3() + added);
+        if (r.Local)
+            transform->SetLocalRotation(q);
+        else
+            transform->SetRotation(q);
+        break;
+    }
+    case TweenKind::RotationQuat: {
+        const Quaternion q = Quaternion::SlerpUnclamped(r.StartRotation, r.EndRotation, eased);
+        if (r.Local)
+            transform->SetLocalRotation(q);
+        else
+            transform->SetRotation(q);
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void TweenManager::From(TweenRecord& r, bool relative) {
+    if (r.Started || r.StartupDone || r.Parent != NoTweenIndex) {
+        Log::Warning("From is ignored on a tween that has already played");
+        return;
+    }
+    const bool swappable = r.Kind == TweenKind::Value || r.Kind == TweenKind::Position ||
+                           r.Kind == TweenKind::LocalScale || r.Kind == TweenKind::RotationQuat ||
+                           (r.Kind == TweenKind::RotationEuler &&
+                            (r.Rotate == RotateMode::Fast || r.Rotate == RotateMode::FastBeyond360));
+    if (!swappable) {
+        Log::Warning("From is not supported by this kind of tween");
+        return;
+    }
+    Reentry guard(*this);
+    const TweenValue from = r.End;
+    const Quaternion fromRotation = r.EndRotation;
+    r.Relative = false;
+    if (!Startup(r)) return;
+    if (r.Kind == TweenKind::RotationQuat) {
+        r.EndRotation = r.StartRotation;
+        r.StartRotation = relative ? r.StartRotation * fromRotation : fromRotation;
+    } else {
+        const TweenValue current = r.Start;
+        r.Start = relative ? Add(current, from) : from;
+        r.End = current;
+        r.Change = Sub(r.End, r.Start);
+        if (r.Kind == TweenKind::RotationEuler && r.Rotate == RotateMode::Fast)
+            for (int i = 0; i < 3; ++i)
+                r.Change.v[i] = ShortestDelta(r.Change.v[i]);
+    }
+    Apply(r, 0, 0.0f);
+}
+
+void TweenManager::MarkKilled(TweenRecord& r) {
+    r.Killed = true;
+    for (const SequenceItem& item : r.Items) {
+        if (item.Child == NoTweenIndex) continue;
+        TweenRecord& c = *records_[item.Child];
+        if (c.Live && !c.Killed && c.Parent == r.Index) MarkKilled(c);
+    }
+}
+
+void TweenManager::Kill(TweenRecord& r, bool complete) {
+    if (!r.Live || r.Killed) return;
+    Reentry guard(*this);
+    const uint32_t serial = r.Serial;
+    if (complete && !r.Completed) {
+        Complete(r);
+        if (!Alive(r, serial)) return;
+    }
+    MarkKilled(r);
+    Invoke(r, r.OnKill);
+    if (r.Parent == NoTweenIndex) pendingRelease_.push_back(r.Index);
+}
+
+void TweenManager::Complete(TweenRecord& r) {
+    if (!r.Live || r.Killed || r.Completed) return;
+    Reentry guard(*this);
+    const uint32_t serial = r.Serial, epoch = r.Epoch;
+    if (r.Loops >= 0) {
+        if (!Goto(r, Length(r), true)) return;
+    } else {
+        // An endless tween completes at the end of the loop it is in.
+        if (!Goto(r, std::max(r.Position, static_cast<double>(r.Delay)), true)) return;
+        if (!Alive(r, serial) || r.Epoch != epoch) return;
+        const bool backward = r.Loop == LoopType::Yoyo && IsOdd(r.LastLoop);
+        if (r.Kind == TweenKind::Sequence) {
+            if (!RenderItems(r, backward ? 0 : r.Duration, true)) return;
+        } else if (!Apply(r, r.LastLoop, backward ? 0.0f : 1.0f)) {
+            Kill(Root(r), false);
+            return;
+        }
+        if (!Alive(r, serial) || r.Epoch != epoch) return;
+        r.Completed = true;
+        if (!Invoke(r, r.OnComplete)) return;
+    }
+    if (Alive(r, serial) && r.Epoch == epoch && r.Completed && r.Parent == NoTweenIndex) Kill(r, false);
+}
+
+void TweenManager::Restart(TweenRecord& r, bool includeDelay) {
+    if (!r.Live || r.Killed) return;
+    if (r.Parent != NoTweenIndex) {
+        Log::Warning("A tween inside a sequence restarts with its sequence");
+        return;
+    }
+    Reentry guard(*this);
+    ++r.Epoch;
+    if (r.Kind == TweenKind::Sequence) {
+        RewindItems(r);
+    } else if (r.StartupDone && !Apply(r, 0, 0.0f)) {
+        Kill(r, false);
+        return;
+    }
+    r.Position = includeDelay ? 0.0 : r.Delay;
+    r.Completed = r.Paused = false;
+    r.LastLoop = r.ZeroDurationLoops = 0;
+}
+
+bool TweenManager::Insert(TweenRecord& seq, double time, uint32_t child) {
+    if (seq.Kind != TweenKind::Sequence || seq.Started) {
+        Log::Error("Tweens can be added only to a sequence that has not started");
+        return false;
+    }
+    if (child >= records_.size()) return false;
+    TweenRecord& c = *records_[child];
+    if (!c.Live || c.Killed || c.Parent != NoTweenIndex || c.Started || c.StartupDone) {
+        Log::Error("Only a new tween that is in no sequence can be added to a sequence");
+        return false;
+    }
+    for (const TweenRecord* up = &seq;; up = records_[up->Parent].get()) {
+        if (up->Index == child) {
+            Log::Error("A sequence cannot contain itself");
+            return false;
+        }
+        if (up->Parent == NoTweenIndex) break;
+    }
+    if (c.Loops < 0) {
+        Log::Warning("An endless tween plays once inside a sequence");
+        c.Loops = 1;
+    }
+    c.Parent = seq.Index;
+    c.Position = -1;
+    seq.Items.push_back(SequenceItem{time, child, {}, false});
+    seq.LastItemTime = time;
+    seq.Duration = std::max(seq.Duration, time + Length(c));
+    return true;
+}
+
+void TweenManager::InsertCallback(TweenRecord& seq, double time, std::function<void()> callback) {
+    if (seq.Kind != TweenKind::Sequence || seq.Started) {
+        Log::Error("Callbacks can be added only to a sequence that has not started");
+        return;
+    }
+    seq.Items.push_back(SequenceItem{time, NoTweenIndex, std::move(callback), false});
+    seq.LastItemTime = time;
+    seq.Duration = std::max(seq.Duration, time);
+}
+
+void TweenManager::PrependInterval(TweenRecord& seq, double interval) {
+    if (seq.Kind != TweenKind::Sequence || seq.Started) {
+        Log::Error("Intervals can be added only to a sequence that has not started");
+        return;
+    }
+    if (interval <= 0) return;
+    for (SequenceItem& item : seq.Items)
+        item.Time += interval;
+    seq.LastItemTime += interval;
+    seq.Duration += interval;
+}
+
+bool TweenManager::MatchesTarget(const TweenRecord& r, uint32_t slot, uint32_t generation) const {
+    if (r.TargetSlot == slot && r.TargetGeneration == generation) return true;
+    if (r.OwnerSlot == slot && r.OwnerGeneration == generation) return true;
+    for (const SequenceItem& item : r.Items) {
+        if (item.Child == NoTweenIndex) continue;
+        const TweenRecord& c = *records_[item.Child];
+        if (c.Live && !c.Killed && MatchesTarget(c, slot, generation)) return true;
+    }
+    return false;
+}
+
+template <typename Pred> int TweenManager::KillWhere(Pred pred, bool complete) {
+    Reentry guard(*this);
+    int killed = 0;
+    // Tweens made by the callbacks of this call are not matched.
+    const size_t count = active_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto [index, serial] = active_[i];
+        TweenRecord& r = *records_[index];
+        if (!Alive(r, serial) || r.Parent != NoTweenIndex || !pred(r)) continue;
+        Kill(r, complete);
+        ++killed;
+    }
+    return killed;
+}
+
+int TweenManager::KillById(std::string_view id, bool complete) {
+    return KillWhere(
+        [id](const TweenRecord& r) { return r.IdKind == TweenIdKind::String && r.StringId == id; }, complete);
+}
+
+int TweenManager::KillById(int id, bool complete) {
+    return KillWhere([id](const TweenRecord& r) { return r.IdKind == TweenIdKind::Int && r.IntId == id; },
+                     complete);
+}
+
+int TweenManager::KillByTarget(const Object& target, bool complete) {
+    const uint32_t slot = target.RegistrySlot(), generation = target.RegistryGeneration();
+    return KillWhere([&](const TweenRecord& r) { return MatchesTarget(r, slot, generation); }, complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillWhere([](const TweenRecord&) { return true; }, complete);
+}
+
+bool TweenManager::IsTweening(std::string_view id) const {
+    for (const auto& [index, serial] : active_) {
+        const TweenRecord& r = *records_[index];
+        if (r.Serial == serial && IsLiveTopLevel(r) && r.IdKind == TweenIdKind::String && r.StringId == id)
+            return true;
+    }
+    return false;
+}
+
+bool TweenManager::IsTweening(int id) const {
+    for (const auto& [index, serial] : active_) {
+        const TweenRecord& r = *records_[index];
+        if (r.Serial == serial && IsLiveTopLevel(r) && r.IdKind == TweenIdKind::Int && r.IntId == id)
+            return true;
+    }
+    return false;
+}
+
+bool TweenManager::IsTweeningTarget(const Object& target) const {
+    const uint32_t slot = target.RegistrySlot(), generation = target.RegistryGeneration();
+    for (const auto& [index, serial] : active_) {
+        const TweenRecord& r = *records_[index];
+        if (r.Serial == serial && IsLiveTopLevel(r) && MatchesTarget(r, slot, generation)) return true;
+    }
+    return false;
+}
+
+int TweenManager::ActiveCount() const {
+    int count = 0;
+    for (const auto& [index, serial] : active_) {
+        const TweenRecord& r = *records_[index];
+        if (r.Serial == serial && IsLiveTopLevel(r)) ++count;
+    }
+    return count;
+}
+
+void TweenManager::Release(uint32_t index) {
+    TweenRecord& r = *records_[index];
+    for (const SequenceItem& item : r.Items)
+        if (item.Child != NoTweenIndex && records_[item.Child]->Parent == index) Release(item.Child);
+    r = TweenRecord{};
+    r.Index = index;
+    free_.push_back(index);
+}
+
+void TweenManager::FlushReleases() {
+    while (!pendingRelease_.empty()) {
+        const uint32_t index = pendingRelease_.back();
+        pendingRelease_.pop_back();
+        if (records_[index]->Live) Release(index);
+    }
+}
+
+} // namespace engine

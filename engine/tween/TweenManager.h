@@ -1,0 +1,98 @@
+// The engine system that owns every tween: a pool of records updated once per frame after the
+// delayed calls, on scaled or unscaled time. Callbacks may kill or create tweens at any point.
+#pragma once
+
+#include "engine/scene/EngineSystem.h"
+#include "engine/tween/TweenRecord.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class TweenManager : public EngineSystem {
+public:
+    // The current engine's manager, created on first use.
+    static TweenManager& Get();
+    // The current engine's manager when one exists (queries do not create it).
+    static TweenManager* Find();
+
+    ~TweenManager() override;
+
+    void AfterUpdate() override;
+    void OnShutdown() override;
+
+    // A fresh record; it plays from the next update. Returns its index; the serial is in the record.
+    uint32_t Create(TweenKind kind);
+    // The live record for a handle's index and serial, or nullptr.
+    TweenRecord* Resolve(uint32_t index, uint32_t serial);
+    TweenRecord& At(uint32_t index) { return *records_[index]; }
+
+    void SetTarget(TweenRecord& r, const Object* target);
+
+    // Control of one record.
+    void Kill(TweenRecord& r, bool complete);
+    void Complete(TweenRecord& r);
+    void Restart(TweenRecord& r, bool includeDelay);
+    // Plays from the set end value to the present one; the start is applied at once.
+    void From(TweenRecord& r, bool relative);
+
+    // Sequence building. False (and a logged error) when the child cannot be nested there.
+    bool Insert(TweenRecord& sequence, double time, uint32_t child);
+    void InsertCallback(TweenRecord& sequence, double time, std::function<void()> callback);
+    void PrependInterval(TweenRecord& sequence, double interval);
+
+    // Lookups over top-level tweens. Kill functions return how many tweens they killed.
+    int KillById(std::string_view id, bool complete);
+    int KillById(int id, bool complete);
+    int KillByTarget(const Object& target, bool complete);
+    int KillAll(bool complete);
+    bool IsTweening(std::string_view id) const;
+    bool IsTweening(int id) const;
+    bool IsTweeningTarget(const Object& target) const;
+    // Live top-level tweens (sequences count once).
+    int ActiveCount() const;
+    // Records ever made; the pool never shrinks.
+    size_t PoolSize() const { return records_.size(); }
+
+    // Full length: delay plus every loop (one loop for an endless tween).
+    static double Length(const TweenRecord& r);
+
+private:
+    class Reentry;
+    friend class Reentry;
+
+    bool IsLiveTopLevel(const TweenRecord& r) const;
+    bool TargetDestroyed(const TweenRecord& r) const;
+    bool MatchesTarget(const TweenRecord& r, uint32_t slot, uint32_t generation) const;
+    template <typename Pred> int KillWhere(Pred pred, bool complete);
+
+    // Moves a record to a time (delay included). False when it died or restarted during the call.
+    bool Goto(TweenRecord& r, double time, bool fire);
+    bool GotoTweener(TweenRecord& r, double time, bool fire);
+    bool GotoSequence(TweenRecord& r, double time, bool fire);
+    bool RenderItems(TweenRecord& seq, double localTime, bool fire);
+    void RewindItems(TweenRecord& seq);
+    bool Startup(TweenRecord& r);
+    bool Apply(TweenRecord& r, int64_t loop, float normalized);
+    bool Invoke(TweenRecord& r, const std::function<void()>& callback);
+    bool Alive(const TweenRecord& r, uint32_t serial) const {
+        return r.Serial == serial && r.Live && !r.Killed;
+    }
+    TweenRecord& Root(TweenRecord& r);
+    void MarkKilled(TweenRecord& r);
+    void Release(uint32_t index);
+    void FlushReleases();
+
+    std::vector<std::unique_ptr<TweenRecord>> records_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> pendingRelease_;
+    std::vector<std::pair<uint32_t, uint32_t>>
+        active_; // index and serial of top-level tweens, in creation order
+    int depth_ = 0;
+    bool shuttingDown_ = false;
+};
+
+} // namespace engine
