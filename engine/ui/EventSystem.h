@@ -1,0 +1,100 @@
+// Turns touches into pointer events on the user interface: each frame it hit-tests the raycast-target
+// graphics under every touch, top-most first (canvas order, then draw order), honouring canvas groups,
+// and sends down, up, click, begin-drag, drag, end-drag, drop, enter and exit to the handlers.
+#pragma once
+
+#include "engine/scene/EngineSystem.h"
+#include "engine/ui/PointerEventData.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class EventSystem : public EngineSystem {
+public:
+    EventSystem();
+    static EventSystem& Instance();
+    // The current engine's event system if one was made (a canvas makes it).
+    static EventSystem* current();
+
+    int Priority() const override { return -800; } // after input and the UI refresh
+    void BeginFrame() override;
+
+    // Everything under the screen point that takes pointers, top-most first.
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+    // True when the pointer (a finger id; -1 for any) is over a user-interface object.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    // Pixels a press must move before it becomes a drag.
+    int pixelDragThreshold = 10;
+    // When off, no pointer events are sent (presses in progress are released without a click).
+    bool enabled = true;
+
+private:
+    struct Pointer {
+        PointerEventData Data;
+        std::vector<Handle<GameObject>> Hovered;
+    };
+    void ProcessPress(Pointer& p, bool pressed, bool released, bool canceled);
+    void ProcessMove(Pointer& p);
+    void ProcessDrag(Pointer& p);
+    void HandleEnterExit(Pointer& p, GameObject* target);
+    void Release(Pointer& p, bool sendClick);
+
+    std::map<int, std::unique_ptr<Pointer>> pointers_;
+};
+
+// Sending an event to an object's handlers, as the event system does.
+struct ExecuteEvents {
+    // The first object from target up the parent chain with an active, enabled component implementing
+    // T; nullptr when none.
+    template <typename T> static GameObject* GetEventHandler(GameObject* target);
+    // Calls f on every active, enabled component of target implementing T; true when one did. A handler
+    // that throws is logged and the others still run.
+    template <typename T, typename F> static bool Execute(GameObject* target, F&& f);
+    // Execute on GetEventHandler<T>(target); gives the object that handled it.
+    template <typename T, typename F> static GameObject* ExecuteHierarchy(GameObject* target, F&& f) {
+        GameObject* handler = GetEventHandler<T>(target);
+        if (handler) Execute<T>(handler, std::forward<F>(f));
+        return handler;
+    }
+    static void LogHandlerFailure(const GameObject& target, const char* what);
+};
+
+} // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+template <typename T> GameObject* ExecuteEvents::GetEventHandler(GameObject* target) {
+    for (GameObject* o = target; o; o = o->Parent()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->Components())
+            if (c->IsAlive() && c->enabled() && dynamic_cast<T*>(c.get())) return o;
+    }
+    return nullptr;
+}
+
+template <typename T, typename F> bool ExecuteEvents::Execute(GameObject* target, F&& f) {
+    if (!target || !target->activeInHierarchy()) return false;
+    std::vector<Handle<Component>> handlers;
+    for (const auto& c : target->Components())
+        if (c->IsAlive() && c->enabled() && dynamic_cast<T*>(c.get())) handlers.emplace_back(c.get());
+    for (auto& h : handlers) {
+        Component* c = h.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            f(*dynamic_cast<T*>(c));
+        } catch (const std::exception& ex) {
+            LogHandlerFailure(*target, ex.what());
+        } catch (...) {
+            LogHandlerFailure(*target, "unknown exception");
+        }
+    }
+    return !handlers.empty();
+}
+
+} // namespace engine

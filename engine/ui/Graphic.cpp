@@ -1,0 +1,97 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    for (const GameObject* o = &gameObject(); o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                canvas && canvas->IsAlive() && canvas->enabled())
+                return canvas;
+    return nullptr;
+}
+
+const UIMesh& Graphic::mesh() {
+    const RectTransform* rt = rectTransform();
+    const uint64_t version = rt ? rt->version() : 0;
+    if (verticesDirty_ || version != meshRectVersion_) {
+        scratch_.Clear();
+        OnPopulateMesh(scratch_);
+        scratch_.FillMesh(mesh_);
+        verticesDirty_ = false;
+        meshRectVersion_ = version;
+    }
+    return mesh_;
+}
+
+Rect Graphic::GetPixelAdjustedRect() const {
+    const RectTransform* rt = rectTransform();
+    return rt ? rt->rect() : Rect();
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = GetPixelAdjustedRect();
+    const Color32 c = color_.ToBytes();
+    vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, c, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax(), 0}, c, {1, 1});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, c, {1, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+bool Graphic::Raycast(Vector2 /*screenPoint*/, const Camera* /*eventCamera*/) const {
+    return CanvasGroup::GroupsBlockRaycasts(gameObject());
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (!useAlpha) target.a = tint_.a;
+    if (duration <= 0) {
+        tint_ = tintFrom_ = tintTo_ = target;
+        tintDuration_ = tintElapsed_ = 0;
+        return;
+    }
+    if (target == tintTo_ && tintDuration_ > 0) return; // already heading there
+    tintFrom_ = tint_;
+    tintTo_ = target;
+    tintDuration_ = duration;
+    tintElapsed_ = 0;
+    tintUnscaled_ = ignoreTimeScale;
+    UISystem::Instance().TrackTint(*this);
+}
+
+void Graphic::AdvanceTint(float unscaledDt, float scaledDt) {
+    if (tintDuration_ <= 0) return;
+    tintElapsed_ += tintUnscaled_ ? unscaledDt : scaledDt;
+    const float t = tintElapsed_ / tintDuration_;
+    if (t >= 1) {
+        tint_ = tintTo_;
+        tintDuration_ = 0;
+    } else {
+        tint_ = Color::Lerp(tintFrom_, tintTo_, t);
+    }
+}
+
+Color Graphic::DrawMultiplier() const {
+    Color m = tint_;
+    m.a *= CanvasGroup::GroupAlpha(gameObject());
+    return m;
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+// Base of components that place their children's rect transforms (run by the UI refresh before the
+// children are placed).
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+};
+
+// Where a block sits within a larger area.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Places the children now.
+    virtual void SetLayoutNow() = 0;
+
+protected:
+    // Active children with a rect transform, in sibling order.
+    std::vector<RectTransform*> LayoutChildren() const;
+    // Anchors child to the upper-left corner and sets its size and position along one axis, pos being
+    // the distance from the left or top edge to the child's near edge.
+    static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+};
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+
+namespace engine {
+
+UISystem& UISystem::Instance() {
+    return Engine::Current().GetOrAddSystem<UISystem>();
+}
+
+void UISystem::AddCanvas(Canvas& c) {
+    Handle<Canvas> h(&c);
+    if (std::find(canvases_.begin(), canvases_.end(), h) == canvases_.end()) canvases_.push_back(h);
+}
+
+void UISystem::RemoveCanvas(Canvas& c) {
+    std::erase(canvases_, Handle<Canvas>(&c));
+}
+
+void UISystem::TrackTint(Graphic& g) {
+    Handle<Graphic> h(&g);
+    if (std::find(tints_.begin(), tints_.end(), h) == tints_.end()) tints_.push_back(h);
+}
+
+void UISystem::AddSelectable(Selectable& s) {
+    Handle<Selectable> h(&s);
+    if (std::find(selectables_.begin(), selectables_.end(), h) == selectables_.end())
+        selectables_.push_back(h);
+}
+
+void UISystem::RemoveSelectable(Selectable& s) {
+    std::erase(selectables_, Handle<Selectable>(&s));
+}
+
+void UISystem::AfterUpdate() {
+    if (tints_.empty()) return;
+    const Engine& e = Engine::Current();
+    std::erase_if(tints_, [&](const Handle<Graphic>& h) {
+        Graphic* g = h.Get();
+        if (!g) return true;
+        g->AdvanceTint(e.unscaledDeltaTime(), e.deltaTime());
+        return g->tintDuration_ <= 0;
+    });
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (const auto& h : canvases_)
+        if (Canvas* c = h.Get(); c && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay || !a->EventCamera();
+        const bool bo = b->renderMode == RenderMode::ScreenSpaceOverlay || !b->EventCamera();
+        if (ao != bo) return !ao;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+void UISystem::Layout(GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* rt = o.GetComponent<RectTransform>()) rt->Reapply();
+    for (auto* group : o.GetComponents<LayoutGroup>())
+        if (group->enabled()) group->SetLayoutNow();
+    for (const auto& child : o.Children())
+        Layout(*child);
+}
+
+void UISystem::Collect(GameObject& o, size_t batch) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.Components()) {
+        if (!c->IsAlive() || !c->enabled()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+            canvas && canvas->overrideSorting && batches_[batch].canvas != canvas) {
+            batches_.push_back({canvas, canvas->sortingOrder, batches_[batch].overlay, {}});
+            batch = batches_.size() - 1;
+        }
+    }
+    for (const auto& c : o.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled())
+            batches_[batch].graphics.push_back(g);
+    for (const auto& child : o.Children())
+        Collect(*child, batch);
+}
+
+void UISystem::Refresh() {
+    std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h.IsAlive(); });
+    std::erase_if(selectables_, [](const Handle<Selectable>& h) { return !h.IsAlive(); });
+    drawList_.clear();
+    for (const auto& h : drawn_)
+        if (Graphic* g = h.Get()) g->depth_ = -1;
+    drawn_.clear();
+    if (canvases_.empty()) return;
+    const std::vector<Canvas*> roots = RootCanvases();
+    for (Canvas* c : roots) {
+        c->UpdatePlacement();
+        Layout(c->gameObject());
+    }
+    batches_.clear();
+    for (Canvas* c : roots) {
+        const bool overlay = c->renderMode == RenderMode::ScreenSpaceOverlay || !c->EventCamera();
+        batches_.push_back({c, c->sortingOrder, overlay, {}});
+        Collect(c->gameObject(), batches_.size() - 1);
+    }
+    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        return a.order < b.order;
+    });
+    for (const Batch& b : batches_)
+        for (Graphic* g : b.graphics) {
+            g->depth_ = static_cast<int>(drawList_.size());
+            drawList_.push_back({g, b.canvas});
+            drawn_.emplace_back(g);
+        }
+    for (const auto& h : selectables_)
+        if (Selectable* s = h.Get()) s->RefreshState();
+}
+
+} // namespace engine

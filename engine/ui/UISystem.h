@@ -1,0 +1,66 @@
+// Keeps the canvases of one engine up to date: placement over the screen, layout groups, rect
+// placement, colour fades, and the draw order of their graphics (back to front). It refreshes at the
+// start of each frame, before pointer events, and again before drawing.
+#pragma once
+
+#include "engine/scene/EngineSystem.h"
+#include "engine/scene/Handle.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class GameObject;
+class Selectable;
+
+class UISystem : public EngineSystem {
+public:
+    struct DrawEntry {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr; // the canvas whose order it sorts by
+    };
+
+    static UISystem& Instance();
+
+    int Priority() const override { return -850; }
+    void BeginFrame() override { Refresh(); }
+    void AfterUpdate() override;
+    void Draw() override { Refresh(); }
+
+    // Places canvases, lays out their trees and rebuilds the draw order.
+    void Refresh();
+    // Graphics on active objects of enabled canvases, back to front: canvases that are not overlays
+    // first, then overlays; by sorting order within each; then hierarchy order, later siblings on top.
+    // Valid until the next refresh.
+    const std::vector<DrawEntry>& DrawList() const { return drawList_; }
+    // Root canvases in the order they draw.
+    std::vector<Canvas*> RootCanvases() const;
+
+    void AddCanvas(Canvas& c);
+    void RemoveCanvas(Canvas& c);
+    void TrackTint(Graphic& g);
+    void AddSelectable(Selectable& s);
+    void RemoveSelectable(Selectable& s);
+    bool HasCanvases() const { return !canvases_.empty(); }
+
+private:
+    void Layout(GameObject& o);
+    void Collect(GameObject& o, size_t batch);
+
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Handle<Graphic>> tints_;
+    std::vector<Handle<Selectable>> selectables_;
+    struct Batch {
+        Canvas* canvas;
+        int order;
+        bool overlay;
+        std::vector<Graphic*> graphics;
+    };
+    std::vector<Batch> batches_;
+    std::vector<DrawEntry> drawList_;
+    std::vector<Handle<Graphic>> drawn_; // last list, to clear depths of graphics no longer drawn
+};
+
+} // namespace engine
