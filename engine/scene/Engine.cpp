@@ -55,6 +55,7 @@ Engine::~Engine() {
     deadComponents_.clear();
     systemsByType_.clear();
     systems_.clear();
+    pendingSystems_.clear();
     if (current == this) current = nullptr;
 }
 
@@ -75,9 +76,27 @@ uint64_t Engine::Generation() {
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     systemsByType_[type] = system.get();
-    systems_.push_back(std::move(system));
+    // A system made inside another system's hook joins the lists once no hook is running.
+    pendingSystems_.push_back(std::move(system));
+    if (systemIterationDepth_ == 0) MergePendingSystems();
+}
+
+void Engine::MergePendingSystems() {
+    if (pendingSystems_.empty()) return;
+    for (auto& s : pendingSystems_)
+        systems_.push_back(std::move(s));
+    pendingSystems_.clear();
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+}
+
+template <typename F> void Engine::ForEachSystem(F&& f) {
+    if (systemIterationDepth_ == 0) MergePendingSystems();
+    ++systemIterationDepth_;
+    const size_t count = systems_.size();
+    for (size_t i = 0; i < count; ++i)
+        f(*systems_[i]);
+    --systemIterationDepth_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -100,8 +119,7 @@ void Engine::Step(float unscaledDelta) {
     time_ += deltaTime_;
     ++frameCount_;
 
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->BeginFrame();
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
     RunPendingStarts();
 
     fixedAccumulator_ += deltaTime_;
@@ -110,8 +128,7 @@ void Engine::Step(float unscaledDelta) {
            steps < settings_.MaxFixedStepsPerFrame) {
         inFixedStep_ = true;
         RunList(FrameList::FixedUpdate);
-        for (size_t i = 0; i < systems_.size(); ++i)
-            systems_[i]->FixedStep(settings_.FixedDeltaTime);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(settings_.FixedDeltaTime); });
         inFixedStep_ = false;
         fixedTime_ += settings_.FixedDeltaTime;
         fixedAccumulator_ -= settings_.FixedDeltaTime;
@@ -124,14 +141,11 @@ void Engine::Step(float unscaledDelta) {
     RunList(FrameList::Update);
     ResumeRoutines(false);
     RunDueInvocations();
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->AfterUpdate();
+    ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(); });
     RunList(FrameList::LateUpdate);
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->Draw();
+    ForEachSystem([&](EngineSystem& s) { s.Draw(); });
     ResumeRoutines(true);
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->EndFrame();
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
 
     ProcessPendingDestroys();
     if (pendingSceneLoad_ >= 0) {
@@ -329,8 +343,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awoken_) Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
     StopRoutinesOf(c);
     CancelInvoke(c, {}, true);
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->OnComponentDestroyed(c);
+    ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(c); });
     // Release the slot before removal so that handles read destroyed from here on.
     c.ReleaseSlot();
     auto& list = c.gameObject().components_;
@@ -360,11 +373,9 @@ void Engine::DestroyObjectNow(GameObject& o) {
             RemoveFromList(FrameList::Update, *c);
             RemoveFromList(FrameList::LateUpdate, *c);
             RemoveFromList(FrameList::FixedUpdate, *c);
-            for (size_t i = 0; i < systems_.size(); ++i)
-                systems_[i]->OnComponentDestroyed(*c);
+            ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(*c); });
         }
-        for (size_t i = 0; i < systems_.size(); ++i)
-            systems_[i]->OnObjectDestroyed(g);
+        ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(g); });
     });
     ReleaseObjectTree(o);
 
@@ -472,8 +483,7 @@ void Engine::Shutdown() {
         true);
     for (auto& h : all)
         if (Component* c = h.Get()) Guarded("OnApplicationQuit", *c, [&] { c->OnApplicationQuit(); });
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->OnShutdown();
+    ForEachSystem([&](EngineSystem& s) { s.OnShutdown(); });
     for (Scene* s : {activeScene_.get(), dontDestroyScene_.get()}) {
         std::vector<Handle<GameObject>> roots;
         for (auto& r : s->roots_)

@@ -61,6 +61,7 @@ public:
     float time() const { return static_cast<float>(time_); }
     double timeAsDouble() const { return time_; }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+    double unscaledTimeAsDouble() const { return unscaledTime_; }
     float deltaTime() const { return inFixedStep_ ? settings_.FixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float fixedDeltaTime() const { return settings_.FixedDeltaTime; }
@@ -174,6 +175,8 @@ private:
     enum class FrameList { Update, LateUpdate, FixedUpdate };
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void MergePendingSystems();
+    template <typename F> void ForEachSystem(F&& f);
 
     // Lifecycle dispatch.
     void OnComponentAttached(Component& c);
@@ -235,6 +238,8 @@ private:
     uint64_t nextInvocationId_ = 1;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> pendingSystems_;
+    int systemIterationDepth_ = 0;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 };
 
