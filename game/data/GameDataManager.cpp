@@ -81,7 +81,7 @@ void GameDataManager::SetPreferenceStore(std::shared_ptr<engine::PreferenceStore
 }
 
 void GameDataManager::SetTableDataPath(std::filesystem::path path) {
-    SharedSetup().tableDataPath = std::move(path);
+    SharedSetup().tableDataPath = path.empty() ? std::nullopt : std::optional(std::move(path));
 }
 
 std::filesystem::path GameDataManager::DefaultTableDataPath() {

@@ -41,7 +41,7 @@ public:
 
     // Where the manager keeps and finds its data. The application (or a test) sets these before the
     // manager is created; unset stores open in the user's data folder, an unset path is the data file
-    // the build generated from assets/tables.
+    // the build generated from assets/tables (an empty path restores it).
     static void SetSaveStore(std::shared_ptr<engine::SaveStore> store);
     static void SetPreferenceStore(std::shared_ptr<engine::PreferenceStore> store);
     static void SetTableDataPath(std::filesystem::path path);

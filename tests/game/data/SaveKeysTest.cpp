@@ -1,0 +1,193 @@
+#include "GameDataFixture.h"
+
+#include "engine/core/Log.h"
+#include "game/ui/hud/GameUIManager.h"
+
+#include <cfloat>
+#include <climits>
+#include <functional>
+
+namespace data_test {
+namespace {
+
+struct RoundTripCase {
+    const char* Key;
+    std::function<void(GameDataManager&)> Write;
+    std::function<void(const GameDataManager&)> Check;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.Key;
+}
+
+class SaveKeyRoundTrip : public GameDataTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(SaveKeyRoundTrip, ValueSurvivesAFreshManagerOnTheSameFolder) {
+    const RoundTripCase& c = GetParam();
+    c.Write(*data);
+    Start();
+    EXPECT_TRUE(save->HasKey(c.Key)) << c.Key;
+    c.Check(*data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKey, SaveKeyRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"qv58gold", [](GameDataManager& d) { d.SetGold(1234); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.Gold(), 1234); }},
+        RoundTripCase{"qv58diamond", [](GameDataManager& d) { d.SetDiamond(56); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.Diamond(), 56); }},
+        RoundTripCase{"qv58stage", [](GameDataManager& d) { d.SetCurrStage(7); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.CurrStage(), 7); }},
+        RoundTripCase{"qv58substage", [](GameDataManager& d) { d.SetCurrSubStage(3); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.CurrSubStage(), 3); }},
+        RoundTripCase{"qv58currweapon", [](GameDataManager& d) { d.SetCurrWeapon(WeaponType::Rifle); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.CurrWeapon(), WeaponType::Rifle); }},
+        RoundTripCase{"qv58allycharacter", [](GameDataManager& d) { d.SetCurrAllyCharacter(1); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.CurrAllyCharacter(), 1); }},
+        RoundTripCase{"qv58allycharacterInven", [](GameDataManager& d) { d.OnPurchaseAllyCharacter(3); },
+                      [](const GameDataManager& d) {
+                          EXPECT_TRUE(d.HasAllyCharacter(3));
+                          EXPECT_FALSE(d.HasAllyCharacter(2));
+                      }},
+        RoundTripCase{"qv58currbuff", [](GameDataManager& d) { d.SetCurrBuffStr("2/7/"); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.CurrBuffStr(), "2/7/"); }},
+        RoundTripCase{"qv58removead", [](GameDataManager& d) { d.SetRemoveAD(true); },
+                      [](const GameDataManager& d) { EXPECT_TRUE(d.RemoveAD()); }},
+        RoundTripCase{"qv58bgmmute", [](GameDataManager& d) { d.SetIsBgmMute(true); },
+                      [](const GameDataManager& d) { EXPECT_TRUE(d.IsBgmMute()); }},
+        RoundTripCase{"qv58sfxmute", [](GameDataManager& d) { d.SetIsSfxMute(true); },
+                      [](const GameDataManager& d) { EXPECT_TRUE(d.IsSfxMute()); }},
+        RoundTripCase{"qv58vibrate", [](GameDataManager& d) { d.SetIsVibrateOff(true); },
+                      [](const GameDataManager& d) { EXPECT_TRUE(d.IsVibrateOff()); }},
+        RoundTripCase{"qv58reviveprice", [](GameDataManager& d) { d.SetRevivePrice(17); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.RevivePrice(), 17); }},
+        RoundTripCase{"qv58currhp", [](GameDataManager& d) { d.SetLastHp(42.5f); },
+                      [](const GameDataManager& d) { EXPECT_EQ(d.LastHp(), 42.5f); }}));
+
+TEST_F(GameDataTest, FreshInstallReadsTheDefaults) {
+    EXPECT_EQ(data->Gold(), 0);
+    EXPECT_EQ(data->Diamond(), 0);
+    EXPECT_EQ(data->CurrStage(), 1);
+    EXPECT_EQ(data->CurrSubStage(), 1);
+    EXPECT_EQ(data->CurrWeapon(), WeaponType::Katana);
+    EXPECT_EQ(data->CurrAllyCharacter(), 1);
+    EXPECT_EQ(data->CurrBuffStr(), "");
+    EXPECT_FALSE(data->RemoveAD());
+    EXPECT_FALSE(data->IsBgmMute());
+    EXPECT_FALSE(data->IsSfxMute());
+    EXPECT_FALSE(data->IsVibrateOff());
+    EXPECT_EQ(data->RevivePrice(), data->ReviveDefaultPrice());
+    EXPECT_EQ(data->LastHp(), FLT_MAX);
+    EXPECT_FALSE(save->HasKey("qv58stage")) << "a read creates no key";
+}
+
+TEST_F(GameDataTest, SettersKeepTheirRules) {
+    data->SetCurrStage(0);
+    EXPECT_EQ(data->CurrStage(), 1);
+    data->SetCurrStage(-4);
+    EXPECT_EQ(data->CurrStage(), 1);
+    data->SetCurrSubStage(-1);
+    EXPECT_EQ(data->CurrSubStage(), 1);
+    data->SetCurrWeapon(WeaponType::None);
+    EXPECT_EQ(data->CurrWeapon(), WeaponType::Katana);
+    data->SetRevivePrice(34);
+    EXPECT_EQ(data->RevivePrice(), 20);
+    save->SetInt("qv58removead", 2);
+    EXPECT_FALSE(data->RemoveAD());
+}
+
+TEST_F(GameDataTest, MalformedSaveValueReadsAsItsDefaultWithALogLine) {
+    save->SetString("qv58gold", "lots");
+    save->SetString("qv58stage", "three");
+    save->SetInt("qv58currbuff", 5);
+    engine::LogCapture log;
+    EXPECT_EQ(data->Gold(), 0);
+    EXPECT_EQ(data->CurrStage(), 1);
+    EXPECT_EQ(data->CurrBuffStr(), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "qv58gold"));
+    data->AddGold(10);
+    EXPECT_EQ(data->Gold(), 10);
+}
+
+struct CurrencyCase {
+    int Start;
+    int64_t Change; // added, or the target when Set is true
+    bool Set;
+    int Expected;
+};
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << c.Start << (c.Set ? " set " : " add ") << c.Change;
+}
+
+class CurrencyRule : public GameDataTest, public ::testing::WithParamInterface<CurrencyCase> {};
+
+TEST_P(CurrencyRule, ClampsAtZeroAndSaturates) {
+    const CurrencyCase& c = GetParam();
+    for (bool diamond : {false, true}) {
+        save->SetInt(diamond ? "qv58diamond" : "qv58gold", c.Start);
+        const int change = static_cast<int>(c.Change);
+        if (diamond)
+            c.Set ? data->SetDiamond(change) : data->AddDiamond(change);
+        else
+            c.Set ? data->SetGold(change) : data->AddGold(change);
+        EXPECT_EQ(diamond ? data->Diamond() : data->Gold(), c.Expected) << (diamond ? "diamonds" : "gold");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, CurrencyRule,
+    ::testing::Values(CurrencyCase{300, -500, false, 0}, CurrencyCase{300, 200, false, 500},
+                      CurrencyCase{INT_MAX - 5, 100, false, INT_MAX},
+                      CurrencyCase{INT_MAX, INT_MAX, false, INT_MAX}, CurrencyCase{10, INT_MIN, false, 0},
+                      CurrencyCase{300, 1200, true, 1200}, CurrencyCase{INT_MAX, INT_MIN, true, 0},
+                      CurrencyCase{5, 0, true, 0}));
+
+TEST_F(GameDataTest, CounterCountsFromOldToNewTotalAndRunsItsCallbacks) {
+    auto* hud = engine::GameObject::Create("HUD")->AddComponent<GameUIManager>();
+    auto* counter = engine::GameObject::Create("Gold")->AddComponent<VelmoraTweenNumberText>();
+    hud->DctTxtGold = counter;
+    ASSERT_TRUE(GameUIManager::IsValid());
+    data->SetGold(300);
+    EXPECT_EQ(counter->ShownValue(), 300) << "no duration: shown at once";
+
+    int delayEnds = 0;
+    int ends = 0;
+    data->SetGold(
+        1200, 1.0f, 0.5f, [&] { ++delayEnds; }, [&] { ++ends; });
+    EXPECT_EQ(data->Gold(), 1200) << "stored at once";
+    EXPECT_EQ(counter->ShownValue(), 300);
+    engine->RunFrames(45);
+    EXPECT_EQ(delayEnds, 1);
+    EXPECT_GT(counter->ShownValue(), 300);
+    EXPECT_LT(counter->ShownValue(), 1200);
+    engine->RunFrames(60);
+    EXPECT_EQ(counter->ShownValue(), 1200);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(GameDataTest, CallbacksRunAtOnceWithoutACounter) {
+    int delayEnds = 0;
+    int ends = 0;
+    data->AddGold(
+        50, 1.0f, 0.5f, [&] { ++delayEnds; }, [&] { ++ends; });
+    EXPECT_EQ(delayEnds, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(data->Gold(), 50);
+}
+
+TEST_F(GameDataTest, RevivePriceGrowsByItsFactorUpToTheCap) {
+    // The revive popup's rule: pay, then store the price times the factor, rounded.
+    data->SetRevivePrice(data->ReviveDefaultPrice());
+    std::vector<int> prices;
+    for (int i = 0; i < 4; ++i) {
+        prices.push_back(data->RevivePrice());
+        data->SetRevivePrice(
+            static_cast<int>(std::lround(data->RevivePrice() * data->RevivePriceMultiply())));
+    }
+    EXPECT_EQ(prices, (std::vector<int>{10, 17, 20, 20}));
+}
+
+} // namespace
+} // namespace data_test
