@@ -1,0 +1,190 @@
+#include "engine/nav/PathAgent.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/nav/NavGraph.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr float MoveEpsilon = 1e-4f;
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+} // namespace
+
+void PathAgent::SetDestination(Vector3 point) {
+    if (hasDestination_ && Vector3::SqrDistance(point, destination_) <= MoveEpsilon * MoveEpsilon) return;
+    destination_ = point;
+    hasDestination_ = true;
+    dirty_ = true;
+    loggedFailure_ = false;
+}
+
+void PathAgent::SetIsStopped(bool stopped) {
+    if (stopped == isStopped_) return;
+    isStopped_ = stopped;
+    if (stopped) {
+        speed_ = 0.0f;
+        velocity_ = Vector3::Zero();
+    } else {
+        dirty_ = true; // it may have been moved while stopped
+    }
+}
+
+void PathAgent::OnEnable() {
+    dirty_ = true;
+}
+
+void PathAgent::OnDisable() {
+    speed_ = 0.0f;
+    velocity_ = Vector3::Zero();
+    hasLastPosition_ = false;
+}
+
+float PathAgent::HeightTolerance() const {
+    return NavGraph::Current().settings().Build.AgentHeight;
+}
+
+float PathAgent::ArrivalSlack() const {
+    return NavGraph::Current().settings().Build.AgentRadius + endReachedDistance_;
+}
+
+bool PathAgent::reachedEndOfPath() const {
+    if (!hasDestination_ || dirty_ || !planned_) return false;
+    const Vector3 pos = transform().position();
+    return FlatDistance(pos, pathEnd_) <= endReachedDistance_ &&
+           Mathf::Abs(pos.y - pathEnd_.y) <= HeightTolerance();
+}
+
+bool PathAgent::reachedDestination() const {
+    if (!hasDestination_) return false;
+    const Vector3 pos = transform().position();
+    const float tolerance = HeightTolerance();
+    if (FlatDistance(pos, destination_) <= endReachedDistance_ &&
+        Mathf::Abs(pos.y - destination_.y) <= tolerance)
+        return true;
+    return pathStatus_ == NavPathStatus::Complete && reachedEndOfPath() &&
+           FlatDistance(pathEnd_, destination_) <= ArrivalSlack() &&
+           Mathf::Abs(pathEnd_.y - destination_.y) <= tolerance;
+}
+
+float PathAgent::remainingDistance() const {
+    if (!hasDestination_) return std::numeric_limits<float>::infinity();
+    const Vector3 pos = transform().position();
+    if (dirty_ || !planned_) return Vector3::Distance(pos, destination_);
+    if (next_ >= corners_.size()) return FlatDistance(pos, pathEnd_);
+    float sum = FlatDistance(pos, corners_[next_]);
+    for (size_t i = next_ + 1; i < corners_.size(); ++i)
+        sum += Vector3::Distance(corners_[i - 1], corners_[i]);
+    return sum;
+}
+
+void PathAgent::SearchPath() {
+    NavGraph& graph = NavGraph::Current();
+    const Vector3 pos = transform().position();
+    dirty_ = false;
+    planned_ = true;
+    plannedAt_ = Time::time();
+    graphVersion_ = graph.Version();
+    lastPosition_ = pos;
+    hasLastPosition_ = true;
+    corners_.clear();
+    next_ = 0;
+    pathStatus_ = NavPathStatus::None;
+    pathEnd_ = pos;
+    if (!hasDestination_) return;
+
+    NavPath path = graph.FindPath(pos, destination_);
+    if (path.Status == NavPathStatus::None) {
+        // Nothing to walk: the path ends where the agent stands.
+        if (!loggedFailure_) {
+            loggedFailure_ = true;
+            Log::Warning(
+                "PathAgent on \"{}\": no path from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f}){}.",
+                gameObject().name(), pos.x, pos.y, pos.z, destination_.x, destination_.y, destination_.z,
+                graph.IsEmpty() ? "; the navigation graph is empty" : "");
+        }
+        return;
+    }
+    pathStatus_ = path.Status;
+    corners_ = std::move(path.Corners);
+    pathEnd_ = path.End;
+    pathY_ = corners_.front().y;
+}
+
+void PathAgent::Advance(Vector3& position, float step, Vector3& moveDir) {
+    while (step > 0.0f && next_ < corners_.size()) {
+        const Vector3 target = corners_[next_];
+        const float dx = target.x - position.x, dz = target.z - position.z;
+        const float d = std::sqrt(dx * dx + dz * dz);
+        if (d > 1e-6f) moveDir = Vector3(dx / d, 0.0f, dz / d);
+        if (d <= step) {
+            // Heights follow the path's changes, so a flat floor keeps the object's own height.
+            position = Vector3(target.x, position.y + target.y - pathY_, target.z);
+            pathY_ = target.y;
+            step -= d;
+            ++next_;
+        } else {
+            const float f = step / d;
+            const float y = pathY_ + (target.y - pathY_) * f;
+            position = Vector3(position.x + dx * f, position.y + y - pathY_, position.z + dz * f);
+            pathY_ = y;
+            step = 0.0f;
+        }
+    }
+}
+
+void PathAgent::Update() {
+    if (isStopped_) return;
+    Transform& t = transform();
+    const float dt = Time::deltaTime();
+    Vector3 pos = t.position();
+
+    const bool movedOutside =
+        hasLastPosition_ && Vector3::SqrDistance(pos, lastPosition_) > MoveEpsilon * MoveEpsilon;
+    const bool due = repathInterval_ > 0.0f && Time::time() - plannedAt_ >= repathInterval_;
+    if (hasDestination_ &&
+        (dirty_ || movedOutside || due || !planned_ || graphVersion_ != NavGraph::Current().Version()))
+        SearchPath();
+
+    velocity_ = Vector3::Zero();
+    lastPosition_ = pos;
+    hasLastPosition_ = true;
+    if (!hasDestination_ || next_ >= corners_.size() || dt <= 0.0f) {
+        speed_ = 0.0f;
+        return;
+    }
+
+    if (acceleration_ > 0.0f) {
+        speed_ = Mathf::Min(maxSpeed_, speed_ + acceleration_ * dt);
+        speed_ = Mathf::Min(speed_, std::sqrt(2.0f * acceleration_ * remainingDistance()));
+    } else {
+        speed_ = maxSpeed_;
+    }
+    Vector3 moveDir;
+    const Vector3 before = pos;
+    Advance(pos, speed_ * dt, moveDir);
+    if (pos != before) t.SetPosition(pos);
+    velocity_ = (pos - before) / dt;
+    lastPosition_ = t.position();
+
+    Quaternion facing;
+    if (moveDir != Vector3::Zero() && Quaternion::TryLookRotation(moveDir, facing)) {
+        if (angularSpeed_ > 0.0f)
+            facing = Quaternion::RotateTowards(t.rotation(), facing, angularSpeed_ * dt);
+        t.SetRotation(facing);
+    }
+}
+
+} // namespace engine
