@@ -74,31 +74,32 @@ TweenHandle MakePunch(TweenKind kind, Transform& transform, Vector3 punch, float
 
 } // namespace
 
-TweenHandle Tween::To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                      float duration) {
+TweenHandle Tween::ToValue(std::function<float()> getter, std::function<void(float)> setter, float end,
+                           float duration) {
     return MakeValue<FloatAccess>(ValueKind::Float, std::move(getter), std::move(setter), TweenValue::Of(end),
                                   duration);
 }
 
-TweenHandle Tween::To(std::function<int()> getter, std::function<void(int)> setter, int end, float duration) {
+TweenHandle Tween::ToValue(std::function<int()> getter, std::function<void(int)> setter, int end,
+                           float duration) {
     return MakeValue<IntAccess>(ValueKind::Int, std::move(getter), std::move(setter),
                                 TweenValue::Of(static_cast<float>(end)), duration);
 }
 
-TweenHandle Tween::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                      float duration) {
+TweenHandle Tween::ToValue(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                           float duration) {
     return MakeValue<Vector2Access>(ValueKind::Vector2, std::move(getter), std::move(setter),
                                     TweenValue::Of(end), duration);
 }
 
-TweenHandle Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                      float duration) {
+TweenHandle Tween::ToValue(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                           float duration) {
     return MakeValue<Vector3Access>(ValueKind::Vector3, std::move(getter), std::move(setter),
                                     TweenValue::Of(end), duration);
 }
 
-TweenHandle Tween::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                      float duration) {
+TweenHandle Tween::ToValue(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                           float duration) {
     return MakeValue<ColorAccess>(ValueKind::Color, std::move(getter), std::move(setter), TweenValue::Of(end),
                                   duration);
 }

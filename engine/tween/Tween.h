@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -20,17 +21,19 @@ class Transform;
 
 class Tween {
 public:
-    // Values through a getter and a setter. The start value is read when the tween first plays.
-    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                          float duration);
-    static TweenHandle To(std::function<int()> getter, std::function<void(int)> setter, int end,
-                          float duration);
-    static TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                          float duration);
-    static TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                          float duration);
-    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                          float duration);
+    // Values through a getter and a setter: float, int, Vector2, Vector3 or Color, as the getter returns
+    // (so a float getter with an integer end value still tweens a float). The start value is read when
+    // the tween first plays.
+    template <typename Getter, typename Setter>
+    static TweenHandle To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter&>> end,
+                          float duration) {
+        using T = std::decay_t<std::invoke_result_t<Getter&>>;
+        static_assert(std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
+                          std::is_same_v<T, Vector3> || std::is_same_v<T, Color>,
+                      "tweened values are float, int, Vector2, Vector3 or Color");
+        return ToValue(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), end,
+                       duration);
+    }
     // Only the alpha; the colour's other channels are read again at every step.
     static TweenHandle ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter,
                                float endAlpha, float duration);
@@ -81,6 +84,18 @@ public:
     static bool IsTweening(int id);
     static bool IsTweening(const Object& target);
     static int ActiveCount();
+
+private:
+    static TweenHandle ToValue(std::function<float()> getter, std::function<void(float)> setter, float end,
+                               float duration);
+    static TweenHandle ToValue(std::function<int()> getter, std::function<void(int)> setter, int end,
+                               float duration);
+    static TweenHandle ToValue(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+                               Vector2 end, float duration);
+    static TweenHandle ToValue(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                               Vector3 end, float duration);
+    static TweenHandle ToValue(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                               float duration);
 };
 
 } // namespace engine
