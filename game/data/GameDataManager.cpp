@@ -496,7 +496,8 @@ void GameDataManager::SetDiamond(int value, float duration, float delay, Callbac
 
 std::vector<const TableBuff*> GameDataManager::OwnedBuffRows() const {
     std::vector<const TableBuff*> rows;
-    for (std::string_view piece : StringHelpers::Split(CurrBuffStr(), '/')) {
+    const std::string owned = CurrBuffStr();
+    for (std::string_view piece : StringHelpers::Split(owned, '/')) {
         if (piece.empty()) continue;
         const std::optional<int> index = StringHelpers::TryParseInt(piece);
         if (!index) continue;
