@@ -1,0 +1,224 @@
+#include "NavFixture.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace nav_test;
+
+// Horizontal distance from p to a footprint |x - cx| <= hx, |z - cz| <= hz.
+float DistanceToFootprint(Vector3 p, float cx, float cz, float hx, float hz) {
+    const float dx = std::fmax(std::fabs(p.x - cx) - hx, 0.0f),
+                dz = std::fmax(std::fabs(p.z - cz) - hz, 0.0f);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+class PathAgentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NameLayers();
+        MakeFloor(20);
+    }
+    void Scan() { ASSERT_TRUE(NavGraph::Current().Scan()); }
+    Engine engine;
+};
+
+TEST_F(PathAgentTest, WalksAroundABoxToTheOtherSideOfTheFloorFacingItsWay) {
+    MakeWall("Wall", {0, 0, 0}, 2, 12);
+    Scan();
+    PathAgent* agent = MakeAgent({-6, 0, 0});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetDestination({6, 0, 0});
+    Transform& t = agent->transform();
+    float nearestToWall = 1e9f;
+    int frames = 0;
+    for (; frames < 600 && !agent->reachedEndOfPath(); ++frames) {
+        engine.Step();
+        nearestToWall = std::fmin(nearestToWall, DistanceToFootprint(t.position(), 0, 0, 1, 6));
+        if (frames == 30) {
+            EXPECT_NEAR(agent->velocity().Magnitude(), 5.0f, 0.01f);
+            EXPECT_GT(Vector3::Dot(t.forward(), agent->velocity().Normalized()), 0.99f);
+        }
+    }
+    EXPECT_TRUE(agent->reachedEndOfPath()); // within endReachedDistance of the end
+    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_LT(Flat(t.position(), {6, 0, 0}), agent->endReachedDistance() + 1e-4f);
+    EXPECT_GT(nearestToWall, 0.4f);
+    // About 18 units at 5 units/s: the way round, not through.
+    EXPECT_GT(frames, 200);
+    EXPECT_LT(frames, 240);
+    engine.RunFrames(10);
+    EXPECT_LT(Flat(t.position(), {6, 0, 0}), 1e-4f);
+    EXPECT_EQ(t.position().y, 0.0f); // a flat floor keeps the object's height
+    EXPECT_EQ(agent->velocity(), Vector3::Zero());
+}
+
+TEST_F(PathAgentTest, UnreachableDestinationInAClosedRoomIsTheEndOfThePathButNotReached) {
+    const Vector3 room{5, 0, 5};
+    MakeWall("South", {room.x, 0, room.z - 2.25f}, 5, 0.5f);
+    MakeWall("North", {room.x, 0, room.z + 2.25f}, 5, 0.5f);
+    MakeWall("West", {room.x - 2.25f, 0, room.z}, 0.5f, 5);
+    MakeWall("East", {room.x + 2.25f, 0, room.z}, 0.5f, 5);
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, -5});
+    agent->SetMaxSpeed(6.0f);
+    agent->SetDestination(room);
+    ASSERT_LE(RunUntilEndOfPath(engine, *agent), 600);
+    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Partial);
+    EXPECT_FALSE(agent->reachedDestination());
+    engine.RunFrames(10);
+    const Vector3 stop = agent->transform().position();
+    EXPECT_GT(DistanceToFootprint(stop, room.x, room.z, 2.5f, 2.5f), 0.4f); // outside the room
+    EXPECT_LT(Flat(stop, room), 4.5f);
+    // It stays there, still at the end of its path, through later replans.
+    engine.RunFrames(90);
+    EXPECT_LT(Flat(agent->transform().position(), stop), 0.01f);
+    EXPECT_TRUE(agent->reachedEndOfPath());
+    EXPECT_FALSE(agent->reachedDestination());
+}
+
+TEST_F(PathAgentTest, DestinationSetWhileStoppedIsUsedWhenTheAgentRuns) {
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, 0});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetIsStopped(true);
+    agent->SetDestination({5, 0, 3});
+    engine.RunFrames(30);
+    EXPECT_EQ(agent->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_FALSE(agent->reachedEndOfPath());
+    EXPECT_FALSE(agent->reachedDestination());
+
+    agent->SetIsStopped(false);
+    ASSERT_LE(RunUntilEndOfPath(engine, *agent), 180);
+    EXPECT_TRUE(agent->reachedDestination());
+    engine.RunFrames(5);
+    EXPECT_LT(Flat(agent->transform().position(), {5, 0, 3}), 1e-4f);
+}
+
+TEST_F(PathAgentTest, StopHaltsWhereItIsAndKeepsTheDestination) {
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, 0});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetDestination({5, 0, 0});
+    engine.RunFrames(30);
+    agent->SetIsStopped(true);
+    const Vector3 halted = agent->transform().position();
+    EXPECT_NEAR(halted.x, -2.5f, 0.1f);
+    engine.RunFrames(60);
+    EXPECT_EQ(agent->transform().position(), halted);
+    EXPECT_EQ(agent->velocity(), Vector3::Zero());
+    EXPECT_EQ(agent->destination(), Vector3(5, 0, 0));
+    EXPECT_FALSE(agent->reachedDestination());
+
+    agent->SetIsStopped(false);
+    ASSERT_LE(RunUntilEndOfPath(engine, *agent), 100);
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
+TEST_F(PathAgentTest, MovedByHandWhileStoppedItReplansFromItsNewPlace) {
+    MakeWall("Wall", {0, 0, 0}, 2, 12);
+    Scan();
+    PathAgent* agent = MakeAgent({-6, 0, 0});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetDestination({6, 0, 0});
+    engine.RunFrames(10);
+    agent->SetIsStopped(true);
+    // A tween carries it to the far side of the wall and turns it away.
+    agent->transform().SetPosition({6, 0, 8});
+    agent->transform().SetEulerAngles({0, 180, 0});
+    engine.RunFrames(5);
+    agent->SetIsStopped(false);
+    engine.Step();
+    ASSERT_FALSE(agent->pathCorners().empty());
+    EXPECT_LT(Flat(agent->pathCorners().front(), {6, 0, 8}), 0.01f);
+    EXPECT_NEAR(agent->remainingDistance(), 8.0f - 5.0f / 60.0f, 0.05f);
+    EXPECT_LE(RunUntilEndOfPath(engine, *agent), 100); // 8 units, not the way back round the wall
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
+TEST_F(PathAgentTest, MovedByHandWhileRunningItReplansToo) {
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, 0});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetRepathInterval(0.0f);
+    agent->SetDestination({5, 0, 0});
+    engine.RunFrames(5);
+    agent->transform().SetPosition({5, 0, 6});
+    engine.Step();
+    EXPECT_LT(Flat(agent->pathCorners().front(), {5, 0, 6}), 0.01f);
+    EXPECT_LE(RunUntilEndOfPath(engine, *agent), 80);
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
+TEST_F(PathAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) {
+    BoxCollider* wall = MakeWall("Divider", {0, 0, -1}, 1, 18);
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, -5});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetDestination({5, 0, -5});
+    engine.RunFrames(10);
+    EXPECT_GT(agent->remainingDistance(), 20.0f);
+
+    wall->gameObject().SetActive(false);
+    Scan();
+    engine.Step();
+    EXPECT_LT(agent->remainingDistance(), 11.0f);
+    EXPECT_LE(RunUntilEndOfPath(engine, *agent), 150);
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
+TEST_F(PathAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath) {
+    MakeWall("Wall", {0, 0, 0}, 2, 12);
+    Scan();
+    PathAgent* agent = MakeAgent({-6, 0, 0});
+    agent->SetMaxSpeed(5.0f);
+    agent->SetDestination({-1.2f, 0, 0}); // the mesh stops half a unit short of the wall
+    ASSERT_LE(RunUntilEndOfPath(engine, *agent), 120);
+    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
+TEST_F(PathAgentTest, WithoutAGraphItStaysPutAtTheEndOfAnEmptyPathAndTheLogSaysWhy) {
+    PathAgent* agent = MakeAgent({-5, 0, 0});
+    agent->SetDestination({5, 0, 0});
+    LogCapture log;
+    engine.RunFrames(60);
+    EXPECT_EQ(agent->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_TRUE(agent->reachedEndOfPath());
+    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1); // once, not at every replan
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "navigation graph is empty"));
+}
+
+TEST_F(PathAgentTest, WithoutADestinationNothingIsReachedAndNothingMoves) {
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, 0});
+    engine.RunFrames(10);
+    EXPECT_EQ(agent->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_FALSE(agent->reachedEndOfPath());
+    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_TRUE(std::isinf(agent->remainingDistance()));
+}
+
+TEST_F(PathAgentTest, WithAccelerationItSpeedsUpAndBrakesToTheEndWithoutOvershooting) {
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, 0});
+    agent->SetMaxSpeed(4.0f);
+    agent->SetAcceleration(8.0f);
+    agent->SetDestination({5, 0, 0});
+    engine.RunFrames(15); // a quarter second: about 2 units/s
+    EXPECT_NEAR(agent->velocity().Magnitude(), 2.0f, 0.2f);
+    float farthest = -1e9f;
+    for (int i = 0; i < 300 && !agent->reachedEndOfPath(); ++i) {
+        engine.Step();
+        farthest = std::fmax(farthest, agent->transform().position().x);
+    }
+    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_LE(farthest, 5.0f + 1e-4f);
+}
+
+} // namespace
