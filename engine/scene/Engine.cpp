@@ -505,7 +505,7 @@ void Engine::Shutdown() {
     shutDown_ = true;
 }
 
-void Engine::SendApplicationPause(bool paused) {
+std::vector<Handle<Component>> Engine::EnabledComponents() {
     std::vector<Handle<Component>> all;
     VisitObjects(
         [&](GameObject& o) {
@@ -514,20 +514,16 @@ void Engine::SendApplicationPause(bool paused) {
             return true;
         },
         false);
-    for (auto& h : all)
+    return all;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (auto& h : EnabledComponents())
         if (Component* c = h.Get()) Guarded("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    std::vector<Handle<Component>> all;
-    VisitObjects(
-        [&](GameObject& o) {
-            for (auto& c : o.components_)
-                if (c->enabledCalled_) all.emplace_back(c.get());
-            return true;
-        },
-        false);
-    for (auto& h : all)
+    for (auto& h : EnabledComponents())
         if (Component* c = h.Get())
             Guarded("OnApplicationFocus", *c, [&] { c->OnApplicationFocus(focused); });
 }

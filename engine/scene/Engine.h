@@ -176,6 +176,8 @@ private:
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void MergePendingSystems();
+    // Components whose enable handler has run, on active objects of the loaded scenes.
+    std::vector<Handle<Component>> EnabledComponents();
     template <typename F> void ForEachSystem(F&& f);
 
     // Lifecycle dispatch.

@@ -4,15 +4,12 @@
 
 #include "engine/scene/Engine.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/core/SingletonLookup.h"
 
 template <typename T> class MonoSingleton : public BaseBehaviour {
 public:
     // The registered instance; when absent, the first live one in the loaded scenes (or none).
-    static T* Instance() {
-        if (!instance.IsAlive())
-            instance = engine::Handle<T>(engine::Engine::Current().FindObjectOfType<T>());
-        return instance.Get();
-    }
+    static T* Instance() { return game::RegisteredOrFound(instance); }
     static bool IsValid() { return Instance() != nullptr; }
 
     void Awake() override {

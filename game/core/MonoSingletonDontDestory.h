@@ -3,14 +3,11 @@
 #pragma once
 
 #include "engine/scene/Engine.h"
+#include "game/core/SingletonLookup.h"
 
 template <typename T> class MonoSingletonDontDestory : public engine::Component {
 public:
-    static T* Instance() {
-        if (!instance.IsAlive())
-            instance = engine::Handle<T>(engine::Engine::Current().FindObjectOfType<T>());
-        return instance.Get();
-    }
+    static T* Instance() { return game::RegisteredOrFound(instance); }
     static bool IsValid() { return Instance() != nullptr; }
 
     void Awake() override {

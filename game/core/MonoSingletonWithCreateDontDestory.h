@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/scene/Engine.h"
+#include "game/core/SingletonLookup.h"
 #include "game/core/TypeName.h"
 
 template <typename T> class MonoSingletonWithCreateDontDestory : public engine::Component {
 public:
     static T* Instance() {
         engine::Engine& world = engine::Engine::Current();
-        if (!instance.IsAlive()) instance = engine::Handle<T>(world.template FindObjectOfType<T>());
+        game::RegisteredOrFound(instance);
         // No manager is made while the application is shutting down.
         if (!instance.IsAlive() && !world.IsQuitting()) {
             engine::GameObject* object =
