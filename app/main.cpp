@@ -1,5 +1,9 @@
-// The game's executable. For now it runs the game scene headless for a number of frames.
-#include "engine/core/Log.h"
+// The game's executable: opens the portrait window and runs the demo scene until the window closes.
+// --headless draws on SDL's dummy drivers with a fixed frame delta; --frames N stops after N frames;
+// --screenshot FILE.png writes the last frame.
+#include "DemoScene.h"
+
+#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 
 #include <cstdio>
@@ -7,17 +11,54 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+constexpr int DefaultHeadlessFrames = 600;
+
+void PrintUsage() {
+    std::printf("usage: stealth [--headless] [--frames N] [--screenshot FILE.png]\n");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    int frames = 600;
+    int frames = -1;
+    bool headless = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--headless") == 0)
-            continue;
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            headless = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            PrintUsage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "unknown argument: %s\n", argv[i]);
+            PrintUsage();
+            return 2;
+        }
     }
-    std::printf("No game window yet: running the game scene headless.\n");
-    engine::Engine engine;
-    engine.RunFrames(frames);
-    std::printf("frames: %d, simulated time: %.3f s\n", engine.frameCount(), engine.time());
-    return 0;
+    if (headless && frames < 0) frames = DefaultHeadlessFrames;
+
+    engine::PlatformOptions options;
+    options.headless = headless;
+    engine::Platform platform(options);
+    if (!platform.Start()) {
+        std::fprintf(stderr, "The game window could not open; on a machine without a display use "
+                             "--headless, or scripts/play.sh --xvfb.\n");
+        return 1;
+    }
+    int status = 0;
+    {
+        engine::Engine engine;
+        platform.Attach(engine);
+        demo::BuildDemoScene();
+        platform.Run(engine, frames);
+        if (!screenshot.empty() && !platform.SaveScreenshot(screenshot)) status = 1;
+        std::printf("frames: %d, simulated time: %.3f s\n", engine.frameCount(), engine.time());
+    }
+    return status;
 }

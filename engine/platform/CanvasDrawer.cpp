@@ -1,0 +1,142 @@
+#include "engine/platform/CanvasDrawer.h"
+
+#include "engine/platform/TextRenderer.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+SDL_Color Modulate(Color32 c, Color m) {
+    auto ch = [](uint8_t v, float f) {
+        return static_cast<uint8_t>(std::clamp(std::lround(static_cast<float>(v) * f), 0L, 255L));
+    };
+    return SDL_Color{ch(c.r, m.r), ch(c.g, m.g), ch(c.b, m.b), ch(c.a, m.a)};
+}
+
+} // namespace
+
+bool CanvasDrawer::Mapping::Map(Vector3 local, SDL_FPoint& out) const {
+    const Vector3 w = localToWorld.MultiplyPoint3x4(local);
+    if (!throughCamera) {
+        out = {w.x, screenHeight - w.y};
+        return true;
+    }
+    float depth = 0;
+    return view.Project(w, out, depth);
+}
+
+void CanvasDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
+                        const std::vector<UISystem::DrawEntry>& list, int screenHeight) {
+    drawn_ = 0;
+    for (const UISystem::DrawEntry& e : list) {
+        Graphic* g = e.graphic;
+        if (!g || !g->isActiveAndEnabled()) continue;
+        const Color multiplier = g->DrawMultiplier();
+        if (multiplier.a <= 0.0f) continue;
+        Mapping map;
+        map.localToWorld = g->transform().localToWorldMatrix();
+        map.screenHeight = static_cast<float>(screenHeight);
+        const Canvas* canvas = g->canvas();
+        if (const Camera* cam = canvas ? canvas->EventCamera() : nullptr) {
+            map.throughCamera = true;
+            map.view = ViewProjection::Of(*cam, screenHeight);
+        }
+        if (auto* t = dynamic_cast<Text*>(g))
+            DrawText(renderer, text, *t, map, multiplier);
+        else
+            DrawMesh(renderer, textures, *g, map, multiplier);
+        ++drawn_;
+    }
+}
+
+void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Graphic& g, const Mapping& map,
+                            Color multiplier) {
+    const UIMesh& mesh = g.mesh();
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    SDL_Texture* tex = textures.Get(g.mainTexture());
+    verts_.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UIVertex& v = mesh.vertices[i];
+        if (!map.Map(v.position, verts_[i].position)) return;
+        verts_[i].color = Modulate(v.color, multiplier);
+        // Texture rows start at the bottom.
+        verts_[i].tex_coord = {v.uv0.x, 1.0f - v.uv0.y};
+    }
+    indices_.clear();
+    const int n = static_cast<int>(verts_.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        indices_.insert(indices_.end(), {a, b, c});
+    }
+    SDL_RenderGeometry(renderer, tex, verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void CanvasDrawer::DrawText(SDL_Renderer* renderer, TextRenderer& text, Text& t, const Mapping& map,
+                            Color multiplier) {
+    if (t.text().empty() || t.fontSize() <= 0) return;
+    // Pixels per local unit, from how long the local x axis comes out on screen.
+    SDL_FPoint o, x1;
+    if (!map.Map(Vector3::Zero(), o) || !map.Map(Vector3::Right(), x1)) return;
+    const float scale = std::hypot(x1.x - o.x, x1.y - o.y);
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(t.fontSize()) * scale));
+    if (pixelSize < 1 || scale <= 0) return;
+    const TextStyle& style = t.style();
+    const std::string content = t.richText ? TextRenderer::StripRichText(t.text()) : t.text();
+    const Rect rect = t.GetPixelAdjustedRect();
+    const bool wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap;
+    std::vector<std::string> lines =
+        text.Layout(content, pixelSize, style.bold, wrap ? rect.width * scale : 0.0f);
+    const float lineH = static_cast<float>(text.LineHeight(pixelSize, style.bold, style.lineSpacing)) / scale;
+    if (t.verticalOverflow == Text::VerticalWrapMode::Truncate && lineH > 0) {
+        // Lines that do not fit are dropped, but the first always shows.
+        const size_t fit = static_cast<size_t>(std::max(1.0f, std::floor((rect.height + 0.01f) / lineH)));
+        if (lines.size() > fit) lines.resize(fit);
+    }
+    const int a = static_cast<int>(t.alignment());
+    const float fx = static_cast<float>(a % 3) * 0.5f;
+    const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;
+    const float blockH = lineH * static_cast<float>(lines.size());
+    const float top = rect.y + (rect.height - blockH) * fy + blockH;
+    const Color c = t.color() * multiplier;
+    const SDL_Color colour = Modulate(Color32{255, 255, 255, 255}, c);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextRenderer::Line& line = text.Render(lines[i], pixelSize, style.bold);
+        if (!line.Texture) continue;
+        const float w = static_cast<float>(line.Width) / scale, h = static_cast<float>(line.Height) / scale;
+        const float x = rect.x + (rect.width - w) * fx;
+        const float lineTop = top - lineH * static_cast<float>(i) - (lineH - h) * 0.5f;
+        SDL_Vertex v[4];
+        const Vector3 corners[4] = {
+            {x, lineTop, 0}, {x + w, lineTop, 0}, {x + w, lineTop - h, 0}, {x, lineTop - h, 0}};
+        const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        bool ok = true;
+        for (int k = 0; k < 4; ++k) {
+            ok = ok && map.Map(corners[k], v[k].position);
+            v[k].color = colour;
+            v[k].tex_coord = uv[k];
+        }
+        if (!ok) continue;
+        // Upright, unscaled lines land on whole pixels so glyphs stay sharp.
+        if (std::abs(v[0].position.y - v[1].position.y) < 0.01f &&
+            std::abs(v[0].position.x - v[3].position.x) < 0.01f) {
+            const float dx = std::round(v[0].position.x) - v[0].position.x;
+            const float dy = std::round(v[0].position.y) - v[0].position.y;
+            for (auto& p : v) {
+                p.position.x += dx;
+                p.position.y += dy;
+            }
+        }
+        static const int quad[6] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, line.Texture, v, 4, quad, 6);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/platform/FrameDrawer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Engine.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+SDL_Rect ToSdlRect(const Rect& r, int screenHeight) {
+    const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    return SDL_Rect{x0, screenHeight - y1, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+void FrameDrawer::Collect() {
+    contents_.Clear();
+    Engine::Current().VisitObjects(
+        [&](GameObject& o) {
+            for (const auto& c : o.Components()) {
+                Component* p = c.get();
+                if (auto* m = dynamic_cast<MeshRenderer*>(p))
+                    contents_.meshes.push_back(m);
+                else if (auto* l = dynamic_cast<LineRenderer*>(p))
+                    contents_.lines.push_back(l);
+                else if (auto* s = dynamic_cast<ParticleSystem*>(p))
+                    contents_.particles.push_back(s);
+                else if (auto* li = dynamic_cast<Light*>(p))
+                    contents_.lights.push_back(li);
+            }
+            return true;
+        },
+        false);
+}
+
+void FrameDrawer::DrawFrame() {
+    std::shared_ptr<DrawTarget> target = target_.lock();
+    if (!target) return;
+    SDL_Renderer* r = target->renderer();
+    const int h = target->height();
+
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+
+    Collect();
+    triangles_ = 0;
+    for (Camera* cam : Camera::CamerasInDrawOrder()) {
+        const CameraClearFlags flags = cam->clearFlags();
+        if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
+            const Color32 bg = cam->backgroundColor().WithAlpha(1.0f).ToBytes();
+            const SDL_Rect rect = ToSdlRect(cam->pixelRect(), h);
+            SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &rect);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        }
+        scene_.Draw(r, target->textures(), *cam, contents_, h);
+        triangles_ += scene_.lastTriangleCount();
+    }
+    if (UISystem* ui = Engine::Current().FindSystem<UISystem>())
+        canvas_.Draw(r, target->textures(), target->text(), ui->DrawList(), h);
+    SDL_RenderFlush(r);
+    ++framesDrawn_;
+}
+
+void FrameDrawer::EndFrame() {
+    if (std::shared_ptr<DrawTarget> target = target_.lock()) {
+        target->text().EndFrame();
+        if (Engine::Current().frameCount() % 300 == 0) target->textures().Sweep();
+    }
+}
+
+} // namespace engine

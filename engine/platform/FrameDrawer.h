@@ -1,0 +1,42 @@
+// The engine's drawing step: at the frame's draw phase it clears the frame, draws the world through
+// every enabled camera (in depth order) and then every canvas, into the platform's draw target.
+// Without a target (a plain headless engine) it does nothing.
+#pragma once
+
+#include "engine/platform/CanvasDrawer.h"
+#include "engine/platform/DrawTarget.h"
+#include "engine/platform/SceneDrawer.h"
+#include "engine/scene/EngineSystem.h"
+
+#include <memory>
+
+namespace engine {
+
+class FrameDrawer : public EngineSystem {
+public:
+    // After the UI system's refresh of the draw list.
+    int Priority() const override { return 1000; }
+    void Draw() override { DrawFrame(); }
+    void EndFrame() override;
+
+    void SetTarget(std::shared_ptr<DrawTarget> target) { target_ = target; }
+    std::shared_ptr<DrawTarget> target() const { return target_.lock(); }
+
+    // Draws the current state now (the draw phase calls it; benchmarks call it directly).
+    void DrawFrame();
+    int framesDrawn() const { return framesDrawn_; }
+    size_t lastTriangleCount() const { return triangles_; }
+    int lastGraphicCount() const { return canvas_.lastGraphicCount(); }
+
+private:
+    void Collect();
+
+    std::weak_ptr<DrawTarget> target_;
+    SceneContents contents_;
+    SceneDrawer scene_;
+    CanvasDrawer canvas_;
+    int framesDrawn_ = 0;
+    size_t triangles_ = 0;
+};
+
+} // namespace engine

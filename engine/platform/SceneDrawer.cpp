@@ -1,0 +1,319 @@
+#include "engine/platform/SceneDrawer.h"
+
+#include "engine/platform/TextureCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// Queues from this one up are drawn after every opaque surface, back to front.
+constexpr int TransparentQueue = 2450;
+// Light from above when the scene has no directional light: a little from the right and the front,
+// so tops are bright and the sides facing the viewer a little darker than the others.
+const Vector3 DefaultKeyDirection = Vector3(0.3f, 1.0f, -0.5f).Normalized();
+constexpr float DefaultKeyStrength = 0.8f;
+constexpr int DotSides = 6;
+// Ground and overlay layers (world units; see the header).
+constexpr float GroundTolerance = 0.005f;
+constexpr float OverlayThickness = 0.25f;
+constexpr float FacesUpCosine = 0.9f;
+
+SDL_Color ToSdl(Color c) {
+    const Color32 b = Color(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                            std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f))
+                          .ToBytes();
+    return SDL_Color{b.r, b.g, b.b, b.a};
+}
+
+bool IsUnlit(const Material* m) {
+    if (!m) return false;
+    const std::string& s = m->shader();
+    return s.find("Unlit") != std::string::npos || s.rfind("UI/", 0) == 0 || s.rfind("Sprites/", 0) == 0 ||
+           s.rfind("Particles/", 0) == 0;
+}
+
+} // namespace
+
+ViewProjection ViewProjection::Of(const Camera& camera, int screenHeight) {
+    ViewProjection v;
+    v.worldToCamera = camera.worldToCameraMatrix();
+    v.orthographic = camera.orthographic();
+    const float aspect = camera.aspect();
+    v.halfY = v.orthographic ? camera.orthographicSize()
+                             : std::tan(camera.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+    v.halfX = v.halfY * aspect;
+    v.pixelRect = camera.pixelRect();
+    v.screenHeight = static_cast<float>(screenHeight);
+    v.nearPlane = camera.nearClipPlane();
+    v.farPlane = camera.farClipPlane();
+    v.position = camera.transform().position();
+    v.forward = camera.transform().forward();
+    return v;
+}
+
+bool ViewProjection::Project(Vector3 world, SDL_FPoint& pixel, float& depth) const {
+    const Vector3 c = worldToCamera.MultiplyPoint3x4(world);
+    depth = c.z;
+    if (c.z < nearPlane || c.z > farPlane) return false;
+    const float sx = orthographic ? halfX : halfX * c.z;
+    const float sy = orthographic ? halfY : halfY * c.z;
+    if (sx == 0.0f || sy == 0.0f) return false;
+    const float vx = 0.5f + 0.5f * c.x / sx;
+    const float vy = 0.5f + 0.5f * c.y / sy;
+    pixel.x = pixelRect.x + vx * pixelRect.width;
+    pixel.y = screenHeight - (pixelRect.y + vy * pixelRect.height);
+    return true;
+}
+
+float ViewProjection::PixelsPerUnit(float depth) const {
+    const float h = orthographic ? 2.0f * halfY : 2.0f * halfY * std::max(depth, 1e-4f);
+    return h > 0 ? pixelRect.height / h : 0.0f;
+}
+
+void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
+                       const SceneContents& contents, int screenHeight) {
+    view_ = ViewProjection::Of(camera, screenHeight);
+    tris_.clear();
+    sequence_ = 0;
+
+    const RenderSettings& settings = RenderSettings::Instance();
+    light_.ambient = settings.ambientLight() * settings.ambientIntensity();
+    light_.keyDirection = DefaultKeyDirection;
+    light_.keyColor = Color::White() * DefaultKeyStrength;
+    light_.points.clear();
+    bool haveKey = false;
+    for (const Light* l : contents.lights) {
+        if (!l->isActiveAndEnabled() || !camera.ShowsLayer(l->gameObject().layer())) continue;
+        if (l->type() == LightType::Directional) {
+            if (haveKey) continue;
+            haveKey = true;
+            light_.keyDirection = (l->transform().forward() * -1.0f).Normalized();
+            light_.keyColor = l->color() * l->intensity();
+        } else if (l->range() > 0) {
+            light_.points.push_back({l->transform().position(), l->color() * l->intensity(), l->range()});
+        }
+    }
+
+    for (const MeshRenderer* r : contents.meshes)
+        if (r->isVisibleToDraw() && camera.ShowsLayer(r->gameObject().layer()) &&
+            camera.IsInView(r->bounds()))
+            AddMesh(*r, textures);
+    for (const LineRenderer* l : contents.lines)
+        if (l->isVisibleToDraw() && camera.ShowsLayer(l->gameObject().layer())) AddLine(*l);
+    for (const ParticleSystem* p : contents.particles)
+        if (p->isActiveAndEnabled() && camera.ShowsLayer(p->gameObject().layer())) AddParticles(*p);
+
+    AssignPasses();
+    std::sort(tris_.begin(), tris_.end(), [](const Tri& a, const Tri& b) {
+        if (a.Pass != b.Pass) return a.Pass < b.Pass;
+        if (a.Order != b.Order) return a.Order < b.Order;
+        if (a.Depth != b.Depth) return a.Depth > b.Depth;
+        return a.Sequence < b.Sequence;
+    });
+
+    const Rect r = view_.pixelRect;
+    const SDL_Rect clip{static_cast<int>(std::lround(r.x)),
+                        static_cast<int>(std::lround(view_.screenHeight - r.y - r.height)),
+                        static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    SDL_RenderSetClipRect(renderer, &clip);
+    for (size_t i = 0; i < tris_.size();) {
+        SDL_Texture* tex = tris_[i].Texture;
+        batch_.clear();
+        for (; i < tris_.size() && tris_[i].Texture == tex; ++i)
+            batch_.insert(batch_.end(), std::begin(tris_[i].V), std::end(tris_[i].V));
+        SDL_RenderGeometry(renderer, tex, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SceneDrawer::AssignPasses() {
+    float groundTop = std::numeric_limits<float>::infinity();
+    for (const Tri& t : tris_)
+        if (t.Transparent && t.FacesUp) groundTop = std::min(groundTop, t.MinY);
+    groundTop += GroundTolerance;
+    for (Tri& t : tris_) {
+        if (!t.Transparent && t.MaxY <= groundTop)
+            t.Pass = 0;
+        else if (t.Transparent && t.FacesUp && t.MaxY <= groundTop + OverlayThickness)
+            t.Pass = 1;
+        else
+            t.Pass = 2;
+        if (t.Pass != 1) t.Order = 0;
+    }
+}
+
+Color SceneDrawer::Shade(Color base, Vector3 n, Vector3 centre) const {
+    const float key = std::max(0.0f, Vector3::Dot(n, light_.keyDirection));
+    Color light = light_.ambient + light_.keyColor * key;
+    for (const auto& p : light_.points) {
+        const Vector3 d = p.Position - centre;
+        const float dist = d.Magnitude();
+        if (dist >= p.Range) continue;
+        const float fall = 1.0f - dist / p.Range;
+        const float facing = dist > 1e-4f ? std::max(0.25f, Vector3::Dot(n, d / dist)) : 1.0f;
+        light = light + p.Tint * (fall * fall * facing);
+    }
+    return Color(base.r * std::min(light.r, 1.5f), base.g * std::min(light.g, 1.5f),
+                 base.b * std::min(light.b, 1.5f), base.a);
+}
+
+void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const SDL_FPoint* uvs,
+                              SDL_Texture* tex, bool transparent, int order, bool facesUp) {
+    Tri t;
+    t.MinY = std::min({world[0].y, world[1].y, world[2].y});
+    t.MaxY = std::max({world[0].y, world[1].y, world[2].y});
+    t.Transparent = transparent;
+    t.FacesUp = facesUp;
+    float depthSum = 0;
+    for (int k = 0; k < 3; ++k) {
+        float d = 0;
+        if (!view_.Project(world[k], t.V[k].position, d)) return;
+        depthSum += d;
+        t.V[k].color = ToSdl(colors[k]);
+        t.V[k].tex_coord = uvs ? uvs[k] : SDL_FPoint{0, 0};
+    }
+    // Wholly outside the camera's rect: nothing to draw.
+    const Rect& r = view_.pixelRect;
+    const float top = view_.screenHeight - r.y - r.height, bottom = view_.screenHeight - r.y;
+    auto allBeyond = [&](auto pred) { return pred(t.V[0]) && pred(t.V[1]) && pred(t.V[2]); };
+    if (allBeyond([&](const SDL_Vertex& v) { return v.position.x < r.x; }) ||
+        allBeyond([&](const SDL_Vertex& v) { return v.position.x > r.x + r.width; }) ||
+        allBeyond([&](const SDL_Vertex& v) { return v.position.y < top; }) ||
+        allBeyond([&](const SDL_Vertex& v) { return v.position.y > bottom; }))
+        return;
+    t.Depth = depthSum / 3.0f;
+    t.Pass = 2;
+    t.Order = order;
+    t.Sequence = sequence_++;
+    t.Texture = tex;
+    tris_.push_back(t);
+}
+
+void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
+    const std::shared_ptr<Mesh> mesh = r.drawnMesh();
+    if (!mesh || !mesh->IsValid() || mesh->triangles().empty()) return;
+    const Material* material = r.sharedMaterial().get();
+    const Color base = r.ResolveColor("_Color", 0, Color::White());
+    std::shared_ptr<Texture2D> image = r.propertyBlock().FindTexture("_MainTex");
+    if (!image && material) image = material->mainTexture();
+    SDL_Texture* tex = textures.Get(image);
+    const Vector4 st = r.ResolveVector("_MainTex_ST", 0, Vector4(1, 1, 0, 0));
+    const int queue = material ? material->renderQueue() : Material::DefaultRenderQueue;
+    const bool unlit = IsUnlit(material);
+    const bool hasColors = !mesh->colors().empty();
+    const bool hasUv = tex && !mesh->uv().empty();
+    const bool transparentByColor = base.a < 0.999f;
+
+    const Matrix4x4& m = r.transform().localToWorldMatrix();
+    const auto& verts = mesh->vertices();
+    worldVerts_.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i)
+        worldVerts_[i] = m.MultiplyPoint3x4(verts[i]);
+
+    const auto& tri = mesh->triangles();
+    for (size_t i = 0; i + 2 < tri.size(); i += 3) {
+        const int ia = tri[i], ib = tri[i + 1], ic = tri[i + 2];
+        const Vector3 w[3] = {worldVerts_[ia], worldVerts_[ib], worldVerts_[ic]};
+        // Front faces wind clockwise seen from the front: the cross product points at the viewer.
+        Vector3 n = Vector3::Cross(w[1] - w[0], w[2] - w[0]);
+        const float len = n.Magnitude();
+        if (len <= 1e-12f) continue;
+        n = n / len;
+        const Vector3 toViewer = view_.orthographic ? view_.forward * -1.0f : view_.position - w[0];
+        if (Vector3::Dot(n, toViewer) <= 0) continue;
+        const Vector3 centre = (w[0] + w[1] + w[2]) / 3.0f;
+        const Color shaded = unlit ? base : Shade(base, n, centre);
+        Color c[3] = {shaded, shaded, shaded};
+        bool transparent = transparentByColor || queue >= TransparentQueue;
+        if (hasColors) {
+            const int idx[3] = {ia, ib, ic};
+            for (int k = 0; k < 3; ++k) {
+                c[k] = c[k] * mesh->colors()[static_cast<size_t>(idx[k])];
+                if (c[k].a < 0.999f) transparent = true;
+            }
+        }
+        SDL_FPoint uv[3];
+        if (hasUv) {
+            const int idx[3] = {ia, ib, ic};
+            for (int k = 0; k < 3; ++k) {
+                const Vector2 t = mesh->uv()[static_cast<size_t>(idx[k])];
+                uv[k] = {t.x * st.x + st.z, 1.0f - (t.y * st.y + st.w)};
+            }
+        }
+        AddTriangle(w, c, hasUv ? uv : nullptr, hasUv ? tex : nullptr, transparent,
+                    queue * 1000 + r.sortingOrder(), n.y > FacesUpCosine);
+    }
+}
+
+void SceneDrawer::AddLine(const LineRenderer& l) {
+    const int n = l.positionCount();
+    if (n < 2) return;
+    const Material* material = l.sharedMaterial().get();
+    const Color tint = material ? l.ResolveColor("_Color", 0, Color::White()) : Color::White();
+    const int queue = material ? std::max(material->renderQueue(), 3000) : 3000;
+    std::vector<Vector3> pts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        pts[static_cast<size_t>(i)] = l.WorldPosition(i);
+    if (l.loop()) pts.push_back(pts.front());
+    float total = 0;
+    for (size_t i = 1; i < pts.size(); ++i)
+        total += Vector3::Distance(pts[i - 1], pts[i]);
+    float along = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const Vector3 a = pts[i - 1], b = pts[i];
+        const float seg = Vector3::Distance(a, b);
+        const float t0 = total > 0 ? along / total : 0, t1 = total > 0 ? (along + seg) / total : 1;
+        along += seg;
+        if (seg <= 1e-6f) continue;
+        const Vector3 toViewer = view_.orthographic ? view_.forward * -1.0f : view_.position - (a + b) * 0.5f;
+        Vector3 side = Vector3::Cross(b - a, toViewer);
+        if (side.Magnitude() <= 1e-9f) continue;
+        side = side.Normalized();
+        const Vector3 sa = side * (0.5f * l.WidthAt(t0)), sb = side * (0.5f * l.WidthAt(t1));
+        const Color ca = l.ColorAt(t0) * tint, cb = l.ColorAt(t1) * tint;
+        const Vector3 q1[3] = {a - sa, a + sa, b + sb};
+        const Color c1[3] = {ca, ca, cb};
+        AddTriangle(q1, c1, nullptr, nullptr, true, queue * 1000 + l.sortingOrder());
+        const Vector3 q2[3] = {b + sb, b - sb, a - sa};
+        const Color c2[3] = {cb, cb, ca};
+        AddTriangle(q2, c2, nullptr, nullptr, true, queue * 1000 + l.sortingOrder());
+    }
+}
+
+void SceneDrawer::AddParticles(const ParticleSystem& p) {
+    const int count = p.particleCount();
+    if (count == 0) return;
+    // Dots face the camera: build them from its right and up axes.
+    const Matrix4x4 toWorld = view_.worldToCamera.Inverse();
+    const Vector3 right = toWorld.MultiplyVector(Vector3::Right()).Normalized();
+    const Vector3 up = toWorld.MultiplyVector(Vector3::Up()).Normalized();
+    for (int i = 0; i < count; ++i) {
+        const Color c = p.ParticleColor(i);
+        if (c.a <= 0.0f) continue;
+        const Vector3 centre = p.ParticleWorldPosition(i);
+        const float radius = 0.5f * p.particles()[static_cast<size_t>(i)].Size;
+        Vector3 rim[DotSides];
+        for (int k = 0; k < DotSides; ++k) {
+            const float a = static_cast<float>(k) * 6.2831853f / DotSides;
+            rim[k] = centre + right * (std::cos(a) * radius) + up * (std::sin(a) * radius);
+        }
+        const Color cs[3] = {c, c, c};
+        for (int k = 1; k + 1 < DotSides; ++k) {
+            const Vector3 w[3] = {rim[0], rim[k], rim[k + 1]};
+            AddTriangle(w, cs, nullptr, nullptr, true, 3000 * 1000);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/platform/SdlMixerBackend.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int DeviceFrequency = 44100;
+constexpr int InitialChannels = 32;
+// Late starts closer than this to the clip's start play it whole (a frame's lateness is not heard).
+constexpr double OffsetWorthCutting = 0.05;
+
+bool OpenMixer() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+template <typename T> void Put(std::vector<uint8_t>& out, T v) {
+    uint8_t b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T)); // WAV is little-endian, as is every target we build for
+    out.insert(out.end(), b, b + sizeof(T));
+}
+
+} // namespace
+
+std::shared_ptr<SdlMixerDevice> SdlMixerDevice::Open() {
+    if (!OpenMixer()) {
+        Log::Warning("No audio device ({}); using the dummy audio driver", Mix_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenMixer()) {
+            Log::Error("The dummy audio driver did not open either ({}); sound stays silent", Mix_GetError());
+            return nullptr;
+        }
+    }
+    std::shared_ptr<SdlMixerDevice> d(new SdlMixerDevice());
+    const char* name = SDL_GetCurrentAudioDriver();
+    d->driver_ = name ? name : "";
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&d->frequency_, &format, &channels);
+    Mix_AllocateChannels(InitialChannels);
+    return d;
+}
+
+SdlMixerDevice::~SdlMixerDevice() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlMixerBackend::SdlMixerBackend(std::shared_ptr<SdlMixerDevice> device) : device_(std::move(device)) {
+    channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    for (auto& [id, v] : voices_) {
+        if (Owns(id, v)) Mix_HaltChannel(v.Channel);
+        if (v.OwnChunk) Mix_FreeChunk(v.OwnChunk);
+    }
+    for (auto& [key, c] : chunks_)
+        Mix_FreeChunk(c.Chunk);
+}
+
+std::vector<uint8_t> SdlMixerBackend::EncodeWav(const AudioClip& clip, double offsetSeconds, float pitch) {
+    const int channels = clip.channels();
+    const std::vector<int16_t> pcm = clip.ToPcm16();
+    const size_t skip =
+        std::min(pcm.size(), static_cast<size_t>(std::max(0.0, offsetSeconds) * clip.frequency()) *
+                                 static_cast<size_t>(channels));
+    const uint32_t dataBytes = static_cast<uint32_t>((pcm.size() - skip) * sizeof(int16_t));
+    const uint32_t rate = static_cast<uint32_t>(std::clamp(
+        std::lround(static_cast<double>(clip.frequency()) * std::clamp(pitch, 0.1f, 4.0f)), 1000L, 384000L));
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    Put<uint32_t>(out, 36 + dataBytes);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put<uint32_t>(out, 16);
+    Put<uint16_t>(out, 1); // PCM
+    Put<uint16_t>(out, static_cast<uint16_t>(channels));
+    Put<uint32_t>(out, rate);
+    Put<uint32_t>(out, rate * static_cast<uint32_t>(channels) * 2);
+    Put<uint16_t>(out, static_cast<uint16_t>(channels * 2));
+    Put<uint16_t>(out, 16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    Put<uint32_t>(out, dataBytes);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pcm.data() + skip);
+    out.insert(out.end(), bytes, bytes + dataBytes);
+    return out;
+}
+
+Mix_Chunk* SdlMixerBackend::MakeChunk(const AudioClip& clip, double offsetSeconds, float pitch) {
+    if (clip.samples() == 0) return nullptr;
+    const std::vector<uint8_t> wav = EncodeWav(clip, offsetSeconds, pitch);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) Log::Error("Sound {} could not be prepared: {}", clip.name(), Mix_GetError());
+    return chunk;
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
+    const auto key = std::make_pair(clip.get(), static_cast<int>(std::lround(pitch * 1000.0f)));
+    auto it = chunks_.find(key);
+    if (it != chunks_.end() && it->second.Clip.lock() != clip) {
+        Mix_FreeChunk(it->second.Chunk);
+        chunks_.erase(it);
+        it = chunks_.end();
+    }
+    if (it != chunks_.end()) return it->second.Chunk;
+    Mix_Chunk* chunk = MakeChunk(*clip, 0.0, pitch);
+    if (chunk) chunks_[key] = {clip, chunk};
+    return chunk;
+}
+
+void SdlMixerBackend::Apply(int channel, const VoiceParams& params) {
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(params.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    const float pan = std::clamp(params.pan, -1.0f, 1.0f);
+    const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - pan)));
+    const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + pan)));
+    Mix_SetPanning(channel, left, right);
+}
+
+bool SdlMixerBackend::Owns(uint64_t voice, const Voice& v) const {
+    return v.Channel >= 0 && static_cast<size_t>(v.Channel) < channelOwner_.size() &&
+           channelOwner_[static_cast<size_t>(v.Channel)] == voice && Mix_Playing(v.Channel);
+}
+
+void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds,
+                            const VoiceParams& params) {
+    if (!clip) return;
+    Release(voice);
+    if (++starts_ % 64 == 0) Sweep();
+    Voice v;
+    Mix_Chunk* chunk = nullptr;
+    if (offsetSeconds >= OffsetWorthCutting) {
+        if (offsetSeconds >= clip->length() && !params.loop) return;
+        v.OwnChunk = MakeChunk(*clip, params.loop ? std::fmod(offsetSeconds, clip->length()) : offsetSeconds,
+                               params.pitch);
+        chunk = v.OwnChunk;
+    } else {
+        chunk = ChunkFor(clip, params.pitch);
+    }
+    if (!chunk) return;
+    // A looping voice that started late plays its tail once, then the whole clip from then on; the
+    // mixer cannot switch chunks, so it loops the tail: close enough for ambient loops.
+    int channel = Mix_PlayChannel(-1, chunk, params.loop ? -1 : 0);
+    if (channel < 0) {
+        Mix_AllocateChannels(static_cast<int>(channelOwner_.size()) * 2);
+        channelOwner_.resize(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
+        channel = Mix_PlayChannel(-1, chunk, params.loop ? -1 : 0);
+    }
+    if (channel < 0) {
+        Log::Warning("Sound {} not played: {}", clip->name(), Mix_GetError());
+        if (v.OwnChunk) Mix_FreeChunk(v.OwnChunk);
+        return;
+    }
+    Apply(channel, params);
+    v.Channel = channel;
+    channelOwner_[static_cast<size_t>(channel)] = voice;
+    voices_[voice] = v;
+}
+
+void SdlMixerBackend::Update(uint64_t voice, const VoiceParams& params) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end() && Owns(voice, it->second)) Apply(it->second.Channel, params);
+}
+
+void SdlMixerBackend::Stop(uint64_t voice) {
+    Release(voice);
+}
+
+void SdlMixerBackend::Release(uint64_t voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (Owns(voice, it->second)) Mix_HaltChannel(it->second.Channel);
+    if (it->second.Channel >= 0 && channelOwner_[static_cast<size_t>(it->second.Channel)] == voice)
+        channelOwner_[static_cast<size_t>(it->second.Channel)] = 0;
+    if (it->second.OwnChunk) Mix_FreeChunk(it->second.OwnChunk);
+    voices_.erase(it);
+}
+
+void SdlMixerBackend::Sweep() {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (!Owns(it->first, it->second)) {
+            if (it->second.OwnChunk) Mix_FreeChunk(it->second.OwnChunk);
+            it = voices_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.Clip.expired()) {
+            Mix_FreeChunk(it->second.Chunk);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int SdlMixerBackend::playingVoices() const {
+    int n = 0;
+    for (const auto& [id, v] : voices_)
+        n += Owns(id, v) ? 1 : 0;
+    return n;
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+// The audio device through SDL_mixer, and the engine's audio backend on it: each voice plays its
+// clip (converted once into a mixer chunk) on a mixer channel with the voice's gain, pan and loop.
+// The device opens on the system's driver, else on SDL's dummy driver; when neither opens, the
+// engine keeps its headless backend and clock.
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlMixerDevice {
+public:
+    // Nullptr when no driver opens (logged).
+    static std::shared_ptr<SdlMixerDevice> Open();
+    ~SdlMixerDevice();
+    SdlMixerDevice(const SdlMixerDevice&) = delete;
+    SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
+
+    const std::string& driver() const { return driver_; }
+    int frequency() const { return frequency_; }
+
+private:
+    SdlMixerDevice() = default;
+    std::string driver_;
+    int frequency_ = 0;
+};
+
+class SdlMixerBackend : public AudioBackend {
+public:
+    explicit SdlMixerBackend(std::shared_ptr<SdlMixerDevice> device);
+    ~SdlMixerBackend() override;
+
+    void Start(uint64_t voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds,
+               const VoiceParams& params) override;
+    void Update(uint64_t voice, const VoiceParams& params) override;
+    void Stop(uint64_t voice) override;
+
+    // Voices whose channel still plays them.
+    int playingVoices() const;
+    size_t cachedChunks() const { return chunks_.size(); }
+
+    // A WAV file in memory holding the clip from the offset, its rate scaled by the pitch (the mixer
+    // resamples it to the device, which shifts the pitch).
+    static std::vector<uint8_t> EncodeWav(const AudioClip& clip, double offsetSeconds, float pitch);
+
+private:
+    struct CachedChunk {
+        std::weak_ptr<const AudioClip> Clip;
+        Mix_Chunk* Chunk = nullptr;
+    };
+    struct Voice {
+        int Channel = -1;
+        Mix_Chunk* OwnChunk = nullptr; // made for a late start; freed with the voice
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
+    static Mix_Chunk* MakeChunk(const AudioClip& clip, double offsetSeconds, float pitch);
+    static void Apply(int channel, const VoiceParams& params);
+    bool Owns(uint64_t voice, const Voice& v) const;
+    void Release(uint64_t voice);
+    void Sweep();
+
+    std::shared_ptr<SdlMixerDevice> device_;
+    std::map<std::pair<const AudioClip*, int>, CachedChunk> chunks_;
+    std::unordered_map<uint64_t, Voice> voices_;
+    std::vector<uint64_t> channelOwner_;
+    int starts_ = 0;
+};
+
+} // namespace engine
