@@ -16,7 +16,7 @@ namespace engine {
 
 struct NavGraphSettings {
     // Agent size, voxel size and region settings of the mesh (see NavBuildSettings for the defaults:
-    // radius 0.5, height 2, climb 0.4, slope 45 degrees, cells 0.1 x 0.1).
+    // radius 0.5, height 2, climb 0.4, slope 45 degrees, cells 0.125 wide and 0.1 high).
     NavBuildSettings Build;
     // Layers whose colliders give floor; 0 means the layer named "Ground".
     uint32_t WalkableLayers = 0;

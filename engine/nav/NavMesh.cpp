@@ -20,7 +20,6 @@ constexpr unsigned short WalkableFlag = 1;
 constexpr int MaxPathPolys = 2048;
 constexpr int MaxCorners = 512;
 constexpr int QueryNodes = 4096;
-constexpr int PrismSides = 12;
 
 // Recast reports through its context; only warnings and errors reach our log.
 class RecastLog : public rcContext {
@@ -48,90 +47,16 @@ template <typename T, void (*Free)(T*)> struct RecastPtr {
     T* operator->() const { return p; }
 };
 
-// Triangles of the input solids, wound outwards, in flat lists as Recast takes them.
-struct TriangleSoup {
-    std::vector<float> Verts;
-    std::vector<int> Tris;
-    std::vector<unsigned char> Areas;
-
-    int AddVertex(Vector3 v) {
-        Verts.push_back(v.x);
-        Verts.push_back(v.y);
-        Verts.push_back(v.z);
-        return static_cast<int>(Verts.size() / 3) - 1;
-    }
-    Vector3 Vertex(int i) const { return {Verts[i * 3], Verts[i * 3 + 1], Verts[i * 3 + 2]}; }
-
-    // A triangle of a convex solid around `inside`; walkable when its outward face is flat enough.
-    void AddFace(int a, int b, int c, Vector3 inside, bool walkable, float minUpNormal) {
-        const Vector3 va = Vertex(a), vb = Vertex(b), vc = Vertex(c);
-        // Recast's normal is (b - a) x (c - a); face it away from the inside.
-        Vector3 n = Vector3::Cross(vb - va, vc - va);
-        if (Vector3::Dot(n, (va + vb + vc) / 3.0f - inside) < 0.0f) {
-            std::swap(b, c);
-            n = n * -1.0f;
-        }
-        const float len = n.Magnitude();
-        if (len <= 1e-12f) return;
-        Tris.push_back(a);
-        Tris.push_back(b);
-        Tris.push_back(c);
-        Areas.push_back(walkable && n.y / len > minUpNormal ? RC_WALKABLE_AREA : RC_NULL_AREA);
-    }
-
-    void AddBox(const NavInputShape& s, float minUpNormal) {
-        const Vector3 ax = s.Axis[0] * s.Half.x, ay = s.Axis[1] * s.Half.y, az = s.Axis[2] * s.Half.z;
-        int v[8];
-        for (int i = 0; i < 8; ++i)
-            v[i] = AddVertex(s.Center + ((i & 1) ? ax : ax * -1.0f) + ((i & 2) ? ay : ay * -1.0f) +
-                             ((i & 4) ? az : az * -1.0f));
-        static constexpr int Faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
-                                            {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
-        for (const auto& f : Faces) {
-            AddFace(v[f[0]], v[f[1]], v[f[2]], s.Center, s.Walkable, minUpNormal);
-            AddFace(v[f[0]], v[f[2]], v[f[3]], s.Center, s.Walkable, minUpNormal);
-        }
-    }
-
-    void AddCapsule(const NavInputShape& s, float minUpNormal) {
-        Vector3 d = s.P1 - s.P0;
-        const float len = d.Magnitude();
-        d = len > 1e-6f ? d / len : Vector3::Up();
-        const Vector3 helper = Mathf::Abs(d.y) < 0.9f ? Vector3::Up() : Vector3::Right();
-        const Vector3 u = Vector3::Cross(d, helper).Normalized();
-        const Vector3 w = Vector3::Cross(d, u);
-        const Vector3 a = s.P0 - d * s.Radius, b = s.P1 + d * s.Radius;
-        const Vector3 inside = (a + b) * 0.5f;
-        // The prism's flat sides touch the circle from outside, so it never shrinks the obstacle.
-        const float r = s.Radius / std::cos(Mathf::PI / PrismSides);
-        int ring[2][PrismSides];
-        for (int i = 0; i < PrismSides; ++i) {
-            const float t = 2.0f * Mathf::PI * static_cast<float>(i) / PrismSides;
-            const Vector3 off = (u * std::cos(t) + w * std::sin(t)) * r;
-            ring[0][i] = AddVertex(a + off);
-            ring[1][i] = AddVertex(b + off);
-        }
-        for (int i = 0; i < PrismSides; ++i) {
-            const int j = (i + 1) % PrismSides;
-            AddFace(ring[0][i], ring[0][j], ring[1][j], inside, s.Walkable, minUpNormal);
-            AddFace(ring[0][i], ring[1][j], ring[1][i], inside, s.Walkable, minUpNormal);
-            if (i > 0 && j > 0) {
-                AddFace(ring[0][0], ring[0][i], ring[0][j], inside, s.Walkable, minUpNormal);
-                AddFace(ring[1][0], ring[1][i], ring[1][j], inside, s.Walkable, minUpNormal);
-            }
-        }
-    }
-};
-
-// Where the vertical line through (x, z) crosses the shape. Capsules are treated as the upright prism of
-// their bounds' height over their footprint: a little more than the capsule, never less.
-bool ColumnRange(const NavInputShape& s, float x, float z, float& y0, float& y1) {
+// Where the vertical line through (x, z) crosses the shape grown sideways by `grow`. Capsules count as the
+// upright prism of their bounds' height over their footprint: a little more than the capsule, never less.
+bool ColumnRange(const NavInputShape& s, float x, float z, float grow, float& y0, float& y1) {
     if (s.ShapeKind == NavInputShape::Kind::Capsule) {
         const Vector3 a(s.P0.x, 0.0f, s.P0.z), b(s.P1.x, 0.0f, s.P1.z), p(x, 0.0f, z);
         const Vector3 ab = b - a;
         const float len2 = ab.SqrMagnitude();
         const float t = len2 > 1e-12f ? Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2) : 0.0f;
-        if (Vector3::SqrDistance(p, a + ab * t) > s.Radius * s.Radius) return false;
+        const float r = s.Radius + grow;
+        if (Vector3::SqrDistance(p, a + ab * t) > r * r) return false;
         y0 = Mathf::Min(s.P0.y, s.P1.y) - s.Radius;
         y1 = Mathf::Max(s.P0.y, s.P1.y) + s.Radius;
         return true;
@@ -142,12 +67,13 @@ bool ColumnRange(const NavInputShape& s, float x, float z, float& y0, float& y1)
     const Vector3 rel(x - s.Center.x, -s.Center.y, z - s.Center.z);
     for (int i = 0; i < 3; ++i) {
         const Vector3 axis = s.Axis[i];
+        const float half = s.Half[i] + grow * (Mathf::Abs(axis.x) + Mathf::Abs(axis.z));
         const float base = Vector3::Dot(rel, axis);
         if (Mathf::Abs(axis.y) < 1e-6f) {
-            if (Mathf::Abs(base) > s.Half[i]) return false;
+            if (Mathf::Abs(base) > half) return false;
             continue;
         }
-        float lo = (-s.Half[i] - base) / axis.y, hi = (s.Half[i] - base) / axis.y;
+        float lo = (-half - base) / axis.y, hi = (half - base) / axis.y;
         if (lo > hi) std::swap(lo, hi);
         y0 = Mathf::Max(y0, lo);
         y1 = Mathf::Min(y1, hi);
@@ -156,11 +82,29 @@ bool ColumnRange(const NavInputShape& s, float x, float z, float& y0, float& y1)
     return true;
 }
 
-// Recast rasterises surfaces, which leaves closed solids hollow: a tall box would hold a walkable room.
-// Fill every solid's inside so that only its top faces remain as surfaces.
-void FillColumns(rcContext* ctx, const NavInputShape& shape, rcHeightfield& hf, int mergeThreshold) {
+// Whether the shape's top is floor: a walkable shape whose upper face is no steeper than the slope limit.
+bool TopIsWalkable(const NavInputShape& s, float minUpNormal) {
+    if (!s.Walkable) return false;
+    if (s.ShapeKind == NavInputShape::Kind::Capsule) {
+        const Vector3 d = s.P1 - s.P0;
+        const float len = d.Magnitude();
+        return len <= 1e-6f || Mathf::Abs(d.y) / len >= minUpNormal;
+    }
+    float up = 0.0f;
+    for (const Vector3& axis : s.Axis)
+        up = Mathf::Max(up, Mathf::Abs(axis.y));
+    return up > minUpNormal;
+}
+
+// Voxelises a solid as whole columns, each from the bottom to the top of the shape at that cell. Recast's
+// own rasteriser takes surfaces, which would leave closed solids hollow: a tall box would hold a walkable
+// room, and a floor box cost two passes over its faces. Every cell the footprint touches is filled, so
+// even a wall thinner than a cell blocks.
+void RasteriseSolid(rcContext* ctx, const NavInputShape& shape, rcHeightfield& hf, unsigned char topArea,
+                    int mergeThreshold) {
     const Bounds b = shape.WorldBounds();
     const float cs = hf.cs, ch = hf.ch;
+    const float grow = cs * 0.5f;
     const float top = hf.bmax[1] - hf.bmin[1];
     const int x0 = Mathf::Max(0, static_cast<int>(std::floor((b.Min().x - hf.bmin[0]) / cs)));
     const int x1 = Mathf::Min(hf.width - 1, static_cast<int>(std::floor((b.Max().x - hf.bmin[0]) / cs)));
@@ -171,16 +115,18 @@ void FillColumns(rcContext* ctx, const NavInputShape& shape, rcHeightfield& hf, 
             float y0, y1;
             const float x = hf.bmin[0] + (static_cast<float>(cx) + 0.5f) * cs;
             const float z = hf.bmin[2] + (static_cast<float>(cz) + 0.5f) * cs;
-            if (!ColumnRange(shape, x, z, y0, y1)) continue;
+            if (!ColumnRange(shape, x, z, grow, y0, y1)) continue;
             y0 -= hf.bmin[1];
             y1 -= hf.bmin[1];
             if (y1 < 0.0f || y0 > top) continue;
+            // Spans cut at the top of the volume are not floor: their real top is higher.
+            const unsigned char area = y1 > top ? RC_NULL_AREA : topArea;
             y0 = Mathf::Max(y0, 0.0f);
             y1 = Mathf::Min(y1, top);
             const int smin = Mathf::Clamp(static_cast<int>(std::floor(y0 / ch)), 0, RC_SPAN_MAX_HEIGHT);
             const int smax = Mathf::Clamp(static_cast<int>(std::ceil(y1 / ch)), smin + 1, RC_SPAN_MAX_HEIGHT);
             rcAddSpan(ctx, hf, cx, cz, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
-                      RC_NULL_AREA, mergeThreshold);
+                      area, mergeThreshold);
         }
     }
 }
@@ -231,23 +177,16 @@ float NavPath::Length() const {
     return sum;
 }
 
-// Recast lays its polygons one cell height above the voxel tops; the queries take and give points on
-// the surfaces themselves.
 struct NavMesh::Detour {
     dtNavMesh* Mesh = nullptr;
     dtNavMeshQuery* Query = nullptr;
     dtQueryFilter Filter;
-    float Lift = 0.0f;
-
-    Vector3 Up(Vector3 p) const { return {p.x, p.y + Lift, p.z}; }
-    Vector3 Down(Vector3 p) const { return {p.x, p.y - Lift, p.z}; }
 
     ~Detour() {
         dtFreeNavMeshQuery(Query);
         dtFreeNavMesh(Mesh);
     }
 
-    // Takes and gives Detour's (lifted) coordinates.
     dtPolyRef Nearest(Vector3 p, Vector3 ext, Vector3& onMesh) const {
         dtPolyRef ref = 0;
         float out[3];
@@ -316,15 +255,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavInputShape>& shapes
         return nullptr;
     }
 
-    TriangleSoup soup;
     const float minUpNormal = std::cos(s.AgentMaxSlope * Mathf::Deg2Rad);
-    for (const auto& shape : shapes) {
-        if (shape.ShapeKind == NavInputShape::Kind::Box)
-            soup.AddBox(shape, minUpNormal);
-        else
-            soup.AddCapsule(shape, minUpNormal);
-    }
-
     RecastLog ctx;
     const int walkableHeight = static_cast<int>(std::ceil(s.AgentHeight / s.CellHeight));
     const int walkableClimb = static_cast<int>(std::floor(s.AgentMaxClimb / s.CellHeight));
@@ -334,13 +265,15 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavInputShape>& shapes
     if (!solid.p ||
         !rcCreateHeightfield(&ctx, *solid, width, height, &bmin.x, &bmax.x, s.CellSize, s.CellHeight))
         return nullptr;
-    const int triCount = static_cast<int>(soup.Areas.size());
-    if (triCount > 0 &&
-        !rcRasterizeTriangles(&ctx, soup.Verts.data(), static_cast<int>(soup.Verts.size() / 3),
-                              soup.Tris.data(), soup.Areas.data(), triCount, *solid, walkableClimb))
-        return nullptr;
-    for (const auto& shape : shapes)
-        FillColumns(&ctx, shape, *solid, walkableClimb);
+    // Floors first: when a span merges into a higher one, Recast keeps the larger area id, so a floor
+    // added after a wall standing on it would turn the wall's top into floor.
+    for (bool floors : {true, false}) {
+        for (const auto& shape : shapes) {
+            const bool walkableTop = TopIsWalkable(shape, minUpNormal);
+            if (walkableTop != floors) continue;
+            RasteriseSolid(&ctx, shape, *solid, walkableTop ? RC_WALKABLE_AREA : RC_NULL_AREA, walkableClimb);
+        }
+    }
     rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
@@ -415,7 +348,6 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavInputShape>& shapes
     }
     detour->Filter.setIncludeFlags(WalkableFlag);
     detour->Filter.setExcludeFlags(0);
-    detour->Lift = s.CellHeight;
     nav->polyCount_ = poly->npolys;
     nav->detour_ = std::move(detour);
     return nav;
@@ -423,10 +355,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavInputShape>& shapes
 
 bool NavMesh::FindNearest(Vector3 point, Vector3 halfExtents, Vector3& onMesh) const {
     if (!detour_) return false;
-    Vector3 found;
-    if (!detour_->Nearest(detour_->Up(point), halfExtents, found)) return false;
-    onMesh = detour_->Down(found);
-    return true;
+    return detour_->Nearest(point, halfExtents, onMesh) != 0;
 }
 
 NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const {
@@ -435,13 +364,13 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const
     if (!detour_) return path;
     const Detour& d = *detour_;
     Vector3 startPos, endPos;
-    const dtPolyRef startRef = d.Nearest(d.Up(start), halfExtents, startPos);
+    const dtPolyRef startRef = d.Nearest(start, halfExtents, startPos);
     if (!startRef) return path;
-    path.End = d.Down(startPos);
-    dtPolyRef endRef = d.Nearest(d.Up(end), halfExtents, endPos);
+    path.End = startPos;
+    dtPolyRef endRef = d.Nearest(end, halfExtents, endPos);
     if (!endRef) {
         const Vector3 whole = Vector3::Max(bounds_.extents * 2.0f, halfExtents);
-        endRef = d.Nearest(d.Up(end), whole, endPos);
+        endRef = d.Nearest(end, whole, endPos);
         if (!endRef) return path;
     }
 
@@ -466,7 +395,7 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const
         return path;
     path.Corners.reserve(static_cast<size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i)
-        path.Corners.push_back(d.Down({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]}));
+        path.Corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     path.End = path.Corners.back();
     path.Status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return path;
@@ -476,9 +405,8 @@ bool NavMesh::Raycast(Vector3 from, Vector3 to, Vector3 halfExtents, Vector3& hi
     hitPoint = from;
     if (!detour_) return false;
     Vector3 startPos;
-    const dtPolyRef startRef = detour_->Nearest(detour_->Up(from), halfExtents, startPos);
+    const dtPolyRef startRef = detour_->Nearest(from, halfExtents, startPos);
     if (!startRef) return false;
-    to = detour_->Up(to);
     float t = 0.0f, normal[3];
     dtPolyRef visited[MaxPathPolys];
     int visitedCount = 0;
@@ -486,10 +414,10 @@ bool NavMesh::Raycast(Vector3 from, Vector3 to, Vector3 halfExtents, Vector3& hi
                                                visited, &visitedCount, MaxPathPolys)))
         return false;
     if (t >= FLT_MAX) {
-        hitPoint = detour_->Down(to);
+        hitPoint = to;
         return true;
     }
-    hitPoint = detour_->Down(Vector3::Lerp(startPos, to, t));
+    hitPoint = Vector3::Lerp(startPos, to, t);
     return false;
 }
 
@@ -505,7 +433,7 @@ std::vector<Vector3> NavMesh::Triangles() const {
             for (int k = 2; k < poly.vertCount; ++k) {
                 for (int idx : {0, k - 1, k}) {
                     const float* v = &tile->verts[poly.verts[idx] * 3];
-                    out.push_back(detour_->Down({v[0], v[1], v[2]}));
+                    out.emplace_back(v[0], v[1], v[2]);
                 }
             }
         }

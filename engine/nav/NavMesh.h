@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// A solid in world space. Walkable shapes give floor where their faces are flat enough; the others only
-// block. Capsules and spheres (P0 == P1) are rasterised as 12-sided prisms around their segment.
+// A solid in world space. Walkable shapes give floor on their tops where these are flat enough; the others
+// only block. Capsules and spheres (P0 == P1) block over their whole footprint up to their highest point.
 struct NavInputShape {
     enum class Kind { Box, Capsule };
     Kind ShapeKind = Kind::Box;
@@ -36,7 +36,7 @@ struct NavBuildSettings {
     float AgentMaxClimb = 0.4f;
     float AgentMaxSlope = 45.0f; // degrees
     // Voxel size: horizontal cell and vertical step. Smaller is more exact and slower to build.
-    float CellSize = 0.1f;
+    float CellSize = 0.125f;
     float CellHeight = 0.1f;
     // Islands of fewer cells than this (side squared) are dropped; smaller regions are merged.
     int MinRegionSide = 4;
