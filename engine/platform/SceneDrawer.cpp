@@ -127,13 +127,17 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
                         static_cast<int>(std::lround(view_.screenHeight - r.y - r.height)),
                         static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
     SDL_RenderSetClipRect(renderer, &clip);
+    // Opaque runs are filled without blending: the software filler is much faster so.
     for (size_t i = 0; i < tris_.size();) {
         SDL_Texture* tex = tris_[i].Texture;
+        const bool blend = tris_[i].Transparent || tex;
         batch_.clear();
-        for (; i < tris_.size() && tris_[i].Texture == tex; ++i)
+        for (; i < tris_.size() && tris_[i].Texture == tex && (tris_[i].Transparent || tex) == blend; ++i)
             batch_.insert(batch_.end(), std::begin(tris_[i].V), std::end(tris_[i].V));
+        SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, tex, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 

@@ -1,0 +1,71 @@
+#include "engine/platform/SdlMixerBackend.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Engine.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
+    uint32_t v = 0;
+    std::memcpy(&v, &b[at], 4);
+    return v;
+}
+
+TEST(SdlMixerBackend, EncodesTheClipFromTheOffsetAtThePitchedRate) {
+    auto clip = AudioClip::Create("beep", std::vector<float>(1000, 0.5f), 10000, 1);
+    struct Case {
+        double Offset;
+        float Pitch;
+        uint32_t Rate, DataBytes;
+    };
+    const Case cases[] = {
+        {0.0, 1.0f, 10000, 2000}, {0.05, 1.0f, 10000, 1000}, {0.0, 1.5f, 15000, 2000}, {1.0, 1.0f, 10000, 0}};
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> wav = SdlMixerBackend::EncodeWav(*clip, c.Offset, c.Pitch);
+        ASSERT_EQ(wav.size(), 44u + c.DataBytes);
+        EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
+        EXPECT_EQ(ReadU32(wav, 24), c.Rate);
+        EXPECT_EQ(ReadU32(wav, 40), c.DataBytes);
+    }
+}
+
+TEST(SdlMixerBackend, SourcesPlayOnTheDeviceAndStop) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    std::shared_ptr<SdlMixerDevice> device = SdlMixerDevice::Open();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->driver(), "dummy");
+    {
+        Engine engine;
+        auto owned = std::make_unique<SdlMixerBackend>(device);
+        SdlMixerBackend* backend = owned.get();
+        engine.GetOrAddSystem<AudioSystem>().SetBackend(std::move(owned));
+        auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        source->SetClip(AudioSynth::Tone("tone", Waveform::Sine, 440, 2.0f));
+        source->Play();
+        engine.Step();
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(backend->playingVoices(), 1);
+        EXPECT_EQ(backend->cachedChunks(), 1u);
+        source->Stop();
+        engine.Step();
+        EXPECT_EQ(backend->playingVoices(), 0);
+        // The same clip again reuses its chunk.
+        source->Play();
+        engine.Step();
+        EXPECT_EQ(backend->playingVoices(), 1);
+        EXPECT_EQ(backend->cachedChunks(), 1u);
+    }
+    device.reset();
+    SDL_Quit();
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,214 @@
+#include "PlatformFixture.h"
+
+#include "DemoScene.h"
+#include "engine/platform/FrameDrawer.h"
+#include "engine/platform/SceneDrawer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+int Diff(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+struct DemoTest : PlatformFixture {
+    demo::DemoScene scene;
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        scene = demo::BuildDemoScene();
+        Frames(3);
+    }
+    // Frame pixel (from the top left) of a world point.
+    std::array<int, 2> PixelOf(Vector3 world) const {
+        const Vector3 s = scene.camera.Get()->WorldToScreenPoint(world);
+        return {static_cast<int>(std::floor(s.x)), 1280 - 1 - static_cast<int>(std::floor(s.y))};
+    }
+    // The screen rectangle (x, y from the top, width, height) of a graphic's rect.
+    static SDL_Rect ScreenRect(Graphic& g) {
+        const auto corners = g.rectTransform()->GetWorldCorners();
+        const int left = static_cast<int>(std::lround(corners[0].x)),
+                  right = static_cast<int>(std::lround(corners[2].x));
+        const int top = static_cast<int>(std::lround(corners[2].y)),
+                  bottom = static_cast<int>(std::lround(corners[0].y));
+        return {left, 1280 - top, right - left, top - bottom};
+    }
+};
+
+TEST_F(DemoTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
+    const Vector3 unit = scene.unit.Get()->transform().position();
+    const Vector3 ahead = Vector3(unit.x, 0.03f, unit.z) + scene.coneDirection * (scene.coneLength * 0.6f);
+    const auto [x, y] = PixelOf(ahead);
+    const Color32 withCone = platform->Capture().At(x, y);
+
+    GameObject* cone = engine->FindGameObject("VisionCone");
+    ASSERT_NE(cone, nullptr);
+    cone->SetActive(false);
+    Frames(1);
+    const Color32 floor = platform->Capture().At(x, y);
+
+    const Color c = demo::ConeColor;
+    auto blend = [&](float cone, uint8_t under) {
+        return static_cast<int>(std::lround(cone * 255.0f * c.a + under * (1.0f - c.a)));
+    };
+    EXPECT_NEAR(withCone.r, blend(c.r, floor.r), 3);
+    EXPECT_NEAR(withCone.g, blend(c.g, floor.g), 3);
+    EXPECT_NEAR(withCone.b, blend(c.b, floor.b), 3);
+    EXPECT_GT(withCone.r, withCone.g + 60);
+}
+
+TEST_F(DemoTest, UnitStandsOverItsOwnCone) {
+    const Vector3 top = scene.unit.Get()->transform().position() + Vector3(0, 0.8f, 0);
+    const auto [x, y] = PixelOf(top);
+    const Color32 p = platform->Capture().At(x, y);
+    // The unit is blue; the red cone must not be drawn over it.
+    EXPECT_GT(p.b, p.r + 100);
+}
+
+TEST_F(DemoTest, ButtonShowsItsColour) {
+    const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
+    const FrameImage frame = platform->Capture();
+    const Color32 expected = demo::ButtonColor.ToBytes();
+    // Off the label, away from the rounded corners.
+    for (auto [x, y] : {std::pair{r.x + 30, r.y + r.h / 2}, std::pair{r.x + r.w - 30, r.y + r.h / 2}})
+        EXPECT_LE(Diff(frame.At(x, y), expected), 1) << x << "," << y;
+    // Just outside it, no button colour.
+    EXPECT_GT(Diff(frame.At(r.x - 4, r.y + r.h / 2), expected), 40);
+}
+
+TEST_F(DemoTest, TitleTextIsDrawnCentredInItsRect) {
+    const SDL_Rect r = ScreenRect(*scene.title.Get());
+    const FrameImage frame = platform->Capture();
+    const Color32 yellow = demo::TitleColor.ToBytes();
+    int minX = 10000, minY = 10000, maxX = -1, maxY = -1;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 720; ++x)
+            if (Diff(frame.At(x, y), yellow) <= 8) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0) << "no title pixels";
+    EXPECT_GE(minX, r.x);
+    EXPECT_LE(maxX, r.x + r.w);
+    EXPECT_GE(minY, r.y);
+    EXPECT_LE(maxY, r.y + r.h);
+    EXPECT_NEAR((minX + maxX) / 2.0, r.x + r.w / 2.0, 4.0);
+    EXPECT_NEAR((minY + maxY) / 2.0, r.y + r.h / 2.0, 6.0);
+    // Capital letters of a 56-pixel font: about 41 pixels high.
+    EXPECT_NEAR(maxY - minY, 41, 5);
+    EXPECT_GT(maxX - minX, 300);
+}
+
+TEST_F(DemoTest, CanvasGroupAlphaFadesTheButton) {
+    auto* group = scene.button.Get()->gameObject().AddComponent<CanvasGroup>();
+    group->alpha = 0.0f;
+    Frames(1);
+    const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
+    EXPECT_GT(Diff(platform->Capture().At(r.x + 30, r.y + r.h / 2), demo::ButtonColor.ToBytes()), 40);
+}
+
+TEST_F(DemoTest, ClickOnTheButtonThroughSdlEventsRunsItsHandler) {
+    const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
+    const Vector2 centre(static_cast<float>(r.x + r.w / 2), static_cast<float>(1280 - (r.y + r.h / 2)));
+    Click(centre);
+    EXPECT_EQ(*scene.clicks, 1);
+    Click({centre.x, centre.y + 300}); // above the button: the floor
+    EXPECT_EQ(*scene.clicks, 1);
+}
+
+TEST_F(DemoTest, DrawsTheSameFrameTwice) {
+    // With time stopped the frame depends on the state alone: pixels are reproducible.
+    engine->SetTimeScale(0);
+    Frames(1);
+    const FrameImage a = platform->Capture();
+    Frames(1);
+    EXPECT_EQ(a.rgba, platform->Capture().rgba);
+}
+
+struct ProjectionCase {
+    bool Orthographic;
+    Vector3 CameraPosition, CameraEuler, Point;
+};
+
+TEST_F(PlatformFixture, DrawerProjectsLikeTheCamera) {
+    const ProjectionCase cases[] = {
+        {false, {0, 17, -9}, {62, 0, 0}, {1, 0, 2}},
+        {false, {3, 5, -2}, {30, 40, 0}, {-2, 1, 6}},
+        {true, {0, 10, 0}, {90, 0, 0}, {4, 0, -3}},
+    };
+    for (const ProjectionCase& c : cases) {
+        auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+        cam->SetOrthographic(c.Orthographic);
+        cam->transform().SetPosition(c.CameraPosition);
+        cam->transform().SetEulerAngles(c.CameraEuler);
+        const ViewProjection view = ViewProjection::Of(*cam, 1280);
+        SDL_FPoint p;
+        float depth = 0;
+        ASSERT_TRUE(view.Project(c.Point, p, depth));
+        const Vector3 s = cam->WorldToScreenPoint(c.Point);
+        EXPECT_NEAR(p.x, s.x, 1e-2f);
+        EXPECT_NEAR(p.y, 1280.0f - s.y, 1e-2f);
+        EXPECT_NEAR(depth, s.z, 1e-3f);
+        DestroyImmediate(&cam->gameObject());
+    }
+}
+
+TEST_F(PlatformFixture, NoCameraDrawsABlackFrame) {
+    Frames(1);
+    const FrameImage f = platform->Capture();
+    EXPECT_EQ(f.At(360, 640), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(engine->FindSystem<FrameDrawer>()->framesDrawn(), 1);
+}
+
+// Runs the game's executable; the output and the exit status.
+std::pair<std::string, int> RunGame(const std::string& prefix, const std::string& args) {
+    const std::string out = (std::filesystem::temp_directory_path() / "stealth-platform-test.out").string();
+    const std::string cmd = "LSAN_OPTIONS=suppressions=" STEALTH_LSAN_SUPPRESSIONS " " + prefix + " '" +
+                            STEALTH_EXECUTABLE + "' " + args + " > '" + out + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {text.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
+    const std::string png = (std::filesystem::temp_directory_path() / "stealth-platform-test.png").string();
+    std::filesystem::remove(png);
+    const auto [out, status] = RunGame("", "--headless --frames 20 --screenshot '" + png + "'");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("frames: 20, simulated time: 0.333 s"), std::string::npos) << out;
+    const FrameImage image = FrameImage::ReadPng(png);
+    ASSERT_EQ(image.width, 720);
+    ASSERT_EQ(image.height, 1280);
+    // The button sits 150 pixels above the bottom, centred, 360 wide.
+    EXPECT_LE(Diff(image.At(360 - 150, 1280 - 150), demo::ButtonColor.ToBytes()), 1);
+}
+
+TEST(Game, OpensARealWindowUnderXvfbAndQuitsCleanly) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto [out, status] =
+        RunGame("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 720x1280x24'", "--frames 120");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("video driver x11"), std::string::npos) << out;
+    EXPECT_NE(out.find("frames: 120,"), std::string::npos) << out;
+}
+
+} // namespace
+} // namespace engine
