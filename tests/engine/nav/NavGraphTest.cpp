@@ -117,6 +117,24 @@ TEST_F(NavGraphTest, RescanAfterAWallIsHiddenOpensTheShortcut) {
     EXPECT_GT(graph.FindPath({-5, 0, -5}, {5, 0, -5}).Length(), 20.0f);
 }
 
+TEST_F(NavGraphTest, ADoorMovedAsideJustForTheScanIsScannedWhereItIsThen) {
+    MakeFloor(20);
+    MakeWall("Left", {-5.5f, 0, 0}, 9, 1);
+    MakeWall("Right", {5.5f, 0, 0}, 9, 1);
+    BoxCollider* door = MakeWall("Door", {0, 0, 0}, 2, 1);
+    engine.Step();
+    NavGraph& graph = NavGraph::Current();
+    ASSERT_TRUE(graph.Scan());
+    EXPECT_EQ(graph.FindPath({0, 0, -5}, {0, 0, 5}).Status, NavPathStatus::Partial);
+
+    door->transform().SetPosition({0, 1.5f, 30}); // opened at once, closed again after the scan
+    ASSERT_TRUE(graph.Scan());
+    door->transform().SetPosition({0, 1.5f, 0});
+    const NavPath path = graph.FindPath({0, 0, -5}, {0, 0, 5});
+    EXPECT_EQ(path.Status, NavPathStatus::Complete);
+    EXPECT_NEAR(path.Length(), 10.0f, 0.05f);
+}
+
 TEST_F(NavGraphTest, ATurnedWallBlocksAlongItsTurnedFootprint) {
     MakeFloor(20);
     BoxCollider* wall = MakeWall("Turned", {0, 0, 0}, 1, 10);
