@@ -1,7 +1,12 @@
 // The game's executable: opens the portrait window and runs the demo scene until the window closes.
 // --headless draws on SDL's dummy drivers with a fixed frame delta; --frames N stops after N frames;
-// --screenshot FILE.png writes the last frame.
+// --screenshot FILE.png writes the last frame; --data-dir DIR keeps the save files there instead of the
+// user's data folder.
 #include "DemoScene.h"
+
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveStore.h"
+#include "game/data/GameDataManager.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
@@ -16,7 +21,16 @@ namespace {
 constexpr int DefaultHeadlessFrames = 600;
 
 void PrintUsage() {
-    std::printf("usage: stealth [--headless] [--frames N] [--screenshot FILE.png]\n");
+    std::printf("usage: stealth [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n");
+}
+
+// The managers that live for the whole run: the game data loads every table when it is created.
+void CreateManagers(const std::string& dataDir) {
+    if (!dataDir.empty()) {
+        GameDataManager::SetSaveStore(std::make_shared<engine::SaveStore>(dataDir));
+        GameDataManager::SetPreferenceStore(std::make_shared<engine::PreferenceStore>(dataDir));
+    }
+    engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 }
 
 } // namespace
@@ -25,6 +39,7 @@ int main(int argc, char** argv) {
     int frames = -1;
     bool headless = false;
     std::string screenshot;
+    std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
@@ -32,6 +47,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
+            dataDir = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
             PrintUsage();
             return 0;
@@ -55,6 +72,7 @@ int main(int argc, char** argv) {
     {
         engine::Engine engine;
         platform.Attach(engine);
+        CreateManagers(dataDir);
         demo::BuildDemoScene();
         platform.Run(engine, frames);
         if (!screenshot.empty() && !platform.SaveScreenshot(screenshot)) status = 1;
