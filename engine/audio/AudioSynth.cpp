@@ -50,17 +50,17 @@ float Envelope::GainAt(float t, float duration) const {
     return level * (duration - t) / (duration - releaseStart);
 }
 
-std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpec& spec, int frequency) {
+std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpec& sound, int frequency) {
     frequency = std::max(1, frequency);
-    float length = spec.length;
+    float length = sound.length;
     if (length <= 0)
-        for (const Note& n : spec.notes)
+        for (const Note& n : sound.notes)
             length = std::max(length, n.start + n.duration);
     const size_t count = static_cast<size_t>(std::max(0.0, std::round(double(length) * frequency)));
     std::vector<float> samples(count, 0.0f);
-    NoiseSource noise{spec.seed ? spec.seed : 1u};
+    NoiseSource noise{sound.seed ? sound.seed : 1u};
     const double dt = 1.0 / frequency;
-    for (const Note& n : spec.notes) {
+    for (const Note& n : sound.notes) {
         if (n.duration <= 0) continue;
         const size_t first = static_cast<size_t>(std::max(0.0, std::round(double(n.start) * frequency)));
         const size_t last =
@@ -92,21 +92,21 @@ std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpe
 
 std::shared_ptr<AudioClip> AudioSynth::Tone(std::string name, Waveform waveform, float frequency,
                                             float duration, Envelope envelope, float volume) {
-    SoundSpec spec;
+    SoundSpec sound;
     Note n;
     n.waveform = waveform;
     n.frequency = frequency;
     n.duration = duration;
     n.envelope = envelope;
     n.volume = volume;
-    spec.notes.push_back(n);
-    return Generate(std::move(name), spec);
+    sound.notes.push_back(n);
+    return Generate(std::move(name), sound);
 }
 
 std::shared_ptr<AudioClip> AudioSynth::Silence(std::string name, float seconds, int frequency) {
-    SoundSpec spec;
-    spec.length = seconds;
-    return Generate(std::move(name), spec, frequency);
+    SoundSpec sound;
+    sound.length = seconds;
+    return Generate(std::move(name), sound, frequency);
 }
 
 } // namespace engine

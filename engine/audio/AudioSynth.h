@@ -1,5 +1,5 @@
 // Sounds synthesised in code: notes of a tone or of noise shaped by an envelope, laid out in time.
-// The game gives each sound id its own spec, so the project ships no recorded audio.
+// The game gives each sound id its own sound, so the project ships no recorded audio.
 #pragma once
 
 #include "engine/audio/AudioClip.h"
@@ -45,13 +45,13 @@ struct SoundSpec {
     std::vector<Note> notes;
     // Length of the clip in seconds; 0 ends it with the last note.
     float length = 0.0f;
-    // Seed of the noise notes, so a spec always gives the same samples.
+    // Seed of the noise notes, so a sound always gives the same samples.
     uint32_t seed = 1;
 };
 
 struct AudioSynth {
-    // Mixes the spec's notes into a mono clip, clamped to [-1, 1].
-    static std::shared_ptr<AudioClip> Generate(std::string name, const SoundSpec& spec,
+    // Mixes the sound's notes into a mono clip, clamped to [-1, 1].
+    static std::shared_ptr<AudioClip> Generate(std::string name, const SoundSpec& sound,
                                                int frequency = AudioClip::DefaultFrequency);
     // One note.
     static std::shared_ptr<AudioClip> Tone(std::string name, Waveform waveform, float frequency,

@@ -27,11 +27,11 @@ Envelope MakeEnvelope(float attack, float decay, float sustain, float release) {
 }
 
 TEST(AudioSynth, ClipLengthFollowsTheLastNoteOrTheSpec) {
-    SoundSpec spec;
-    spec.notes.push_back(MakeNote(Waveform::Sine, 300, 0.1f, 0.3f));
-    EXPECT_EQ(AudioSynth::Generate("a", spec)->samples(), 17640);
-    spec.length = 1.0f;
-    auto clip = AudioSynth::Generate("b", spec);
+    SoundSpec sound;
+    sound.notes.push_back(MakeNote(Waveform::Sine, 300, 0.1f, 0.3f));
+    EXPECT_EQ(AudioSynth::Generate("a", sound)->samples(), 17640);
+    sound.length = 1.0f;
+    auto clip = AudioSynth::Generate("b", sound);
     EXPECT_EQ(clip->samples(), 44100);
     EXPECT_EQ(clip->frequency(), 44100);
     EXPECT_EQ(clip->channels(), 1);
@@ -50,14 +50,14 @@ TEST(AudioSynth, EnvelopeShapesAttackDecaySustainRelease) {
 }
 
 TEST(AudioSynth, SameSpecGivesSameSamplesAndSeedsDiffer) {
-    SoundSpec spec;
-    spec.notes.push_back(MakeNote(Waveform::Noise, 8000, 0, 0.05f));
-    spec.seed = 7;
-    const auto a = AudioSynth::Generate("a", spec);
-    const auto b = AudioSynth::Generate("b", spec);
+    SoundSpec sound;
+    sound.notes.push_back(MakeNote(Waveform::Noise, 8000, 0, 0.05f));
+    sound.seed = 7;
+    const auto a = AudioSynth::Generate("a", sound);
+    const auto b = AudioSynth::Generate("b", sound);
     EXPECT_EQ(a->data(), b->data());
-    spec.seed = 8;
-    EXPECT_NE(AudioSynth::Generate("c", spec)->data(), a->data());
+    sound.seed = 8;
+    EXPECT_NE(AudioSynth::Generate("c", sound)->data(), a->data());
 }
 
 TEST(AudioSynth, ToneHasItsFrequencyAndStaysInRange) {
