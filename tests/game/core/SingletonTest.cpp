@@ -187,6 +187,17 @@ TEST(OrvaneMonoSingleton, ChildOrNotKeptIsNotMarkedButStillInitialised) {
     EXPECT_EQ(child->scene(), &engine.activeScene());
 }
 
+TEST(OrvaneMonoSingleton, KeepOnSceneLoadFalseIsNotMarkedButStillInitialised) {
+    Engine engine;
+    auto* go = GameObject::Create("ads");
+    go->SetActive(false);
+    auto* ads = go->AddComponent<Orvane::AdsManager>();
+    ads->_keepOnSceneLoad = false; // as a scene stores it, before the creation handler runs
+    go->SetActive(true);
+    EXPECT_EQ(ads->Inits, 1);
+    EXPECT_EQ(go->scene(), &engine.activeScene());
+}
+
 TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItDoesNothingMore) {
     Engine engine;
     auto* go = GameObject::Create("both");
