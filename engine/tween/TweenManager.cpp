@@ -206,6 +206,30 @@ bool TweenManager::Goto(TweenRecord& r, double time, bool fire) {
     return r.Kind == TweenKind::Sequence ? GotoSequence(r, time, fire) : GotoTweener(r, time, fire);
 }
 
+TweenManager::LoopPosition TweenManager::Locate(TweenRecord& r, double played, bool fire) {
+    LoopPosition at;
+    if (r.Duration <= 0) {
+        at.Local = 0;
+        if (r.Loops < 0) {
+            // One loop per update, so an endless zero-length tween never spins inside one frame.
+            at.Loop = r.ZeroDurationLoops;
+            at.ZeroLengthLoop = fire;
+            if (fire) ++r.ZeroDurationLoops;
+        } else {
+            at.Loop = r.Loops - 1;
+            at.Complete = true;
+        }
+    } else if (r.Loops >= 0 && played >= r.Duration * r.Loops) {
+        at.Loop = r.Loops - 1;
+        at.Local = r.Duration;
+        at.Complete = true;
+    } else {
+        at.Loop = static_cast<int64_t>(std::floor(played / r.Duration));
+        at.Local = played - static_cast<double>(at.Loop) * r.Duration;
+    }
+    return at;
+}
+
 bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
     const double previous = r.Position;
     r.Position = time;
@@ -224,28 +248,11 @@ bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
         Kill(Root(r), false);
         return false;
     }
-    int64_t loop = 0;
-    float normalized = 1.0f;
-    bool complete = false;
-    bool zeroLengthLoop = false;
-    const double played = time - r.Delay;
-    if (r.Duration <= 0) {
-        if (r.Loops < 0) {
-            // One loop per update, so an endless zero-length tween never spins inside one frame.
-            loop = r.ZeroDurationLoops;
-            zeroLengthLoop = fire;
-            if (fire) ++r.ZeroDurationLoops;
-        } else {
-            loop = r.Loops - 1;
-            complete = true;
-        }
-    } else if (r.Loops >= 0 && played >= r.Duration * r.Loops) {
-        loop = r.Loops - 1;
-        complete = true;
-    } else {
-        loop = static_cast<int64_t>(std::floor(played / r.Duration));
-        normalized = static_cast<float>((played - static_cast<double>(loop) * r.Duration) / r.Duration);
-    }
+    const LoopPosition at = Locate(r, time - r.Delay, fire);
+    const int64_t loop = at.Loop;
+    const bool complete = at.Complete;
+    const bool zeroLengthLoop = at.ZeroLengthLoop;
+    float normalized = r.Duration > 0 && !complete ? static_cast<float>(at.Local / r.Duration) : 1.0f;
     if (r.Loop == LoopType::Yoyo && IsOdd(loop)) normalized = 1.0f - normalized;
     if (!Apply(r, loop, normalized)) {
         Kill(Root(r), false);
@@ -272,26 +279,10 @@ bool TweenManager::GotoSequence(TweenRecord& r, double time, bool fire) {
         if (fire && !Invoke(r, r.OnStart)) return false;
     }
     r.StartupDone = true;
-    int64_t loop = 0;
-    double local = r.Duration;
-    bool complete = false;
-    const double played = time - r.Delay;
-    if (r.Duration <= 0) {
-        local = 0;
-        if (r.Loops < 0) {
-            loop = r.ZeroDurationLoops;
-            if (fire) ++r.ZeroDurationLoops;
-        } else {
-            loop = r.Loops - 1;
-            complete = true;
-        }
-    } else if (r.Loops >= 0 && played >= r.Duration * r.Loops) {
-        loop = r.Loops - 1;
-        complete = true;
-    } else {
-        loop = static_cast<int64_t>(std::floor(played / r.Duration));
-        local = played - static_cast<double>(loop) * r.Duration;
-    }
+    const LoopPosition at = Locate(r, time - r.Delay, fire);
+    const int64_t loop = at.Loop;
+    const bool complete = at.Complete;
+    double local = at.Local;
     const bool yoyo = r.Loop == LoopType::Yoyo;
     if (yoyo && IsOdd(loop)) local = r.Duration - local;
     if (loop != r.LastLoop) {

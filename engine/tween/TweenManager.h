@@ -71,6 +71,14 @@ private:
 
     // Moves a record to a time (delay included). False when it died or restarted during the call.
     bool Goto(TweenRecord& r, double time, bool fire);
+    // Which loop a played time falls in and how far into it; counts zero-length endless loops.
+    struct LoopPosition {
+        int64_t Loop = 0;
+        double Local = 0;
+        bool Complete = false;
+        bool ZeroLengthLoop = false;
+    };
+    static LoopPosition Locate(TweenRecord& r, double played, bool fire);
     bool GotoTweener(TweenRecord& r, double time, bool fire);
     bool GotoSequence(TweenRecord& r, double time, bool fire);
     bool RenderItems(TweenRecord& seq, double localTime, bool fire);
