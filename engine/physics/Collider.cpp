@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/scene/Transform.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -74,6 +76,18 @@ bool Collider::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float
 
 Rigidbody* Collider::attachedRigidbody() const {
     return rigidbody_.Get();
+}
+
+ShapeGeometry Collider::PlacedGeometry() const {
+    const Transform& t = transform();
+    const Quaternion r = t.rotation();
+    ShapeGeometry g;
+    g.Kind = kind_;
+    g.Center = t.TransformPoint(center());
+    g.Axis[0] = r * Vector3::Right();
+    g.Axis[1] = r * Vector3::Up();
+    g.Axis[2] = r * Vector3::Forward();
+    return g;
 }
 
 } // namespace engine

@@ -59,6 +59,8 @@ protected:
     explicit Collider(ShapeKind kind) : kind_(kind) {}
     // The shape in world space for the object's current placement.
     virtual ShapeGeometry ComputeGeometry() const = 0;
+    // A shape of this collider's kind placed at its world centre, with the object's rotation as axes.
+    ShapeGeometry PlacedGeometry() const;
     // Colliders that never count as static (the character mover).
     virtual bool AlwaysKinematic() const { return false; }
     // Call after a change of size, radius, height, direction or centre.

@@ -10,15 +10,8 @@ void SphereCollider::SetRadius(float r) {
 }
 
 ShapeGeometry SphereCollider::ComputeGeometry() const {
-    const Transform& t = transform();
-    const Quaternion r = t.rotation();
-    const Vector3 s = t.lossyScale();
-    ShapeGeometry g;
-    g.Kind = ShapeKind::Sphere;
-    g.Center = t.TransformPoint(center());
-    g.Axis[0] = r * Vector3::Right();
-    g.Axis[1] = r * Vector3::Up();
-    g.Axis[2] = r * Vector3::Forward();
+    const Vector3 s = transform().lossyScale();
+    ShapeGeometry g = PlacedGeometry();
     g.Radius = radius_ * Mathf::Max(Mathf::Abs(s.x), Mathf::Max(Mathf::Abs(s.y), Mathf::Abs(s.z)));
     return g;
 }
