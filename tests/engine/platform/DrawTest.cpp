@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -176,23 +178,34 @@ TEST_F(PlatformFixture, NoCameraDrawsABlackFrame) {
     EXPECT_EQ(engine->FindSystem<FrameDrawer>()->framesDrawn(), 1);
 }
 
-// Runs the game's executable; the output and the exit status.
+// Runs the game's executable with its save files in a folder of its own; the output and the exit
+// status. Each run has its own files, so tests running side by side never share them.
 std::pair<std::string, int> RunGame(const std::string& prefix, const std::string& args) {
-    const std::string out = (std::filesystem::temp_directory_path() / "stealth-platform-test.out").string();
-    const std::string cmd = prefix + " '" + STEALTH_EXECUTABLE + "' " + args + " > '" + out + "' 2>&1";
+    const std::string stem = "stealth-platform-test-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / stem;
+    std::filesystem::create_directories(dir);
+    const std::string out = (dir / "run.out").string();
+    const std::string cmd = prefix + " '" + STEALTH_EXECUTABLE + "' " + args + " --data-dir '" +
+                            (dir / "save").string() + "' > '" + out + "' 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream in(out);
     std::stringstream text;
     text << in.rdbuf();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     return {text.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
-    const std::string png = (std::filesystem::temp_directory_path() / "stealth-platform-test.png").string();
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             ("stealth-platform-test-" + std::to_string(::getpid()) + ".png"))
+                                .string();
     std::filesystem::remove(png);
     const auto [out, status] = RunGame("", "--headless --frames 20 --screenshot '" + png + "'");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("frames: 20, simulated time: 0.333 s"), std::string::npos) << out;
+    EXPECT_NE(out.find("Table Tarnwick.TableStage:"), std::string::npos) << out; // the game data loaded
     const FrameImage image = FrameImage::ReadPng(png);
     ASSERT_EQ(image.width, 720);
     ASSERT_EQ(image.height, 1280);
