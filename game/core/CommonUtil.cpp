@@ -84,14 +84,25 @@ void RoundedDigits(double magnitude, int places, std::string& whole, std::string
 
 } // namespace
 
+namespace {
+// A non-negative float with one or no decimal, an exact half rounded away from zero (fmt would round it
+// to even: 16.25 must read 16.3).
+std::string FixedHalfAway(float value, bool oneDecimal) {
+    if (!oneDecimal) return fmt::format("{:.0f}", std::round(static_cast<double>(value)));
+    // A float times 10 is exact in a double, so the tie test is exact.
+    const double tenths = std::round(static_cast<double>(value) * 10.0);
+    return fmt::format("{:.1f}", tenths / 10.0);
+}
+} // namespace
+
 std::string CommonUtil::FormatKM(int n) {
     if (n >= 10000000) {
         const float value = static_cast<float>(n) * 0.000001f;
-        return n % 1000000 >= 100000 ? fmt::format("{:.1f}M", value) : fmt::format("{:.0f}M", value);
+        return FixedHalfAway(value, n % 1000000 >= 100000) + "M";
     }
     if (n < 10000) return std::to_string(n);
     const float value = static_cast<float>(n) * 0.001f;
-    return n % 1000 >= 100 ? fmt::format("{:.1f}K", value) : fmt::format("{:.0f}K", value);
+    return FixedHalfAway(value, n % 1000 >= 100) + "K";
 }
 
 std::string CommonUtil::FormatKMB(float x) {

@@ -28,6 +28,11 @@ TEST(CommonUtil, FormatKMBoundaries) {
         {12500000, "12.5M"},
         {100000000, "100M"},
         {2147483647, "2147.5M"},
+        // exact halves in binary round away from zero, as the "F1" format does
+        {16250, "16.3K"},
+        {16750, "16.8K"},
+        {10250000, "10.3M"},
+        {12750000, "12.8M"},
     };
     for (const auto& [n, text] : cases)
         EXPECT_EQ(CommonUtil::FormatKM(n), text) << n;
