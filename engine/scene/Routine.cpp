@@ -22,8 +22,7 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
 }
 
 void WaitSecondsRealtime::await_suspend(Routine::Handle h) const {
-    h.promise().Wait = {
-        WaitKind::UnscaledSeconds, static_cast<double>(Engine::Current().unscaledTime()) + Seconds, {}};
+    h.promise().Wait = {WaitKind::UnscaledSeconds, Engine::Current().unscaledTimeAsDouble() + Seconds, {}};
 }
 
 bool RoutineHandle::IsRunning() const {

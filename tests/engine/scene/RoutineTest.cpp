@@ -124,3 +124,19 @@ TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
     EXPECT_TRUE(h.IsEmpty());
     EXPECT_EQ(runner->Steps, 0);
 }
+
+TEST_F(RoutineTest, UnscaledWaitEndsInTheSameFrameAsTheScaledOne) {
+    // At time scale 1 both clocks read the same; a float copy of the start time would drift a frame.
+    auto* other = GameObject::Create("o")->AddComponent<Runner>();
+    for (int start = 0; start < 50; ++start) {
+        SCOPED_TRACE(start);
+        engine.RunFrames(97);
+        runner->Finished = other->Finished = false;
+        runner->StartRoutine(runner->Scaled(0.25f));
+        other->StartRoutine(other->Unscaled(0.25f));
+        for (int i = 0; i < 20 && !runner->Finished; ++i) {
+            engine.Step();
+            ASSERT_EQ(runner->Finished, other->Finished) << "at time " << Time::unscaledTime();
+        }
+    }
+}
