@@ -60,7 +60,12 @@ bool TableDataImporter::AddTable(std::string_view file, std::string_view tableNa
     if (table.Columns.empty()) fail(0, 0, "the table has no header line");
     if (errors_.size() != errorsBefore) return false;
 
-    const ordered_json rows = ordered_json::parse(table.Json);
+    // A number cell can still be too large for the reader (hundreds of digits).
+    const ordered_json rows = ordered_json::parse(table.Json, nullptr, false);
+    if (rows.is_discarded()) {
+        fail(0, 0, "a number cell is too large to be read");
+        return false;
+    }
     ordered_json byKey = ordered_json::object();
     std::map<int, int> lineOfKey;
     const std::string& keyColumn = table.Columns.front();

@@ -109,3 +109,13 @@ TEST(TableDataImporter, WholeFileProblemsHaveNoLine) {
     EXPECT_FALSE(importer.AddTable("a", "Table Stage", "ID\n1\n"));
     EXPECT_FALSE(importer.AddTable("b", "Dup", "ID\n1\n") && importer.AddTable("c", "Dup", "ID\n1\n"));
 }
+
+TEST(TableDataImporter, NumberCellBeyondTheJsonReadersRangeIsAnErrorNotACrash) {
+    TableDataImporter importer;
+    bool ok = true;
+    EXPECT_NO_THROW(ok = importer.AddTable("T.tsv", "T", "ID\tV\n1\t" + std::string(400, '9') + "\n"));
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(importer.Errors().size(), 1u);
+    EXPECT_EQ(importer.Errors()[0].File, "T.tsv");
+    EXPECT_TRUE(importer.TableNames().empty());
+}
