@@ -613,7 +613,15 @@ void Engine::ResumeRoutines(bool endOfFrame) {
                 due = unscaledTime_ + TimeEpsilon >= w.ResumeAt;
                 break;
             case WaitKind::Until:
+                // The condition may stop this routine (or destroy its owner): the frame that holds
+                // the condition stays until the test has returned.
+                r.Running = true;
                 due = !w.Condition || w.Condition();
+                r.Running = false;
+                if (r.Stopped) {
+                    FinishRoutine(r);
+                    continue;
+                }
                 break;
             case WaitKind::EndOfFrame:
                 break;

@@ -140,3 +140,37 @@ TEST_F(RoutineTest, UnscaledWaitEndsInTheSameFrameAsTheScaledOne) {
         }
     }
 }
+
+namespace {
+class SelfStopper : public Component {
+public:
+    RoutineHandle Handle;
+    bool DestroyOwner = false;
+    bool* Resumed = nullptr;
+    Routine Waiting() {
+        co_await WaitUntil{[this] {
+            if (DestroyOwner)
+                DestroyImmediate(&gameObject());
+            else
+                StopRoutine(Handle);
+            return true;
+        }};
+        *Resumed = true;
+    }
+};
+} // namespace
+
+TEST_F(RoutineTest, StoppedFromItsOwnWaitConditionItEnds) {
+    for (bool destroyOwner : {false, true}) {
+        SCOPED_TRACE(destroyOwner);
+        bool resumed = false;
+        auto* s = GameObject::Create("s")->AddComponent<SelfStopper>();
+        s->DestroyOwner = destroyOwner;
+        s->Resumed = &resumed;
+        s->Handle = s->StartRoutine(s->Waiting());
+        RoutineHandle h = s->Handle;
+        engine.RunFrames(3);
+        EXPECT_FALSE(resumed);
+        EXPECT_FALSE(h.IsRunning());
+    }
+}
