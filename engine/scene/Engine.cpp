@@ -25,8 +25,9 @@ template <typename F> void Guarded(const char* hook, const Component& c, F&& f) 
 
 template <typename F> void ForEachInTree(GameObject& o, F&& f) {
     f(o);
-    for (auto& c : o.Children())
-        ForEachInTree(*c, f);
+    // By index: a handler run by f may add children here.
+    for (size_t i = 0; i < o.Children().size(); ++i)
+        ForEachInTree(*o.Children()[i], f);
 }
 
 std::vector<Handle<Component>> ComponentHandles(const GameObject& o) {

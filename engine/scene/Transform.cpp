@@ -137,6 +137,11 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (owner_->destroying_ || (newParent && newParent->owner_->destroying_)) {
+        Log::Error("Cannot change the parent of \"{}\" while it or its new parent is being destroyed",
+                   owner_->name());
+        return;
+    }
     for (Transform* t = newParent; t; t = t->parent_) {
         if (t == this) {
             Log::Error("Cannot parent \"{}\" under its own child", owner_->name());

@@ -216,3 +216,43 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Update"), 2);
 }
+
+namespace {
+// Changes the hierarchy from its disable handler, as pooled effects and spawners do.
+class HierarchyChanger : public Component {
+public:
+    enum class Action { SpawnSiblings, Detach } What = Action::SpawnSiblings;
+    void OnDisable() override {
+        if (What == Action::Detach) {
+            transform().SetParent(nullptr);
+            return;
+        }
+        for (int i = 0; i < 16; ++i)
+            GameObject::Create("fx", transform().parent());
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, HierarchyChangesFromDisableHandlersDuringDestroyAreSafe) {
+    for (auto action : {HierarchyChanger::Action::SpawnSiblings, HierarchyChanger::Action::Detach}) {
+        SCOPED_TRACE(static_cast<int>(action));
+        calls.clear();
+        LogCapture log;
+        auto* parent = GameObject::Create("p");
+        auto* changer = GameObject::Create("a", &parent->transform());
+        changer->AddComponent<HierarchyChanger>()->What = action;
+        auto* sibling = GameObject::Create("b", &parent->transform());
+        sibling->AddComponent<Recorder>("b");
+        Handle<GameObject> a(changer), b(sibling);
+        calls.clear();
+        DestroyImmediate(parent);
+        EXPECT_TRUE(a.IsDestroyed());
+        EXPECT_TRUE(b.IsDestroyed());
+        EXPECT_EQ(calls, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+        // A child cannot leave a tree that is being destroyed: it would survive half torn down.
+        EXPECT_EQ(log.Contains(LogLevel::Error, "being destroyed"),
+                  action == HierarchyChanger::Action::Detach);
+        engine.Step();
+        EXPECT_EQ(engine.activeScene().Roots().size(), 0u);
+    }
+}
