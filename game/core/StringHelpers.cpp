@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <iterator>
-#include <regex>
 #include <stdexcept>
 
 namespace {
@@ -242,9 +241,54 @@ bool StringHelpers::HasSpecialCharacter(std::string_view text) {
     return text.find_first_of(kSpecial) != std::string_view::npos;
 }
 
+namespace {
+
+bool IsWordOrHyphen(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool AllWordOrHyphen(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), IsWordOrHyphen);
+}
+
+// [\w-]+ pieces joined by dots (two or more), a single letter, or two or more [\w-].
+bool IsEmailLocalPart(std::string_view local) {
+    const std::vector<std::string_view> pieces = StringHelpers::Split(local, '.');
+    for (std::string_view piece : pieces)
+        if (piece.empty() || !AllWordOrHyphen(piece)) return false;
+    return pieces.size() > 1 || local.size() >= 2 || IsAsciiLetter(local[0]);
+}
+
+// [0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9]
+bool IsEmailOctet(std::string_view s) {
+    if (s.empty() || s.size() > 3) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return s.size() < 3 || s[0] <= '1' || (s[0] == '2' && (s[1] <= '4' || (s[1] == '5' && s[2] <= '5')));
+}
+
+// Four octets, or labels of a letter and one or more [\w-] each followed by a dot, then 2 to 4 letters.
+bool IsEmailDomain(std::string_view domain) {
+    const std::vector<std::string_view> pieces = StringHelpers::Split(domain, '.');
+    if (pieces.size() == 4 && std::all_of(pieces.begin(), pieces.end(), IsEmailOctet)) return true;
+    if (pieces.size() < 2) return false;
+    const std::string_view top = pieces.back();
+    if (top.size() < 2 || top.size() > 4 || !std::all_of(top.begin(), top.end(), IsAsciiLetter)) return false;
+    for (size_t i = 0; i + 1 < pieces.size(); ++i)
+        if (pieces[i].size() < 2 || !IsAsciiLetter(pieces[i][0]) || !AllWordOrHyphen(pieces[i])) return false;
+    return true;
+}
+
+} // namespace
+
+// Matched by hand rather than by std::regex, whose recursion overflows the stack on texts of some
+// ten thousand characters; the result is that of EmailPattern (\w read as ASCII letters, digits, '_').
 bool StringHelpers::IsEmailAddress(std::string_view text) {
-    static const std::regex pattern(EmailPattern.begin(), EmailPattern.end());
-    return std::regex_match(text.begin(), text.end(), pattern);
+    const size_t at = text.find('@');
+    if (at == std::string_view::npos || at == 0) return false;
+    return IsEmailLocalPart(text.substr(0, at)) && IsEmailDomain(text.substr(at + 1));
 }
 
 std::string StringHelpers::RemoveSurrogatesAndSymbols(std::string_view text, bool allowSurrogates,

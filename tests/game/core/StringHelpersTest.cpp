@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <stdexcept>
 
 TEST(StringHelpers, ParseIntListReadsNotAvailableSingleAndSeparatedCells) {
@@ -88,4 +89,29 @@ TEST(ListExtensions, PopLastReturnsTheLastAndEmptiesAOneElementList) {
     EXPECT_EQ(ListExtensions::PopLast(list), 4);
     EXPECT_TRUE(list.empty());
     EXPECT_THROW(ListExtensions::PopLast(list), std::out_of_range);
+}
+
+TEST(StringHelpers, IsEmailAddressAgreesWithThePatternAndSurvivesLongTexts) {
+    const std::pair<const char*, bool> cases[] = {
+        {"a@example.com", true},      {"1@example.com", false},    {"12@example.com", true},
+        {"a-b_c@example.com", true},  {"a.b.c@example.com", true}, {"1.2@example.com", true},
+        {".a@example.com", false},    {"a.@example.com", false},   {"a..b@example.com", false},
+        {"ab@b.com", false},          {"ab@x1.y-z.org", true},     {"ab@1x.com", false},
+        {"ab@xx.c", false},           {"ab@xx.comma", false},      {"ab@xx.c0m", false},
+        {"ab@255.255.255.255", true}, {"ab@1.2.3.256", false},     {"ab@01.002.199.249", true},
+        {"ab@1.2.3", false},          {"ab@1.2.3.4.5", false},     {"ab@@example.com", false},
+        {"ab@example.com ", false},   {"a b@example.com", false},  {"ab@exa mple.com", false},
+    };
+    const std::regex pattern(StringHelpers::EmailPattern.begin(), StringHelpers::EmailPattern.end());
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(StringHelpers::IsEmailAddress(text), expected) << text;
+        EXPECT_EQ(std::regex_match(text, pattern), expected) << text;
+    }
+    const std::string longLocal(200000, 'a');
+    EXPECT_TRUE(StringHelpers::IsEmailAddress(longLocal + "@example.com"));
+    EXPECT_FALSE(StringHelpers::IsEmailAddress(longLocal + "@"));
+    std::string dotted;
+    for (int i = 0; i < 50000; ++i)
+        dotted += "ab.";
+    EXPECT_TRUE(StringHelpers::IsEmailAddress("x@" + dotted + "com"));
 }
