@@ -54,6 +54,7 @@ Engine::~Engine() {
     dontDestroyScene_.reset();
     deadObjects_.clear();
     deadComponents_.clear();
+    deadScenes_.clear();
     systemsByType_.clear();
     systems_.clear();
     pendingSystems_.clear();
@@ -157,6 +158,7 @@ void Engine::Step(float unscaledDelta) {
     CompactLists();
     deadObjects_.clear();
     deadComponents_.clear();
+    deadScenes_.clear();
 }
 
 void Engine::RunPendingStarts() {
@@ -440,6 +442,7 @@ void Engine::LoadSceneNow(int buildIndex) {
     for (auto& r : old->roots_)
         deadObjects_.push_back(std::move(r));
     old->roots_.clear();
+    deadScenes_.push_back(std::move(old));
     if (it != sceneBuilders_.end() && it->second.Builder) it->second.Builder();
 }
 

@@ -231,6 +231,8 @@ private:
     std::vector<Handle<Component>> pendingComponentDestroys_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
+    // Scenes replaced this frame: destroyed objects still point at them until their memory goes.
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
 
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::unordered_map<uint64_t, RoutineRecord*> routinesById_;

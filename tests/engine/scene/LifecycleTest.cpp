@@ -256,3 +256,27 @@ TEST_F(LifecycleTest, HierarchyChangesFromDisableHandlersDuringDestroyAreSafe) {
         EXPECT_EQ(engine.activeScene().Roots().size(), 0u);
     }
 }
+
+namespace {
+class SceneLoader : public Component {
+public:
+    std::string* Out = nullptr;
+    void Update() override {
+        Engine::Current().LoadSceneNow(1);
+        // This object is destroyed now, but its memory (and its scene) lasts until the frame ends.
+        *Out = gameObject().scene()->name();
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, LoadingASceneFromAnUpdateKeepsTheOldSceneUntilTheFrameEnds) {
+    engine.RegisterScene(1, "Editor", [] {});
+    std::string seen;
+    auto* loader = GameObject::Create("loader")->AddComponent<SceneLoader>();
+    loader->Out = &seen;
+    Handle<Component> h(loader);
+    engine.Step();
+    EXPECT_TRUE(h.IsDestroyed());
+    EXPECT_EQ(seen, "Game");
+    EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+}
