@@ -27,7 +27,8 @@ public:
                 if (found.size() > 1)
                     engine::Log::Error("There is more than one {} in the scene.", game::ShortTypeName<T>());
             }
-            if (!_instance.IsAlive()) {
+            // No manager is made while the application is shutting down.
+            if (!_instance.IsAlive() && !world.IsQuitting()) {
                 const std::string& name = game::FullTypeName<T>();
                 engine::GameObject* object = engine::GameObject::Find(name);
                 if (!object) object = engine::GameObject::Create(name);

@@ -214,6 +214,19 @@ TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItDoesNothingM
     EXPECT_EQ(go->scene(), &engine.activeScene());
 }
 
+TEST(OrvaneMonoSingleton, NothingIsCreatedWhileQuitting) {
+    Orvane::AdsManager* during = reinterpret_cast<Orvane::AdsManager*>(1);
+    {
+        Engine engine;
+        struct Probe : Component {
+            Orvane::AdsManager** Out = nullptr;
+            void OnDestroy() override { *Out = Orvane::AdsManager::Instance(); }
+        };
+        GameObject::Create("probe")->AddComponent<Probe>()->Out = &during;
+    }
+    EXPECT_EQ(during, nullptr);
+}
+
 TEST(OrvaneMonoSingleton, GivesNoneOnceTheRegisteredInstanceIsDestroyedOrTheAppQuits) {
     {
         Engine engine;
