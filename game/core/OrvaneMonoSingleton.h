@@ -53,7 +53,10 @@ private:
             Register();
         else if (!_instance.Is(static_cast<T*>(this)))
             engine::DestroyImmediate(&gameObject());
-        // Otherwise an Instance() read found this component before its creation handler: nothing more.
+        else
+            // An Instance() read found this component before its creation handler: it is set up once,
+            // here, but not marked to survive scene loads.
+            OnSingletonInit();
     }
 
     void OnDestroy() final {

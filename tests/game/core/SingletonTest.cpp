@@ -198,7 +198,7 @@ TEST(OrvaneMonoSingleton, KeepOnSceneLoadFalseIsNotMarkedButStillInitialised) {
     EXPECT_EQ(go->scene(), &engine.activeScene());
 }
 
-TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItDoesNothingMore) {
+TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItIsInitialisedOnceButNotMarked) {
     Engine engine;
     auto* go = GameObject::Create("both");
     go->SetActive(false);
@@ -210,8 +210,12 @@ TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItDoesNothingM
     auto* ads = go->AddComponent<Orvane::AdsManager>();
     go->SetActive(true);
     EXPECT_EQ(early->Seen, ads);
-    EXPECT_EQ(ads->Inits, 0);
+    // Otherwise a manager first reached by a look-up would never be set up.
+    EXPECT_EQ(ads->Inits, 1);
+    EXPECT_EQ(ads->SeenInInit, ads);
     EXPECT_EQ(go->scene(), &engine.activeScene());
+    EXPECT_EQ(Orvane::AdsManager::Instance(), ads);
+    EXPECT_EQ(ads->Inits, 1);
 }
 
 TEST(OrvaneMonoSingleton, NothingIsCreatedWhileQuitting) {
