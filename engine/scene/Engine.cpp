@@ -429,11 +429,15 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::LoadSceneNow(int buildIndex) {
-    std::vector<Handle<GameObject>> roots;
-    for (auto& r : activeScene_->roots_)
-        roots.emplace_back(r.get());
-    for (auto& h : roots)
-        if (GameObject* r = h.Get()) DestroyObjectNow(*r);
+    // Destruction handlers may make new objects in the old scene; those go with it too.
+    for (;;) {
+        std::vector<Handle<GameObject>> roots;
+        for (auto& r : activeScene_->roots_)
+            if (!r->destroying_) roots.emplace_back(r.get());
+        if (roots.empty()) break;
+        for (auto& h : roots)
+            if (GameObject* r = h.Get()) DestroyObjectNow(*r);
+    }
     auto it = sceneBuilders_.find(buildIndex);
     std::string name = it != sceneBuilders_.end() ? it->second.Name : "Scene" + std::to_string(buildIndex);
     // The old scene object is kept until the frame ends, like the objects it held.

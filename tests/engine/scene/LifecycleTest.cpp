@@ -280,3 +280,28 @@ TEST_F(LifecycleTest, LoadingASceneFromAnUpdateKeepsTheOldSceneUntilTheFrameEnds
     EXPECT_EQ(seen, "Game");
     EXPECT_EQ(engine.activeScene().buildIndex(), 1);
 }
+
+namespace {
+// Leaves something behind when it goes, as a dying enemy drops a coin.
+class Dropper : public Component {
+public:
+    std::vector<Handle<GameObject>>* Drops = nullptr;
+    void OnDestroy() override {
+        auto* drop = GameObject::Create("drop");
+        drop->AddComponent<Recorder>("drop");
+        Drops->emplace_back(drop);
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, ObjectsMadeByDestructionHandlersDuringASceneLoadGoWithTheScene) {
+    engine.RegisterScene(1, "Editor", [] {});
+    std::vector<Handle<GameObject>> drops;
+    GameObject::Create("enemy")->AddComponent<Dropper>()->Drops = &drops;
+    engine.LoadSceneNow(1);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_TRUE(drops[0].IsDestroyed());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drop.OnDestroy"), 1);
+    engine.RunFrames(3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drop.Update"), 0);
+}
