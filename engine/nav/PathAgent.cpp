@@ -60,8 +60,12 @@ float PathAgent::ArrivalSlack() const {
     return NavGraph::Current().settings().Build.AgentRadius + endReachedDistance_;
 }
 
+bool PathAgent::pathPending() const {
+    return hasDestination_ && (dirty_ || graphVersion_ != NavGraph::Current().Version());
+}
+
 bool PathAgent::reachedEndOfPath() const {
-    if (!hasDestination_ || dirty_ || !planned_) return false;
+    if (!hasDestination_ || !planned_ || pathPending()) return false;
     const Vector3 pos = transform().position();
     return FlatDistance(pos, pathEnd_) <= endReachedDistance_ &&
            Mathf::Abs(pos.y - pathEnd_.y) <= HeightTolerance();

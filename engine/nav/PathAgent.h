@@ -52,7 +52,7 @@ public:
     // path could be found (the path then ends where the agent stood). False while a replan is pending.
     bool reachedEndOfPath() const;
     // A destination change, a run after a stop or a rescan has not been planned for yet.
-    bool pathPending() const { return hasDestination_ && dirty_; }
+    bool pathPending() const;
     // Along the rest of the path; straight-line distance to the destination while a plan is pending,
     // infinity without a destination.
     float remainingDistance() const;

@@ -171,6 +171,29 @@ TEST_F(PathAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) 
     EXPECT_TRUE(agent->reachedDestination());
 }
 
+TEST_F(PathAgentTest, ARescanLeavesTheOldPathsEndUnansweredUntilTheAgentReplans) {
+    // Standing at the end of a partial path, short of a closed room; the rescan opens the room.
+    BoxCollider* walls[] = {
+        MakeWall("South", {5, 0, 2.75f}, 5, 0.5f), MakeWall("North", {5, 0, 7.25f}, 5, 0.5f),
+        MakeWall("West", {2.75f, 0, 5}, 0.5f, 5), MakeWall("East", {7.25f, 0, 5}, 0.5f, 5)};
+    Scan();
+    PathAgent* agent = MakeAgent({-5, 0, -5});
+    agent->SetMaxSpeed(6.0f);
+    agent->SetDestination({5, 0, 5});
+    ASSERT_LE(RunUntilEndOfPath(engine, *agent), 600);
+    ASSERT_FALSE(agent->reachedDestination());
+
+    walls[0]->gameObject().SetActive(false);
+    Scan();
+    EXPECT_TRUE(agent->pathPending());
+    EXPECT_FALSE(agent->reachedEndOfPath()); // the old end is no answer for the new graph
+    engine.Step();
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_FALSE(agent->reachedEndOfPath());
+    ASSERT_LE(RunUntilEndOfPath(engine, *agent), 200);
+    EXPECT_TRUE(agent->reachedDestination());
+}
+
 TEST_F(PathAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath) {
     MakeWall("Wall", {0, 0, 0}, 2, 12);
     Scan();
