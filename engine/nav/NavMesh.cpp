@@ -369,7 +369,10 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const
     path.End = startPos;
     dtPolyRef endRef = d.Nearest(end, halfExtents, endPos);
     if (!endRef) {
-        const Vector3 whole = Vector3::Max(bounds_.extents * 2.0f, halfExtents);
+        // A box around the end that holds the whole mesh, wherever the end lies.
+        const Vector3 off = end - bounds_.center;
+        const Vector3 whole = Vector3::Max(
+            Vector3(Mathf::Abs(off.x), Mathf::Abs(off.y), Mathf::Abs(off.z)) + bounds_.extents, halfExtents);
         endRef = d.Nearest(end, whole, endPos);
         if (!endRef) return path;
     }

@@ -127,6 +127,26 @@ TEST(NavMesh, UnreachableEndGivesAPartialPathToTheNearestReachablePoint) {
     EXPECT_LT(Vector3::Distance(path.End, room), 4.0f);
 }
 
+TEST(NavMesh, AnEndFarOffTheMeshGivesAPartialPathToTheNearestMeshPoint) {
+    auto mesh = NavMesh::Build(FloorWithWall(false), NavBuildSettings{});
+    ASSERT_TRUE(mesh);
+    struct Case {
+        Vector3 end, nearest;
+    };
+    const Case cases[] = {
+        {{12, 0, 0}, {9.5f, 0, 0}},   // just off the floor's edge
+        {{500, 0, 0}, {9.5f, 0, 0}},  // far beyond it
+        {{0, 0, -90}, {0, 0, -9.5f}}, // far beyond the other edge
+        {{0, 40, 0}, {0, 0, 0}},      // high above the floor
+    };
+    for (const Case& c : cases) {
+        const NavPath path = mesh->FindPath({0, 0, 0}, c.end, {2, 2, 2});
+        ASSERT_NE(path.Status, NavPathStatus::None) << c.end.x << ", " << c.end.y << ", " << c.end.z;
+        EXPECT_LT(Vector3::Distance(path.End, c.nearest), 0.2f)
+            << c.end.x << ", " << c.end.y << ", " << c.end.z;
+    }
+}
+
 TEST(NavMesh, NoWalkableShapeGivesAnEmptyMeshThatFindsNothing) {
     auto mesh = NavMesh::Build({NavInputShape::Box({0, 0, 0}, {4, 1, 4})}, NavBuildSettings{});
     ASSERT_TRUE(mesh);
