@@ -37,9 +37,10 @@ void BuildFloor() {
         GameObject* go = GameObject::Create("Wall");
         go->SetLayer(8);
         const bool alongX = i % 2 == 0;
+        // As the wall pool does: the collider comes with the object, the placement just after.
+        auto* box = go->AddComponent<BoxCollider>();
         go->transform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
         go->transform().SetEulerAngles({0, next() < 0.2f ? 45.0f : 0.0f, 0});
-        auto* box = go->AddComponent<BoxCollider>();
         box->SetSize(alongX ? Vector3(2 + next() * 4, 2, 0.3f) : Vector3(0.3f, 2, 2 + next() * 4));
     }
     for (int i = 0; i < 30; ++i) {

@@ -89,6 +89,7 @@ private:
     int mobileIndex_ = -1; // place in its list of colliders that move
     bool inWorld_ = false;
     bool moved_ = false;   // has moved since it was added: kinematic from then on
+    bool fresh_ = false;   // added since the last full sync: placing it now is not a move
     bool dynamic_ = false; // driven by a non-kinematic rigid body
 };
 

@@ -216,8 +216,9 @@ void PhysicsWorld::Add(Collider& c) {
             c.rigidbody_ = rb;
         }
     }
+    // A collider that moved before stays kinematic when shown again, so it pairs at once.
     c.world_ = this;
-    c.moved_ = false;
+    c.fresh_ = true;
     CreateBulletObject(c);
     c.syncedVersion_ = c.transform().Version();
     c.inWorld_ = true;
@@ -300,7 +301,9 @@ void PhysicsWorld::Sync(Collider& c, bool force) {
     const bool poseChanged = version != c.syncedVersion_;
     if (!poseChanged && !force) return;
     c.syncedVersion_ = version;
-    if (poseChanged && !c.moved_ && !c.dynamic_ && !c.AlwaysKinematic() && !c.rigidbody_.Get()) {
+    // Placing a collider right after it was added (a pooled unit's set-up) keeps it static; otherwise
+    // every wall would be synced before each query and paired with its neighbours at each step.
+    if (poseChanged && !c.moved_ && !c.fresh_ && !c.dynamic_ && !c.AlwaysKinematic() && !c.rigidbody_.Get()) {
         // A static collider that moves becomes kinematic; re-inserting it lets Bullet pair it anew.
         c.moved_ = true;
         Rebuild(c);
@@ -329,8 +332,10 @@ void PhysicsWorld::Sync(Collider& c, bool force) {
 
 void PhysicsWorld::SyncAll() {
     if (Engine::HasCurrent()) syncedFrame_ = Engine::Current().frameCount();
-    for (size_t i = 0; i < colliders_.size(); ++i)
+    for (size_t i = 0; i < colliders_.size(); ++i) {
         Sync(*colliders_[i], false);
+        colliders_[i]->fresh_ = false;
+    }
 }
 
 void PhysicsWorld::SyncForQuery() {

@@ -130,6 +130,26 @@ TEST(PhysicsTrigger, StaticCollidersDoNotMeetEachOther) {
     EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
 }
 
+TEST(PhysicsTrigger, ColliderPlacedInTheFrameItWasCreatedStaysStatic) {
+    // Pooled walls are created at their template's place and put in place at once.
+    Engine engine;
+    std::vector<std::string> log;
+    BoxCollider* a = MakeBox("a", {0, 0, 0}, {2, 2, 2});
+    BoxCollider* b = MakeBox("b", {0, 0, 0}, {2, 2, 2});
+    a->gameObject().AddComponent<Recorder>()->log = &log;
+    a->transform().SetPosition({10, 0, 0});
+    b->transform().SetPosition({11, 0, 0});
+    b->transform().SetEulerAngles({0, 30, 0});
+    engine.RunFrames(5);
+    EXPECT_TRUE(log.empty());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 0, -5}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+    b->transform().SetPosition({10.5f, 0, 0}); // a later move makes it kinematic
+    engine.RunFrames(2);
+    EXPECT_EQ(Count(log, "hit:b"), 1);
+}
+
 TEST(PhysicsTrigger, IgnoredLayerPairGivesNoEvents) {
     Engine engine;
     TriggerScene s(-2.0f);
