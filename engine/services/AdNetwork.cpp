@@ -87,10 +87,14 @@ void AdNetwork::Unsubscribe(int id) {
 }
 
 void AdNetwork::Raise(const AdEvent& event) {
-    // A copy, so that handlers may subscribe or unsubscribe while the event runs.
+    // A copy, so that handlers may subscribe or unsubscribe while the event runs (and a handler may remove
+    // itself); one removed by an earlier handler of this event is skipped, since its owner may be gone.
     const auto handlers = handlers_;
-    for (const auto& [id, handler] : handlers)
-        if (handler) handler(event);
+    for (const auto& [id, handler] : handlers) {
+        const bool subscribed = std::any_of(handlers_.begin(), handlers_.end(),
+                                            [id = id](const auto& h) { return h.first == id; });
+        if (subscribed && handler) handler(event);
+    }
 }
 
 } // namespace engine

@@ -75,7 +75,9 @@ public:
 
     virtual ~AdNetwork() = default;
 
-    // Adds a subscriber; the id removes it again. Subscribing or removing inside an event is safe.
+    // Adds a subscriber; the id removes it again. Subscribing or removing inside an event is safe: a
+    // subscriber added then hears from the next event on; one removed then is not called again, also not
+    // for the rest of this event.
     int Subscribe(Handler handler);
     void Unsubscribe(int id);
 

@@ -182,3 +182,31 @@ TEST(RecordingAdNetwork, RecordsCallsAndRaisesEmittedEvents) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AdNetworkEvents, HandlerRemovedByAnEarlierHandlerDoesNotRunForThatEvent) {
+    // The first subscriber tears down the owner of the second one (as a scene change would); the second
+    // must not be called on its destroyed owner.
+    RecordingAdNetwork network;
+    std::vector<std::string> calls;
+    int second = 0;
+    network.Subscribe([&](const AdEvent&) {
+        calls.push_back("first");
+        network.Unsubscribe(second);
+    });
+    second = network.Subscribe([&](const AdEvent&) { calls.push_back("second"); });
+    int self = 0;
+    self = network.Subscribe([&](const AdEvent&) {
+        calls.push_back("self");
+        network.Unsubscribe(self); // removing itself while it runs
+        network.Subscribe([&](const AdEvent&) { calls.push_back("added"); });
+    });
+    network.Emit(AdEventType::InterstitialHidden);
+    network.Emit(AdEventType::InterstitialHidden);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "self", "first", "added"}));
+}
+
+} // namespace
+} // namespace engine
