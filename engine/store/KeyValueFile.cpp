@@ -36,6 +36,9 @@ std::optional<KeyValueFile::Value> FromJson(const json& entry) {
     if (type == entry.end() || value == entry.end() || !type->is_string()) return std::nullopt;
     const std::string& name = type->get_ref<const std::string&>();
     if (name == "int" && value->is_number_integer()) {
+        // Above the 64-bit signed range the reader keeps the value unsigned; it must not wrap.
+        if (value->is_number_unsigned() && value->get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
+            return std::nullopt;
         const auto wide = value->get<int64_t>();
         if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
             return std::nullopt;

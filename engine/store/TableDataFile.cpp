@@ -33,7 +33,10 @@ public:
     int GetInt(std::string_view column, int defaultValue) const override {
         const json* cell = Cell(column);
         if (!cell || IsEmpty(*cell)) return defaultValue;
-        if (cell->is_number_integer()) {
+        if (cell->is_number_unsigned()) {
+            if (cell->get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max()))
+                return static_cast<int>(cell->get<uint64_t>());
+        } else if (cell->is_number_integer()) {
             const auto wide = cell->get<int64_t>();
             if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max())
                 return static_cast<int>(wide);

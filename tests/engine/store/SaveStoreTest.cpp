@@ -186,15 +186,16 @@ TEST(SaveStore, DamagedValueReadsAsAbsentAndTheOthersSurvive) {
     folder.Write("save.json", R"({"version":1,"entries":{
         "gold":{"type":"int","value":5},
         "big":{"type":"int","value":99999999999},
+        "huge":{"type":"int","value":18446744073709551615},
         "hp":{"type":"float","value":"1,5"},
         "odd":{"type":"colour","value":1},
         "flat":7}})");
     LogCapture log;
     SaveStore store(folder.Path());
     EXPECT_EQ(store.GetInt("gold"), 5);
-    for (const char* key : {"big", "hp", "odd", "flat"})
+    for (const char* key : {"big", "huge", "hp", "odd", "flat"})
         EXPECT_FALSE(store.HasKey(key)) << key;
-    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
     EXPECT_EQ(folder.CountStartingWith("save.json.corrupt-"), 0);
 }
 

@@ -96,7 +96,7 @@ TEST(TableDataFile, BadTablesAndRowsAreSkippedWithAnError) {
 TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
     TableDataFile file = TableDataFile::FromText(R"({"T": {"1": {
         "int": 7, "intText": "7", "whole": 7.0, "half": 7.5, "text": "seven", "empty": "", "null": null,
-        "yes": "TRUE", "one": 1, "flagText": "maybe"}}})");
+        "yes": "TRUE", "one": 1, "flagText": "maybe", "huge": 18446744073709551615}}})");
     LogCapture log;
     file.ForEachRow("T", [](int, const RowReader& row) {
         EXPECT_EQ(row.GetInt("int"), 7);
@@ -105,6 +105,8 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
         EXPECT_EQ(row.GetInt("half", -1), -1);
         EXPECT_EQ(row.GetInt("text", -1), -1);
         EXPECT_EQ(row.GetInt("empty", -1), -1);
+        EXPECT_EQ(row.GetInt("huge", 3), 3);
+        EXPECT_TRUE(row.GetBool("huge"));
         EXPECT_EQ(row.GetFloat("half"), 7.5f);
         EXPECT_EQ(row.GetFloat("intText"), 7.0f);
         EXPECT_EQ(row.GetFloat("null", 2.0f), 2.0f);
@@ -118,7 +120,7 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
         EXPECT_FALSE(row.Has("absent"));
     });
     // Only the cells that hold something of the wrong kind are reported.
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
 }
 
 } // namespace
