@@ -18,7 +18,8 @@ TEST(InvariantNumber, ParsesOnlyWholeTexts) {
         {"1e3", {}, 1000.0f}, {"", {}, {}},
         {"1,5", {}, {}},      {"12abc", {}, {}},
         {" 1", {}, {}},       {"99999999999", {}, 1e11f},
-        {"x", {}, {}},
+        {"x", {}, {}},        {"+-4", {}, {}},
+        {"-+4", {}, {}},      {"++4", {}, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InvariantNumber::ParseInt(c.text), c.asInt) << c.text;
