@@ -25,12 +25,13 @@ std::string DateText(int64_t unixSeconds) {
 LocalGameServices::LocalGameServices(std::filesystem::path folder, std::string_view fileName)
     : file_(folder / fileName) {
     AtomicFile::EnsureFolder(folder);
+    // Read at once: sign-in and reports work before the activation, and each report rewrites the file.
+    Load();
 }
 
 void LocalGameServices::Activate() {
     if (activated_) return;
     activated_ = true;
-    Load();
     const int64_t now = Clock::NowUnixSeconds();
     if (lastPlayedUnix_ && *lastPlayedUnix_ <= now)
         daysSinceLastPlayed_ = static_cast<int>((now - *lastPlayedUnix_) / 86400);

@@ -113,6 +113,35 @@ TEST(LocalGameServices, ScoresAchievementsAndLastPlayKeptInTheSaveFolder) {
     EXPECT_EQ(days, 3);
 }
 
+TEST(LocalGameServices, ReportsBeforeActivationKeepWhatTheFileHeld) {
+    TempFolder folder;
+    {
+        LocalGameServices services(folder.Path());
+        services.Activate();
+        services.SignIn({});
+        services.ReportScore(50, "best", {});
+        services.ReportAchievementProgress("first_floor", 40.0, {});
+    }
+    {
+        // Sign-in and reports do not need the activation; they must not write over the file unread.
+        LocalGameServices services(folder.Path());
+        services.SignIn({});
+        services.ReportScore(20, "best", {});
+        services.ReportScore(5, "other", {});
+    }
+    LocalGameServices services(folder.Path());
+    services.Activate();
+    services.SignIn({});
+    std::vector<LeaderboardScore> scores;
+    services.LoadScores("best", [&](const auto& s) { scores = s; });
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].Value, 50);
+    std::optional<std::vector<AchievementProgress>> achievements;
+    services.LoadAchievements([&](const auto& a) { achievements = a; });
+    ASSERT_TRUE(achievements && achievements->size() == 1u);
+    EXPECT_EQ((*achievements)[0].Percent, 40.0);
+}
+
 TEST(LocalGameServices, RefusedSignInLoadsNoAchievements) {
     TempFolder folder;
     LocalGameServices services(folder.Path());
