@@ -24,6 +24,7 @@ std::string TextOf(const json& e, const char* key) {
 LocalNotifications::LocalNotifications(std::filesystem::path folder, std::string_view fileName)
     : file_(folder / fileName) {
     AtomicFile::EnsureFolder(folder);
+    Load(); // List() may come first
 }
 
 void LocalNotifications::Initialize(bool) {

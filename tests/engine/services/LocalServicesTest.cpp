@@ -187,6 +187,20 @@ TEST(LocalNotifications, ScheduledCancelledAndListedAcrossStarts) {
     EXPECT_TRUE(LocalNotifications(folder.Path()).List().empty());
 }
 
+TEST(LocalNotifications, ListedFromTheSaveFolderBeforeAnyOtherCall) {
+    TempFolder folder;
+    FixedClock clock(1000);
+    int id = 0;
+    {
+        LocalNotifications notifications(folder.Path());
+        id = notifications.Schedule("Game", "come back", std::chrono::hours(1), "", "", "");
+    }
+    const auto list = LocalNotifications(folder.Path()).List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Id, id);
+    EXPECT_EQ(list[0].Message, "come back");
+}
+
 TEST(LinkOpener, OnlyWebLinksAreOpened) {
     const struct {
         const char* url;
