@@ -23,6 +23,11 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+// Converting a double beyond the float range is undefined behaviour, not infinity.
+bool FitsFloat(double d) {
+    return std::abs(d) <= std::numeric_limits<float>::max();
+}
+
 class JsonRowReader final : public RowReader {
 public:
     JsonRowReader(std::string_view table, int key, const json& row) : table_(table), key_(key), row_(row) {}
@@ -53,9 +58,12 @@ public:
     float GetFloat(std::string_view column, float defaultValue) const override {
         const json* cell = Cell(column);
         if (!cell || IsEmpty(*cell)) return defaultValue;
-        if (cell->is_number()) return cell->get<float>();
-        if (cell->is_string())
+        if (cell->is_number()) {
+            const double d = cell->get<double>();
+            if (FitsFloat(d)) return static_cast<float>(d);
+        } else if (cell->is_string()) {
             if (auto v = InvariantNumber::ParseFloat(cell->get_ref<const std::string&>())) return *v;
+        }
         return Unreadable(column, "a number", defaultValue);
     }
 
@@ -64,7 +72,9 @@ public:
         if (!cell || cell->is_null()) return std::string(defaultValue);
         if (cell->is_string()) return cell->get<std::string>();
         if (cell->is_number_integer()) return cell->dump();
-        if (cell->is_number_float()) return InvariantNumber::FormatFloat(cell->get<float>());
+        if (cell->is_number_float())
+            return FitsFloat(cell->get<double>()) ? InvariantNumber::FormatFloat(cell->get<float>())
+                                                  : cell->dump();
         if (cell->is_boolean()) return cell->get<bool>() ? "true" : "false";
         return Unreadable(column, "a text", std::string(defaultValue));
     }

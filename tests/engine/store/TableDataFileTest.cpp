@@ -96,7 +96,8 @@ TEST(TableDataFile, BadTablesAndRowsAreSkippedWithAnError) {
 TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
     TableDataFile file = TableDataFile::FromText(R"({"T": {"1": {
         "int": 7, "intText": "7", "whole": 7.0, "half": 7.5, "text": "seven", "empty": "", "null": null,
-        "yes": "TRUE", "one": 1, "flagText": "maybe", "huge": 18446744073709551615}}})");
+        "yes": "TRUE", "one": 1, "flagText": "maybe", "huge": 18446744073709551615,
+        "far": 1e300}}})");
     LogCapture log;
     file.ForEachRow("T", [](int, const RowReader& row) {
         EXPECT_EQ(row.GetInt("int"), 7);
@@ -110,6 +111,8 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
         EXPECT_EQ(row.GetFloat("half"), 7.5f);
         EXPECT_EQ(row.GetFloat("intText"), 7.0f);
         EXPECT_EQ(row.GetFloat("null", 2.0f), 2.0f);
+        EXPECT_EQ(row.GetFloat("far", 2.0f), 2.0f); // beyond a float, like the text "1e300"
+        EXPECT_EQ(row.GetString("far"), "1e+300");
         EXPECT_EQ(row.GetString("int"), "7");
         EXPECT_EQ(row.GetString("half"), "7.5");
         EXPECT_EQ(row.GetString("null", "d"), "d");
@@ -120,7 +123,7 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
         EXPECT_FALSE(row.Has("absent"));
     });
     // Only the cells that hold something of the wrong kind are reported.
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
 }
 
 } // namespace
