@@ -134,27 +134,27 @@ TweenHandle TweenHandle::SetTarget(const Object* target) const {
 }
 
 TweenHandle TweenHandle::OnStart(std::function<void()> callback) const {
-    if (TweenRecord* r = Record()) r->OnStart = std::move(callback);
+    if (TweenRecord* r = Record()) SetCallback(*r, &TweenRecord::OnStart, std::move(callback));
     return *this;
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void()> callback) const {
-    if (TweenRecord* r = Record()) r->OnUpdate = std::move(callback);
+    if (TweenRecord* r = Record()) SetCallback(*r, &TweenRecord::OnUpdate, std::move(callback));
     return *this;
 }
 
 TweenHandle TweenHandle::OnStepComplete(std::function<void()> callback) const {
-    if (TweenRecord* r = Record()) r->OnStepComplete = std::move(callback);
+    if (TweenRecord* r = Record()) SetCallback(*r, &TweenRecord::OnStepComplete, std::move(callback));
     return *this;
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const {
-    if (TweenRecord* r = Record()) r->OnComplete = std::move(callback);
+    if (TweenRecord* r = Record()) SetCallback(*r, &TweenRecord::OnComplete, std::move(callback));
     return *this;
 }
 
 TweenHandle TweenHandle::OnKill(std::function<void()> callback) const {
-    if (TweenRecord* r = Record()) r->OnKill = std::move(callback);
+    if (TweenRecord* r = Record()) SetCallback(*r, &TweenRecord::OnKill, std::move(callback));
     return *this;
 }
 

@@ -154,9 +154,16 @@ TweenRecord& TweenManager::Root(TweenRecord& r) {
     return *top;
 }
 
-bool TweenManager::Invoke(TweenRecord& r, const std::function<void()>& callback) {
-    if (!callback || shuttingDown_) return true;
+bool TweenManager::Invoke(TweenRecord& r, TweenCallbackSlot slot) {
+    if (!(r.*slot) || shuttingDown_) return true;
+    Reentry guard(*this);
     const uint32_t serial = r.Serial, epoch = r.Epoch;
+    const uint8_t bit = CallbackBit(slot);
+    // The callback runs from here, not from its slot: it may replace or clear its own slot, and an update
+    // of the same tween that it causes (a Complete from OnUpdate) skips it instead of recursing.
+    std::function<void()> callback = std::move(r.*slot);
+    r.*slot = nullptr;
+    r.CallbacksWritten &= static_cast<uint8_t>(~bit);
     try {
         callback();
     } catch (const std::exception& e) {
@@ -164,6 +171,7 @@ bool TweenManager::Invoke(TweenRecord& r, const std::function<void()>& callback)
     } catch (...) {
         Log::Error("A tween callback failed");
     }
+    if (r.Serial == serial && !(r.CallbacksWritten & bit)) r.*slot = std::move(callback);
     return Alive(r, serial) && r.Epoch == epoch;
 }
 
@@ -242,7 +250,7 @@ bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
     }
     if (!r.Started) {
         r.Started = true;
-        if (fire && !Invoke(r, r.OnStart)) return false;
+        if (fire && !Invoke(r, &TweenRecord::OnStart)) return false;
     }
     if (!r.StartupDone && !Startup(r)) {
         Kill(Root(r), false);
@@ -258,13 +266,13 @@ bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
         Kill(Root(r), false);
         return false;
     }
-    if (fire && !Invoke(r, r.OnUpdate)) return false;
+    if (fire && !Invoke(r, &TweenRecord::OnUpdate)) return false;
     const bool stepDone = zeroLengthLoop || loop > r.LastLoop || (complete && !r.Completed);
     r.LastLoop = loop;
-    if (fire && stepDone && !Invoke(r, r.OnStepComplete)) return false;
+    if (fire && stepDone && !Invoke(r, &TweenRecord::OnStepComplete)) return false;
     if (complete && !r.Completed) {
         r.Completed = true;
-        if (fire && !Invoke(r, r.OnComplete)) return false;
+        if (fire && !Invoke(r, &TweenRecord::OnComplete)) return false;
     }
     return true;
 }
@@ -276,7 +284,7 @@ bool TweenManager::GotoSequence(TweenRecord& r, double time, bool fire) {
     if (time < r.Delay) return true;
     if (!r.Started) {
         r.Started = true;
-        if (fire && !Invoke(r, r.OnStart)) return false;
+        if (fire && !Invoke(r, &TweenRecord::OnStart)) return false;
     }
     r.StartupDone = true;
     const LoopPosition at = Locate(r, time - r.Delay, fire);
@@ -302,10 +310,10 @@ bool TweenManager::GotoSequence(TweenRecord& r, double time, bool fire) {
         r.LastLoop = loop;
     }
     if (!RenderItems(r, local, fire) || !stillHere()) return false;
-    if (fire && !Invoke(r, r.OnUpdate)) return false;
+    if (fire && !Invoke(r, &TweenRecord::OnUpdate)) return false;
     if (complete && !r.Completed) {
         r.Completed = true;
-        if (fire && !Invoke(r, r.OnComplete)) return false;
+        if (fire && !Invoke(r, &TweenRecord::OnComplete)) return false;
     }
     return true;
 }
@@ -609,7 +617,7 @@ void TweenManager::Kill(TweenRecord& r, bool complete) {
         if (!Alive(r, serial)) return;
     }
     MarkKilled(r);
-    Invoke(r, r.OnKill);
+    Invoke(r, &TweenRecord::OnKill);
     if (r.Parent == NoTweenIndex) pendingRelease_.push_back(r.Index);
 }
 
@@ -632,7 +640,7 @@ void TweenManager::Complete(TweenRecord& r) {
         }
         if (!Alive(r, serial) || r.Epoch != epoch) return;
         r.Completed = true;
-        if (!Invoke(r, r.OnComplete)) return;
+        if (!Invoke(r, &TweenRecord::OnComplete)) return;
     }
     if (Alive(r, serial) && r.Epoch == epoch && r.Completed && r.Parent == NoTweenIndex) Kill(r, false);
 }

@@ -85,7 +85,8 @@ private:
     void RewindItems(TweenRecord& seq);
     bool Startup(TweenRecord& r);
     bool Apply(TweenRecord& r, int64_t loop, float normalized);
-    bool Invoke(TweenRecord& r, const std::function<void()>& callback);
+    // Runs one callback of a record. False when the record died or restarted during the call.
+    bool Invoke(TweenRecord& r, TweenCallbackSlot slot);
     bool Alive(const TweenRecord& r, uint32_t serial) const {
         return r.Serial == serial && r.Live && !r.Killed;
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -129,11 +130,27 @@ struct TweenRecord {
     int64_t ZeroDurationLoops = 0;
 
     std::function<void()> OnStart, OnUpdate, OnStepComplete, OnComplete, OnKill;
+    uint8_t CallbacksWritten = 0; // a bit per callback slot, set when the slot is assigned
 
     // Sequence.
     std::vector<SequenceItem> Items;
     double LastItemTime = 0;
     double SequenceTime = 0; // local time of the last render within the loop
 };
+
+using TweenCallbackSlot = std::function<void()> TweenRecord::*;
+
+inline uint8_t CallbackBit(TweenCallbackSlot slot) {
+    if (slot == &TweenRecord::OnStart) return 1;
+    if (slot == &TweenRecord::OnUpdate) return 2;
+    if (slot == &TweenRecord::OnStepComplete) return 4;
+    if (slot == &TweenRecord::OnComplete) return 8;
+    return 16;
+}
+
+inline void SetCallback(TweenRecord& r, TweenCallbackSlot slot, std::function<void()> callback) {
+    r.*slot = std::move(callback);
+    r.CallbacksWritten |= CallbackBit(slot);
+}
 
 } // namespace engine

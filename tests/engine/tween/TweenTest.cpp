@@ -234,6 +234,55 @@ TEST(Tween, ACompletionMayKillAndRemakeItsOwnId) {
     EXPECT_FALSE(Tween::IsTweening("Loop"));
 }
 
+TEST(Tween, AnUpdateCallbackMayCompleteItsOwnTween) {
+    enum class How { CompleteHandle, KillById, CompleteSequence };
+    for (How how : {How::CompleteHandle, How::KillById, How::CompleteSequence}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Engine engine;
+        FloatTween f;
+        TweenHandle h = f.Make().SetId("Self");
+        TweenHandle updated = h;
+        if (how == How::CompleteSequence) {
+            h = Tween::Sequence().Append(h).SetId("Self").OnComplete([&] { ++f.completed; });
+            updated = h;
+        }
+        int updates = 0;
+        updated.OnUpdate([&] {
+            ++updates;
+            if (how == How::KillById)
+                Tween::Kill("Self", true);
+            else
+                h.Complete();
+        });
+        engine.Step(kStep);
+        EXPECT_EQ(updates, 1);
+        EXPECT_FLOAT_EQ(f.value, 10);
+        EXPECT_EQ(f.completed, how == How::CompleteSequence ? 2 : 1);
+        EXPECT_FALSE(h.IsActive());
+    }
+}
+
+TEST(Tween, ACallbackMayReplaceOrClearItsOwnSlot) {
+    Engine engine;
+    FloatTween f;
+    const std::string tag(64, 'x'); // too long to sit inside the callback object
+    std::vector<std::string> seen;
+    TweenHandle h = f.Make();
+    h.OnUpdate([&, tag] {
+        seen.push_back(tag);
+        h.OnUpdate([&] { seen.emplace_back("second"); });
+        seen.push_back(tag);
+    });
+    TweenHandle once;
+    once = f.Make(10, 2).OnStepComplete([] {}).OnUpdate([&, tag] {
+        once.OnUpdate(nullptr);
+        seen.push_back(tag + "!");
+    });
+    engine.Step(kStep);
+    engine.Step(kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{tag, tag, tag + "!", "second"}));
+}
+
 TEST(Tween, ZeroDurationCompletesOnALaterUpdateNeverInTheCall) {
     Engine engine;
     FloatTween f;
