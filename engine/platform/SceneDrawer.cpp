@@ -28,6 +28,9 @@ constexpr int DotSides = 6;
 constexpr float GroundTolerance = 0.005f;
 constexpr float OverlayThickness = 0.25f;
 constexpr float FacesUpCosine = 0.9f;
+// Triangles are cut at this many half-views beside the centre (a margin so that edges at the
+// frame's border never show the cut).
+constexpr float SideMargin = 1.5f;
 
 SDL_Color ToSdl(Color c) {
     const Color32 b = Color(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
@@ -66,6 +69,10 @@ bool ViewProjection::Project(Vector3 world, SDL_FPoint& pixel, float& depth) con
     const Vector3 c = worldToCamera.MultiplyPoint3x4(world);
     depth = c.z;
     if (c.z < nearPlane || c.z > farPlane) return false;
+    return ProjectCameraPoint(c, pixel);
+}
+
+bool ViewProjection::ProjectCameraPoint(Vector3 c, SDL_FPoint& pixel) const {
     const float sx = orthographic ? halfX : halfX * c.z;
     const float sy = orthographic ? halfY : halfY * c.z;
     if (sx == 0.0f || sy == 0.0f) return false;
@@ -179,29 +186,88 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
     t.MaxY = std::max({world[0].y, world[1].y, world[2].y});
     t.Transparent = transparent;
     t.FacesUp = facesUp;
-    float depthSum = 0;
-    for (int k = 0; k < 3; ++k) {
-        float d = 0;
-        if (!view_.Project(world[k], t.V[k].position, d)) return;
-        depthSum += d;
-        t.V[k].color = ToSdl(colors[k]);
-        t.V[k].tex_coord = uvs ? uvs[k] : SDL_FPoint{0, 0};
-    }
-    // Wholly outside the camera's rect: nothing to draw.
-    const Rect& r = view_.pixelRect;
-    const float top = view_.screenHeight - r.y - r.height, bottom = view_.screenHeight - r.y;
-    auto allBeyond = [&](auto pred) { return pred(t.V[0]) && pred(t.V[1]) && pred(t.V[2]); };
-    if (allBeyond([&](const SDL_Vertex& v) { return v.position.x < r.x; }) ||
-        allBeyond([&](const SDL_Vertex& v) { return v.position.x > r.x + r.width; }) ||
-        allBeyond([&](const SDL_Vertex& v) { return v.position.y < top; }) ||
-        allBeyond([&](const SDL_Vertex& v) { return v.position.y > bottom; }))
-        return;
-    t.Depth = depthSum / 3.0f;
     t.Pass = 2;
     t.Order = order;
-    t.Sequence = sequence_++;
     t.Texture = tex;
-    tris_.push_back(t);
+
+    // Cut the triangle to the view volume (its sides with a margin): a floor reaching behind the
+    // camera still shows in front of it, and no corner lands so far off screen that the software
+    // filler's arithmetic overflows. Each plane adds at most one corner.
+    struct Corner {
+        Vector3 C; // camera space
+        Color Col;
+        SDL_FPoint Uv;
+    };
+    constexpr int MaxCorners = 9;
+    Corner poly[MaxCorners], cut[MaxCorners];
+    int n = 3;
+    for (int k = 0; k < 3; ++k)
+        poly[k] = {view_.worldToCamera.MultiplyPoint3x4(world[k]), colors[k],
+                   uvs ? uvs[k] : SDL_FPoint{0, 0}};
+    // The pieces of a cut triangle sort as the whole one did.
+    t.Depth = (poly[0].C.z + poly[1].C.z + poly[2].C.z) / 3.0f;
+    // Keeps the part where inside(corner) >= 0; inside must be linear in the corner's position.
+    const auto clip = [&](auto inside) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Corner& a = poly[i];
+            const Corner& b = poly[(i + 1) % n];
+            const float da = inside(a.C), db = inside(b.C);
+            if (da >= 0) cut[m++] = a;
+            if ((da >= 0) != (db >= 0)) {
+                const float f = da / (da - db);
+                cut[m++] = {a.C + (b.C - a.C) * f,
+                            Color::LerpUnclamped(a.Col, b.Col, f),
+                            {a.Uv.x + (b.Uv.x - a.Uv.x) * f, a.Uv.y + (b.Uv.y - a.Uv.y) * f}};
+            }
+        }
+        std::copy(cut, cut + m, poly);
+        n = m;
+    };
+    const float nearZ = view_.nearPlane, farZ = view_.farPlane;
+    const float gx = view_.halfX * SideMargin, gy = view_.halfY * SideMargin;
+    const auto within = [&](Vector3 c) {
+        const float sx = view_.orthographic ? gx : gx * c.z, sy = view_.orthographic ? gy : gy * c.z;
+        return c.z >= nearZ && c.z <= farZ && std::fabs(c.x) <= sx && std::fabs(c.y) <= sy;
+    };
+    if (!within(poly[0].C) || !within(poly[1].C) || !within(poly[2].C)) {
+        clip([nearZ](Vector3 c) { return c.z - nearZ; });
+        clip([farZ](Vector3 c) { return farZ - c.z; });
+        if (view_.orthographic) {
+            clip([gx](Vector3 c) { return gx - c.x; });
+            clip([gx](Vector3 c) { return gx + c.x; });
+            clip([gy](Vector3 c) { return gy - c.y; });
+            clip([gy](Vector3 c) { return gy + c.y; });
+        } else {
+            clip([gx](Vector3 c) { return gx * c.z - c.x; });
+            clip([gx](Vector3 c) { return gx * c.z + c.x; });
+            clip([gy](Vector3 c) { return gy * c.z - c.y; });
+            clip([gy](Vector3 c) { return gy * c.z + c.y; });
+        }
+    }
+
+    SDL_Vertex projected[MaxCorners];
+    for (int k = 0; k < n; ++k) {
+        if (!view_.ProjectCameraPoint(poly[k].C, projected[k].position)) return;
+        projected[k].color = ToSdl(poly[k].Col);
+        projected[k].tex_coord = poly[k].Uv;
+    }
+    const Rect& r = view_.pixelRect;
+    const float top = view_.screenHeight - r.y - r.height, bottom = view_.screenHeight - r.y;
+    for (int k = 1; k + 1 < n; ++k) {
+        t.V[0] = projected[0];
+        t.V[1] = projected[k];
+        t.V[2] = projected[k + 1];
+        // Wholly outside the camera's rect: nothing to draw.
+        auto allBeyond = [&](auto pred) { return pred(t.V[0]) && pred(t.V[1]) && pred(t.V[2]); };
+        if (allBeyond([&](const SDL_Vertex& v) { return v.position.x < r.x; }) ||
+            allBeyond([&](const SDL_Vertex& v) { return v.position.x > r.x + r.width; }) ||
+            allBeyond([&](const SDL_Vertex& v) { return v.position.y < top; }) ||
+            allBeyond([&](const SDL_Vertex& v) { return v.position.y > bottom; }))
+            continue;
+        t.Sequence = sequence_++;
+        tris_.push_back(t);
+    }
 }
 
 void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {

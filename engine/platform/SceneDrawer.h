@@ -37,6 +37,8 @@ struct ViewProjection {
     static ViewProjection Of(const Camera& camera, int screenHeight);
     // False when the point lies in front of the near plane or beyond the far one.
     bool Project(Vector3 world, SDL_FPoint& pixel, float& depth) const;
+    // A point already in camera space, at or past the near plane; false when it cannot be shown.
+    bool ProjectCameraPoint(Vector3 camera, SDL_FPoint& pixel) const;
     // Pixels per world unit at that depth.
     float PixelsPerUnit(float depth) const;
 };

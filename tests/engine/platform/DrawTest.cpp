@@ -4,6 +4,9 @@
 #include "engine/platform/FrameDrawer.h"
 #include "engine/platform/SceneDrawer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -168,6 +171,31 @@ TEST_F(PlatformFixture, DrawerProjectsLikeTheCamera) {
         EXPECT_NEAR(p.y, 1280.0f - s.y, 1e-2f);
         EXPECT_NEAR(depth, s.z, 1e-3f);
         DestroyImmediate(&cam->gameObject());
+    }
+}
+
+// A floor larger than the view reaches behind the camera: the part in front must still show.
+TEST_F(PlatformFixture, SurfacesReachingBehindTheCameraAreClippedNotDropped) {
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->gameObject().SetTag("MainCamera");
+    cam->SetBackgroundColor(Color::Black());
+    for (bool ortho : {false, true}) {
+        cam->SetOrthographic(ortho);
+        cam->transform().SetPosition({0, 17, -9});
+        cam->transform().SetEulerAngles({62, 0, 0});
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform().SetLocalScale({200, 200, 1});
+        floor->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::SharedMesh(PrimitiveType::Quad));
+        auto mat = Material::Create("floor", "Unlit/Color");
+        mat->SetColor(Color(0.2f, 0.8f, 0.3f));
+        floor->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+        floor->transform().SetEulerAngles({90, 0, 0}); // the quad faces up
+        Frames(1);
+        const FrameImage f = platform->Capture();
+        for (const auto [x, y] : {std::array{360, 640}, std::array{360, 1200}, std::array{40, 100}})
+            EXPECT_LE(Diff(f.At(x, y), mat->color().ToBytes()), 1)
+                << (ortho ? "orthographic" : "perspective") << " at " << x << ", " << y;
+        DestroyImmediate(floor);
     }
 }
 
