@@ -147,12 +147,12 @@ void Platform::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
         engine.SendApplicationFocus(false);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (!minimised_) engine.SendApplicationPause(true);
         minimised_ = true;
+        SetPaused(engine, true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-        if (minimised_) engine.SendApplicationPause(false);
+        if (minimised_) SetPaused(engine, false);
         minimised_ = false;
         break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -161,6 +161,13 @@ void Platform::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
     default:
         break;
     }
+}
+
+void Platform::SetPaused(Engine& engine, bool paused) {
+    // A phone reports going to the background both for the application and for its window.
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine.SendApplicationPause(paused);
 }
 
 void Platform::PumpEvents(Engine& engine) {
@@ -175,10 +182,10 @@ void Platform::PumpEvents(Engine& engine) {
             HandleWindowEvent(e.window, engine);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine.SendApplicationPause(true);
+            SetPaused(engine, true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            engine.SendApplicationPause(false);
+            SetPaused(engine, false);
             break;
         default:
             if (input_) input_->Translate(e, input);

@@ -70,6 +70,8 @@ public:
 private:
     void PumpEvents(Engine& engine);
     void HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine);
+    // Sends the pause or resume once, whichever event reports it first.
+    void SetPaused(Engine& engine, bool paused);
     void Present();
     // Where the logical screen sits in a w x h area, scaled to fit, centred.
     SDL_Rect FitRect(int w, int h) const;
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     bool quitReceived_ = false;
     bool minimised_ = false;
+    bool paused_ = false;
     uint64_t lastCounter_ = 0;
 };
 

@@ -50,6 +50,26 @@ TEST_F(PlatformTest, WindowEventsReachTheApplicationHandlers) {
     EXPECT_EQ(app->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
+// A phone going to the background reports it twice (the application and its window): one pause.
+TEST_F(PlatformTest, BackgroundAndMinimiseTogetherPauseOnce) {
+    auto* app = GameObject::Create("App")->AddComponent<AppEvents>();
+    const auto push = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    push(SDL_APP_WILLENTERBACKGROUND);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(1);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    Frames(1);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    Frames(1);
+    EXPECT_EQ(app->seen, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
+}
+
 TEST_F(PlatformTest, LosingFocusReleasesHeldFingers) {
     PushMouseButton({100, 100}, true);
     Frames(1);
