@@ -20,6 +20,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     const float denom = Vector3::Dot(ray.direction, normal);
     if (std::abs(denom) < 1e-6f) return false;
     const float t = Vector3::Dot(origin - ray.origin, normal) / denom;
+    // A plane behind the camera is not under the screen point.
+    if (t < 0) return false;
     worldPoint = ray.GetPoint(t);
     return true;
 }

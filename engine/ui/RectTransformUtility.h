@@ -12,7 +12,7 @@ class RectTransform;
 
 struct RectTransformUtility {
     // The point of rect's plane under the screen point, in rect's local space; false when the view ray
-    // runs parallel to the plane.
+    // runs parallel to the plane or the plane lies behind it.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    const Camera* cam, Vector2& localPoint);
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,

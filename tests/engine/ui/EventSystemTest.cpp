@@ -1,10 +1,12 @@
 #include "UiFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"
 
 #include <string>
@@ -209,6 +211,29 @@ TEST_F(EventSystemTest, ButtonTintsWhilePressed) {
     EXPECT_EQ(b->targetGraphic->tintColor(), b->colors.normalColor);
     b->SetInteractable(false);
     EXPECT_EQ(b->targetGraphic->tintColor(), b->colors.disabledColor);
+}
+
+TEST_F(EventSystemTest, WorldCanvasBehindTheCameraTakesNoPress) {
+    Camera* cam = GameObject::Create("cam")->AddComponent<Camera>(); // at the origin, looking along +z
+    canvas->renderMode = RenderMode::WorldSpace;
+    canvas->worldCamera = cam;
+    root->SetSizeDelta({100, 100});
+    Button* b = MakeButton("b", {0, 0}, {100, 100}, &clicksA);
+    const Vector2 centre(360, 640);
+    for (float z : {10.0f, -10.0f}) {
+        root->transform().SetPosition({0, 0, z});
+        Canvas::ForceUpdateCanvases();
+        Vector3 world;
+        EXPECT_EQ(RectTransformUtility::ScreenPointToWorldPointInRectangle(*b->GetComponent<RectTransform>(),
+                                                                           centre, cam, world),
+                  z > 0);
+        clicksA = 0;
+        Input::InjectTouch(1, TouchPhase::Began, centre);
+        engine.Step();
+        Input::InjectTouch(1, TouchPhase::Ended, centre);
+        engine.Step();
+        EXPECT_EQ(clicksA, z > 0 ? 1 : 0) << "canvas at z " << z;
+    }
 }
 
 } // namespace
