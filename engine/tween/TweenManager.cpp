@@ -186,11 +186,12 @@ void TweenManager::AfterUpdate() {
         for (size_t i = 0; i < count; ++i) {
             const auto [index, serial] = active_[i];
             TweenRecord& r = *records_[index];
-            if (!Alive(r, serial) || r.Parent != NoTweenIndex || r.Paused) continue;
+            if (!Alive(r, serial) || r.Parent != NoTweenIndex) continue;
             if (TargetDestroyed(r)) {
                 Kill(r, false);
                 continue;
             }
+            if (r.Paused) continue;
             const double time = std::max(0.0, r.Position) + (r.Unscaled ? unscaled : scaled);
             if (!Goto(r, time, true)) continue;
             if (r.Completed && Alive(r, serial)) Kill(r, false);

@@ -197,6 +197,22 @@ TEST(TransformTween, ADestroyedTargetKillsItsTweens) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+TEST(TransformTween, APausedTweenOfADestroyedTargetIsKilledToo) {
+    Engine engine;
+    GameObject* go = GameObject::Create();
+    int killed = 0;
+    TweenHandle h = Tween::Move(go->transform(), {5, 0, 0}, 1).OnKill([&] { ++killed; });
+    engine.Step(kStep);
+    h.Pause();
+    DestroyImmediate(go);
+    engine.Step(kStep);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(h.IsActive());
+    h.Play(); // nothing left to resume
+    engine.Step(kStep);
+    EXPECT_EQ(killed, 1);
+}
+
 TEST(TransformTween, ATargetDestroyedByAnEarlierCallbackInTheSameUpdateIsNotTouched) {
     Engine engine;
     GameObject* go = GameObject::Create();
