@@ -250,7 +250,8 @@ Animator::Fired Animator::AdvancePlayback(int layer, Playback& p, float dt, bool
     const float t0 = p.time, t1 = t0 + dt * stateSpeed / length;
     const bool inclusive = p.fromStart;
     p.time = t1;
-    p.fromStart = false;
+    // A step that does not move (speed 0) leaves the start still to be crossed.
+    if (t1 > t0) p.fromStart = false;
     if (!fireEvents || !st->clip || st->clip->events().empty() || t1 <= t0) return Fired::Done;
 
     // Copy what the loop needs: a handler may swap the controller and free the state.

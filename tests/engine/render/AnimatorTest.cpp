@@ -141,6 +141,30 @@ TEST(Animator, EventAtTheStartFiresWhenTheStateBegins) {
     EXPECT_EQ(rec->Count("Begin"), 3);
 }
 
+TEST(Animator, StartEventWaitsForTimeToMove) {
+    // A frame at speed 0 leaves the state at its start: the event there fires once time moves on.
+    for (const bool stateSpeedZero : {false, true}) {
+        Engine engine;
+        auto c = AnimatorController::Create();
+        auto clip = AnimationClip::Create("Hit", 1.0f, true);
+        clip->AddEvent(0.0f, "Begin");
+        c->AddState("Hit", clip, 0, stateSpeedZero ? 0.0f : 1.0f);
+        GameObject* go = GameObject::Create("unit");
+        Animator* anim = go->AddComponent<Animator>(c);
+        Recorder* rec = go->AddComponent<Recorder>();
+        if (!stateSpeedZero) anim->SetSpeed(0.0f);
+        anim->Advance(0.1f);
+        EXPECT_EQ(rec->Count("Begin"), 0);
+        if (stateSpeedZero) {
+            c->AddState("Hit", clip); // the same state at speed 1
+        } else {
+            anim->SetSpeed(1.0f);
+        }
+        anim->Advance(0.1f);
+        EXPECT_EQ(rec->Count("Begin"), 1) << (stateSpeedZero ? "state speed" : "animator speed");
+    }
+}
+
 TEST(Animator, CrossFadeStopsTheOldStatesEvents) {
     Engine engine;
     Rig rig;
