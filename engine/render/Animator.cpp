@@ -214,7 +214,10 @@ void Animator::Advance(float dt) {
     if (!controller_ || !(dt > 0.0f) || !std::isfinite(dt)) return;
     const float scaled = dt * speed_;
     Handle<Component> self(this);
+    const bool wasOn = isActiveAndEnabled();
     for (int l = 0; l < layerCount(); ++l) {
+        // A handler switched the animator or its object off: the other layers wait for it.
+        if (wasOn && !isActiveAndEnabled()) return;
         LayerState* s = &layers_[static_cast<size_t>(l)];
         const uint64_t serial = s->serial;
         if (s->inTransition) {

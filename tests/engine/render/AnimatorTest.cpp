@@ -241,6 +241,31 @@ TEST(Animator, HandlerThatDestroysTheObjectIsSafe) {
     EXPECT_EQ(rig.Events->Calls.size(), 1u);
 }
 
+TEST(Animator, HandlerThatSwitchesTheAnimatorOffStopsTheOtherLayersEvents) {
+    for (const bool deactivate : {false, true}) {
+        Engine engine;
+        auto c = AnimatorController::Create();
+        for (int layer = 0; layer < 2; ++layer) {
+            if (layer > 0) c->AddLayer("Upper");
+            auto clip = AnimationClip::Create(layer == 0 ? "Base" : "Top", 1.0f, true);
+            clip->AddEvent(0.5f, layer == 0 ? "BaseEvent" : "TopEvent");
+            c->AddClip(clip, layer);
+        }
+        GameObject* go = GameObject::Create("unit");
+        Animator* anim = go->AddComponent<Animator>(c);
+        Recorder* rec = go->AddComponent<Recorder>();
+        rec->OnEvent = [&](const AnimationEvent&) {
+            if (deactivate)
+                go->SetActive(false);
+            else
+                anim->SetEnabled(false);
+        };
+        anim->Advance(0.6f);
+        EXPECT_EQ(rec->Calls, (std::vector<std::string>{"BaseEvent"}))
+            << (deactivate ? "object" : "animator");
+    }
+}
+
 TEST(Animator, EventsReachEveryReceiverOnTheObjectAndCarryArguments) {
     Engine engine;
     auto c = AnimatorController::Create();
