@@ -198,10 +198,7 @@ TweenHandle TweenHandle::Insert(float time, TweenHandle tween) const {
 
 TweenHandle TweenHandle::AppendInterval(float seconds) const {
     if (TweenRecord* r = Record()) {
-        if (r->Kind != TweenKind::Sequence || r->Started)
-            Log::Error("Intervals can be added only to a sequence that has not started");
-        else if (seconds > 0)
-            r->Duration += seconds;
+        if (TweenManager::Get().AcceptsItems(*r, "Intervals") && seconds > 0) r->Duration += seconds;
     }
     return *this;
 }

@@ -665,9 +665,21 @@ void TweenManager::Restart(TweenRecord& r, bool includeDelay) {
     r.LastLoop = r.ZeroDurationLoops = 0;
 }
 
-bool TweenManager::Insert(TweenRecord& seq, double time, uint32_t child) {
+bool TweenManager::AcceptsItems(const TweenRecord& seq, std::string_view what) const {
     if (seq.Kind != TweenKind::Sequence || seq.Started) {
-        Log::Error("Tweens can be added only to a sequence that has not started");
+        Log::Error("{} can be added only to a sequence that has not started", what);
+        return false;
+    }
+    // The enclosing sequence took this one's length when it was added.
+    if (seq.Parent != NoTweenIndex) {
+        Log::Error("{} cannot be added to a sequence inside another sequence", what);
+        return false;
+    }
+    return true;
+}
+
+bool TweenManager::Insert(TweenRecord& seq, double time, uint32_t child) {
+    if (!AcceptsItems(seq, "Tweens")) {
         return false;
     }
     if (child >= records_.size()) return false;
@@ -696,8 +708,7 @@ bool TweenManager::Insert(TweenRecord& seq, double time, uint32_t child) {
 }
 
 void TweenManager::InsertCallback(TweenRecord& seq, double time, std::function<void()> callback) {
-    if (seq.Kind != TweenKind::Sequence || seq.Started) {
-        Log::Error("Callbacks can be added only to a sequence that has not started");
+    if (!AcceptsItems(seq, "Callbacks")) {
         return;
     }
     seq.Items.push_back(SequenceItem{time, NoTweenIndex, std::move(callback), false});
@@ -706,8 +717,7 @@ void TweenManager::InsertCallback(TweenRecord& seq, double time, std::function<v
 }
 
 void TweenManager::PrependInterval(TweenRecord& seq, double interval) {
-    if (seq.Kind != TweenKind::Sequence || seq.Started) {
-        Log::Error("Intervals can be added only to a sequence that has not started");
+    if (!AcceptsItems(seq, "Intervals")) {
         return;
     }
     if (interval <= 0) return;

@@ -40,6 +40,8 @@ public:
     void From(TweenRecord& r, bool relative);
 
     // Sequence building. False (and a logged error) when the child cannot be nested there.
+    // Whether items may still be added: a sequence that has not started and is not nested.
+    bool AcceptsItems(const TweenRecord& sequence, std::string_view what) const;
     bool Insert(TweenRecord& sequence, double time, uint32_t child);
     void InsertCallback(TweenRecord& sequence, double time, std::function<void()> callback);
     void PrependInterval(TweenRecord& sequence, double interval);

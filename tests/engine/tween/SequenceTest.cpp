@@ -178,3 +178,20 @@ TEST(Sequence, AStartedSequenceAcceptsNoMoreItems) {
     EXPECT_FALSE(seq.IsActive());
     EXPECT_FALSE(loose.IsActive()); // it played on its own
 }
+
+TEST(Sequence, ANestedSequenceAcceptsNoMoreItems) {
+    Engine engine;
+    int calls = 0;
+    float value = 0;
+    TweenHandle outer = Tween::Sequence(), inner = Tween::Sequence();
+    outer.Append(inner);
+    inner.AppendInterval(1).AppendCallback([&] { ++calls; });
+    TweenHandle loose =
+        Tween::To([&] { return value; }, [&](float v) { value = v; }, 10, 1).SetEase(Ease::Linear);
+    inner.Append(loose);
+    for (int i = 0; i < 4; ++i)
+        engine.Step(kStep);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FLOAT_EQ(value, 10); // it played on its own, not cut short with the outer sequence
+}
