@@ -66,6 +66,14 @@ void FrameDrawer::DrawFrame() {
         }
         scene_.Draw(r, target->textures(), *cam, contents_, h);
         triangles_ += scene_.lastTriangleCount();
+        if (cam->brightness() < 1.0f) {
+            // The camera's darkening covers its own view; canvases drawn later are not darkened.
+            const SDL_Rect rect = ToSdlRect(cam->pixelRect(), h);
+            const auto shade = static_cast<uint8_t>(std::lround((1.0f - cam->brightness()) * 255.0f));
+            SDL_SetRenderDrawColor(r, 0, 0, 0, shade);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_RenderFillRect(r, &rect);
+        }
     }
     if (UISystem* ui = Engine::Current().FindSystem<UISystem>())
         canvas_.Draw(r, target->textures(), target->text(), ui->DrawList(), h);

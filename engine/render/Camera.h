@@ -52,6 +52,9 @@ public:
     void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
     float depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
+    // A full-screen darkening of what this camera draws: 1 normal, 0 black (what a camera fade drives).
+    float brightness() const { return brightness_; }
+    void SetBrightness(float b) { brightness_ = b > 1.0f ? 1.0f : (b > 0.0f ? b : 0.0f); }
 
     // The part of the screen it draws to, normalised (default the whole screen).
     Rect rect() const { return rect_; }
@@ -100,6 +103,7 @@ private:
     Color backgroundColor_ = Color(0.19f, 0.3f, 0.47f, 0.0f);
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     float depth_ = 0.0f;
+    float brightness_ = 1.0f;
     Rect rect_ = Rect(0.0f, 0.0f, 1.0f, 1.0f);
     std::optional<float> aspect_;
 };

@@ -128,6 +128,21 @@ TEST_F(DemoTest, CanvasGroupAlphaFadesTheButton) {
     EXPECT_GT(Diff(platform->Capture().At(r.x + 30, r.y + r.h / 2), demo::ButtonColor.ToBytes()), 40);
 }
 
+TEST_F(DemoTest, CameraBrightnessDarkensTheSceneButNotTheCanvas) {
+    const Vector3 unit = scene.unit.Get()->transform().position();
+    const auto [x, y] = PixelOf(unit + Vector3(0, 0.8f, 0));
+    const SDL_Rect button = ScreenRect(*scene.buttonImage.Get());
+    const Color32 lit = platform->Capture().At(x, y);
+    for (float b : {0.5f, 0.0f}) {
+        scene.camera.Get()->SetBrightness(b);
+        Frames(1);
+        const FrameImage frame = platform->Capture();
+        EXPECT_NEAR(frame.At(x, y).b, std::lround(lit.b * b), 2) << b;
+        EXPECT_LE(Diff(frame.At(button.x + 30, button.y + button.h / 2), demo::ButtonColor.ToBytes()), 1)
+            << b;
+    }
+}
+
 TEST_F(DemoTest, ClickOnTheButtonThroughSdlEventsRunsItsHandler) {
     const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
     const Vector2 centre(static_cast<float>(r.x + r.w / 2), static_cast<float>(1280 - (r.y + r.h / 2)));
