@@ -135,7 +135,8 @@ bool Animator::StartCrossFade(int hash, std::string_view shownName, float second
     if (s.inTransition ? s.next.state == index : s.current.state == index) return true;
     // A cross-fade that interrupts another starts from the state being faded in.
     if (s.inTransition) s.current = s.next;
-    if (normalized) seconds = normalizedDuration * StateLength(StateAt(l, s.current.state));
+    // The game's cross-fades give their length as a fraction of the state being faded in.
+    if (normalized) seconds = normalizedDuration * StateLength(StateAt(l, index));
     const float start = std::isfinite(offset) ? offset : 0.0f;
     if (!(seconds > 0.0f) || s.current.state < 0) {
         s.current = Playback{index, start, true};

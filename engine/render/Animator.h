@@ -65,7 +65,7 @@ public:
     // logs a warning and changes nothing; returns whether it played.
     bool Play(std::string_view stateName, int layer = -1, float normalizedTime = Unspecified);
     bool Play(int stateNameHash, int layer = -1, float normalizedTime = Unspecified);
-    // Blends into the state over a duration given as a fraction of the current state's length. The
+    // Blends into the state over a duration given as a fraction of the target state's length. The
     // state that is already current (or already the target) is left alone. A duration of 0, or a
     // layer with no state yet, switches at once.
     bool CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,

@@ -169,17 +169,19 @@ TEST(Animator, CrossFadeStopsTheOldStatesEvents) {
     Engine engine;
     Rig rig;
     rig.Anim->Play("idle", 0, 0.4f);
-    ASSERT_TRUE(rig.Anim->CrossFade("walk", 0.5f)); // half of idle's 1 s
+    ASSERT_TRUE(rig.Anim->CrossFade("walk", 0.5f)); // half of walk's 2 s
     EXPECT_TRUE(rig.Anim->IsInTransition(0));
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(0).IsName("idle"));
     EXPECT_TRUE(rig.Anim->GetNextAnimatorStateInfo(0).IsName("walk"));
     rig.Anim->Advance(0.2f); // idle crosses 0.5 while fading out
     EXPECT_EQ(rig.Events->Count("Step"), 0);
     EXPECT_TRUE(rig.Anim->IsInTransition(0));
-    rig.Anim->Advance(0.35f);
+    rig.Anim->Advance(0.7f);
+    EXPECT_TRUE(rig.Anim->IsInTransition(0));
+    rig.Anim->Advance(0.15f);
     EXPECT_FALSE(rig.Anim->IsInTransition(0));
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(0).IsName("walk"));
-    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.55f / 2.0f, 1e-5f);
+    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.05f / 2.0f, 1e-5f);
     rig.Anim->Advance(5.0f);
     EXPECT_EQ(rig.Events->Count("Step"), 0);
 }
@@ -187,7 +189,7 @@ TEST(Animator, CrossFadeStopsTheOldStatesEvents) {
 TEST(Animator, TargetOfACrossFadeFiresItsEvents) {
     Engine engine;
     Rig rig;
-    rig.Anim->CrossFade("attack", 1.0f); // 1 s: longer than attack's own 0.5 s
+    rig.Anim->CrossFade("attack", 1.0f); // the whole of attack's 0.5 s
     rig.Anim->Advance(0.3f);
     EXPECT_EQ(rig.Events->Calls, (std::vector<std::string>{"Fire"}));
     EXPECT_TRUE(rig.Anim->IsInTransition(0));
@@ -213,8 +215,8 @@ TEST(Animator, InterruptingACrossFadeFadesFromItsTarget) {
     rig.Anim->CrossFade("attack", 0.1f);
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(0).IsName("walk"));
     EXPECT_TRUE(rig.Anim->GetNextAnimatorStateInfo(0).IsName("attack"));
-    // walk is 2 s long, so 0.1 of it is 0.2 s.
-    rig.Anim->Advance(0.19f);
+    // attack, the state faded in, is 0.5 s long, so 0.1 of it is 0.05 s.
+    rig.Anim->Advance(0.04f);
     EXPECT_TRUE(rig.Anim->IsInTransition(0));
     rig.Anim->Advance(0.02f);
     EXPECT_FALSE(rig.Anim->IsInTransition(0));
