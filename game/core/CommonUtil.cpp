@@ -1,5 +1,13 @@
 #include "game/core/CommonUtil.h"
 
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
@@ -7,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -315,4 +324,144 @@ void CommonUtil::AttachWithLocal(engine::GameObject* object, engine::GameObject*
     t.SetLocalPosition(localPosition);
     if (localEulerAngles) t.SetLocalEulerAngles(*localEulerAngles);
     if (localScale) t.SetLocalScale(*localScale);
+}
+
+namespace {
+// Clockwise from the world forward axis, seen from above.
+engine::Vector3 HeadingDirection(float degrees) {
+    return CommonUtil::RotateAroundY(engine::Vector3(0.0f, 0.0f, 1.0f), degrees);
+}
+} // namespace
+
+std::vector<std::pair<int, int>> CommonUtil::FindOpenArcs(const engine::GameObject* object, float distance,
+                                                          uint32_t layerMask) {
+    std::vector<std::pair<int, int>> arcs;
+    if (object == nullptr) return arcs;
+    const engine::Transform& t = object->transform();
+    const engine::Vector3 origin = t.position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    const float yaw = t.eulerAngles().y;
+    int start = -1;
+    for (int k = 1; k <= 360; ++k) {
+        const bool blocked = engine::Physics::Raycast(origin, HeadingDirection(yaw + static_cast<float>(k)),
+                                                      distance, layerMask);
+        if (!blocked && start < 0) {
+            start = k;
+        } else if (blocked && start >= 0) {
+            arcs.emplace_back(start, k);
+            start = -1;
+        }
+    }
+    if (start >= 0) arcs.emplace_back(start, 360);
+    return arcs;
+}
+
+engine::Vector3 CommonUtil::PickOpenDirectionPoint(const engine::GameObject* object, uint32_t layerMask,
+                                                   float distanceHundredths, engine::Random& random) {
+    const float d = distanceHundredths * 0.01f;
+    const std::vector<std::pair<int, int>> arcs = FindOpenArcs(object, d, layerMask);
+    int total = 0;
+    for (const auto& [start, end] : arcs)
+        total += end - start;
+    if (total <= 0) return engine::Vector3::Zero();
+    int r = random.Range(0, total);
+    int heading = arcs.front().first;
+    for (const auto& [start, end] : arcs) {
+        if (r < end - start) {
+            heading = start + r;
+            break;
+        }
+        r -= end - start;
+    }
+    // The same (world) yaw the arcs were measured from, so the point lies in an open direction even
+    // under a turned parent.
+    const engine::Transform& t = object->transform();
+    return t.position() + HeadingDirection(t.eulerAngles().y + static_cast<float>(heading)) * d;
+}
+
+bool CommonUtil::IsPointInsideCollider(const engine::Collider* collider, const engine::Vector3& point) {
+    return collider != nullptr && engine::Physics::ClosestPoint(point, *collider) == point;
+}
+
+bool CommonUtil::IsOutOfCameraView(const engine::GameObject* object, const engine::Vector3& offset) {
+    if (object == nullptr) return false;
+    const engine::Collider* collider = object->GetComponent<engine::Collider>();
+    if (collider == nullptr) {
+        engine::Log::Warning("IsOutOfCameraView: '{}' has no collider", object->name());
+        return false;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        engine::Log::Warning("IsOutOfCameraView: no main camera to test '{}' against", object->name());
+        return false;
+    }
+    engine::Bounds bounds = collider->bounds();
+    bounds.center += offset;
+    return !camera->IsInView(bounds);
+}
+
+void CommonUtil::SetRenderQueue(engine::GameObject* object, int queue, bool keepOffsets) {
+    if (object == nullptr) return;
+    std::vector<engine::Renderer*> renderers;
+    object->GetComponentsInChildren(renderers, true);
+    std::optional<int> firstQueue;
+    for (engine::Renderer* renderer : renderers) {
+        const std::shared_ptr<engine::Material> material = renderer->material();
+        if (material == nullptr) continue;
+        const int old = material->renderQueue();
+        if (!firstQueue) firstQueue = old;
+        if (renderer->sortingOrder() > 0) {
+            material->SetRenderQueue(queue + renderer->sortingOrder());
+            renderer->SetSortingOrder(0);
+        } else {
+            material->SetRenderQueue(keepOffsets ? queue + (old - *firstQueue) : queue);
+        }
+    }
+}
+
+float CommonUtil::GetEffectDuration(const engine::GameObject* object, bool includeInactive) {
+    if (object == nullptr) return 0.0f;
+    float longest = 0.0f;
+    std::vector<engine::ParticleSystem*> systems;
+    object->GetComponentsInChildren(systems, includeInactive);
+    for (const engine::ParticleSystem* system : systems)
+        longest = std::max(longest, system->TotalDuration());
+    std::vector<engine::Animator*> animators;
+    object->GetComponentsInChildren(animators, includeInactive);
+    for (const engine::Animator* animator : animators) {
+        if (animator->controller() == nullptr) continue;
+        for (const auto& clip : animator->controller()->animationClips())
+            if (clip != nullptr) longest = std::max(longest, clip->length());
+    }
+    return longest;
+}
+
+bool CommonUtil::PlayClipAt(engine::Animator* animator, int clipIndex, float normalizedTime, int layer) {
+    if (animator == nullptr || animator->controller() == nullptr) return false;
+    const std::shared_ptr<engine::AnimationClip> clip = animator->controller()->GetClip(clipIndex);
+    if (clip == nullptr) return false;
+    return animator->Play(clip->name(), layer, normalizedTime);
+}
+
+bool CommonUtil::SwapControllerAndPlay(engine::Animator* animator,
+                                       const std::shared_ptr<engine::AnimatorController>& controller,
+                                       int clipIndex) {
+    if (animator == nullptr || controller == nullptr) return false;
+    animator->SetController(controller);
+    return PlayClipAt(animator, clipIndex, 0.0f, 0);
+}
+
+bool CommonUtil::RestartCurrentState(engine::Animator* animator, float normalizedTime, int layer) {
+    if (animator == nullptr) return false;
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
+    if (!state.valid()) return false;
+    return animator->Play(state.shortNameHash, layer, normalizedTime);
+}
+
+bool CommonUtil::PlayClipByName(engine::Animator* animator, std::string_view clipName, float normalizedTime,
+                                int layer) {
+    if (animator == nullptr || animator->controller() == nullptr) return false;
+    const std::shared_ptr<engine::AnimationClip> clip = animator->controller()->FindClipIgnoreCase(clipName);
+    if (clip == nullptr) return false;
+    animator->SetEnabled(true);
+    return animator->Play(clip->name(), layer, normalizedTime);
 }

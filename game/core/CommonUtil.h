@@ -1,5 +1,6 @@
 // The framework's static toolbox: counter and price texts, index tests, mask arithmetic, vector and
-// angle helpers, scene-object helpers, currency symbols and array helpers. Keeps no state.
+// angle helpers, physics probes, scene-object, rendering and animation helpers, currency symbols and
+// array helpers. Keeps no state.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -17,6 +19,9 @@
 #include <vector>
 
 namespace engine {
+class Animator;
+class AnimatorController;
+class Collider;
 class Component;
 class GameObject;
 class Transform;
@@ -109,6 +114,18 @@ public:
     // 270 -> -90, -270 -> -270 (the remainder keeps the dividend's sign).
     static float WrapAngle180(float degrees);
     static float RandomOctantAngle(engine::Random& random = engine::Random::Shared());
+    // Headings (degrees from the object's yaw, 1 to 360) of the open arcs around the object: rays one
+    // unit above it, one per degree, of that length on those layers. An arc runs from the first ray
+    // that hits nothing to the next one that hits (its end), or to 360.
+    static std::vector<std::pair<int, int>> FindOpenArcs(const engine::GameObject* object, float distance,
+                                                         uint32_t layerMask);
+    // A point distanceHundredths / 100 away from the object, at its height, in a uniformly drawn open
+    // heading; the zero vector when every way is blocked or the object is missing.
+    static engine::Vector3 PickOpenDirectionPoint(const engine::GameObject* object, uint32_t layerMask,
+                                                  float distanceHundredths,
+                                                  engine::Random& random = engine::Random::Shared());
+    // Inside or on the surface; false without a collider.
+    static bool IsPointInsideCollider(const engine::Collider* collider, const engine::Vector3& point);
     static engine::Color ColorFrom255(int r, int g, int b, int a) {
         return ColorFrom255(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
                             static_cast<float>(a));
@@ -136,6 +153,31 @@ public:
                                 const engine::Vector3& localPosition,
                                 const std::optional<engine::Vector3>& localEulerAngles = std::nullopt,
                                 const std::optional<engine::Vector3>& localScale = std::nullopt);
+    // True when the object's collider bounds, moved by offset, lie outside the main camera's view.
+    // False (and logged) without an object, a collider or a main camera: nothing says it is unseen.
+    static bool IsOutOfCameraView(const engine::GameObject* object, const engine::Vector3& offset);
+    // Every renderer below the object (inactive ones too) gets its own material at that queue; with
+    // keepOffsets each keeps its old distance from the first renderer's queue. A positive sorting order
+    // is folded into the queue instead and reset to 0.
+    static void SetRenderQueue(engine::GameObject* object, int queue, bool keepOffsets);
+    // Seconds the longest part of an effect lasts: the start delay plus start lifetime of each particle
+    // system below the object and the length of each clip of each animator below it; 0 without one.
+    static float GetEffectDuration(const engine::GameObject* object, bool includeInactive);
+
+    // Animation. Each gives false (and plays nothing) when the animator, controller or clip is missing.
+
+    // Plays the state named after the controller's clip at that index.
+    static bool PlayClipAt(engine::Animator* animator, int clipIndex, float normalizedTime = 0.0f,
+                           int layer = 0);
+    // Sets the controller, then plays its clip at that index from the start on layer 0.
+    static bool SwapControllerAndPlay(engine::Animator* animator,
+                                      const std::shared_ptr<engine::AnimatorController>& controller,
+                                      int clipIndex);
+    // Plays the layer's current state again from the given time.
+    static bool RestartCurrentState(engine::Animator* animator, float normalizedTime = 0.0f, int layer = 0);
+    // Enables the animator and plays the clip whose name matches without regard to case.
+    static bool PlayClipByName(engine::Animator* animator, std::string_view clipName,
+                               float normalizedTime = 0.0f, int layer = 0);
 
     // Arrays.
 
