@@ -465,3 +465,63 @@ bool CommonUtil::PlayClipByName(engine::Animator* animator, std::string_view cli
     animator->SetEnabled(true);
     return animator->Play(clip->name(), layer, normalizedTime);
 }
+
+bool CommonUtil::NamesEqualIgnoreCase(std::string_view a, std::string_view b) {
+    return EqualsIgnoreCase(a, b);
+}
+
+const game::EnumTypeInfo* CommonUtil::FindEnumType(std::string_view fullName) {
+    return game::EnumRegistry::Find(fullName);
+}
+
+namespace {
+
+const game::EnumTypeInfo* FindEnumTypeOrLog(std::string_view typeName) {
+    const game::EnumTypeInfo* type = game::EnumRegistry::Find(typeName);
+    if (type == nullptr) engine::Log::Warning("CommonUtil: no enum type named '{}' is registered", typeName);
+    return type;
+}
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+} // namespace
+
+std::optional<int64_t> CommonUtil::ParseEnumByName(std::string_view typeName, std::string_view valueName,
+                                                   bool defaultToFirst) {
+    const game::EnumTypeInfo* type = FindEnumTypeOrLog(typeName);
+    if (type == nullptr) return std::nullopt;
+    const auto& values = type->Values;
+    for (auto it = values.rbegin(); it != values.rend(); ++it)
+        if (it->Name == valueName) return it->Number;
+    if (defaultToFirst && !values.empty()) return values.front().Number;
+    return std::nullopt;
+}
+
+std::optional<int64_t> CommonUtil::GetEnumValueAt(std::string_view typeName, int index) {
+    const game::EnumTypeInfo* type = FindEnumTypeOrLog(typeName);
+    if (type == nullptr) return std::nullopt;
+    const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
+    if (i >= type->Values.size()) return std::nullopt;
+    return type->Values[i].Number;
+}
+
+std::optional<std::vector<const game::EnumTypeInfo*>>
+CommonUtil::GetNestedEnumTypes(std::string_view ownerName) {
+    std::vector<const game::EnumTypeInfo*> nested = game::EnumRegistry::NestedIn(ownerName);
+    if (nested.empty()) return std::nullopt;
+    return nested;
+}
+
+std::string CommonUtil::GetMemberName(std::string_view memberAccess) {
+    size_t end = memberAccess.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(memberAccess[end - 1])) != 0)
+        --end;
+    size_t begin = end;
+    while (begin > 0 && IsNameCharacter(memberAccess[begin - 1]))
+        --begin;
+    // A name cannot start with a digit: "a.1" or "2" end in no name.
+    if (begin == end || std::isdigit(static_cast<unsigned char>(memberAccess[begin])) != 0) return {};
+    return std::string(memberAccess.substr(begin, end - begin));
+}

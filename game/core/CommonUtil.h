@@ -6,6 +6,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector3.h"
+#include "game/core/EnumNames.h"
+#include "game/core/TypeName.h"
 
 #include <cstdint>
 #include <memory>
@@ -179,6 +181,81 @@ public:
     static bool PlayClipByName(engine::Animator* animator, std::string_view clipName,
                                float normalizedTime = 0.0f, int layer = 0);
 
+    // Enums named with DEFINE_ENUM_NAMES. The look-ups by type name see the registered types and give
+    // their values as integers; an unknown type name gives none and is logged.
+
+    // None for an empty text or a name the enum does not define; the names are compared exactly.
+    template <game::NamedEnum E> static std::optional<E> ParseEnumDefined(std::string_view text) {
+        if (text.empty()) return std::nullopt;
+        for (const auto& v : game::EnumNames<E>::Values)
+            if (v.Name == text) return v.Value;
+        return std::nullopt;
+    }
+    // The first value whose name matches without regard to (ASCII) case; none when none does.
+    template <game::NamedEnum E> static std::optional<E> ParseEnumIgnoreCase(std::string_view text) {
+        for (const auto& v : game::EnumNames<E>::Values)
+            if (NamesEqualIgnoreCase(v.Name, text)) return v.Value;
+        return std::nullopt;
+    }
+    // Null when no enum of that full name is registered.
+    static const game::EnumTypeInfo* FindEnumType(std::string_view fullName);
+    // The last value whose name equals the text; when none does, the first value if asked, else none.
+    template <game::NamedEnum E>
+    static std::optional<E> ParseEnumByName(std::string_view valueName, bool defaultToFirst) {
+        const auto& values = game::EnumNames<E>::Values;
+        for (auto it = values.rbegin(); it != values.rend(); ++it)
+            if (it->Name == valueName) return it->Value;
+        if (defaultToFirst && !values.empty()) return values.front().Value;
+        return std::nullopt;
+    }
+    static std::optional<int64_t> ParseEnumByName(std::string_view typeName, std::string_view valueName,
+                                                  bool defaultToFirst);
+    // The value at the index in declaration order (below 0 counts as 0); none past the end.
+    template <game::NamedEnum E> static std::optional<E> GetEnumValueAt(int index) {
+        const auto& values = game::EnumNames<E>::Values;
+        const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
+        if (i >= values.size()) return std::nullopt;
+        return values[i].Value;
+    }
+    static std::optional<int64_t> GetEnumValueAt(std::string_view typeName, int index);
+    // The enums registered as declared inside the type of that full name; none when there are none.
+    static std::optional<std::vector<const game::EnumTypeInfo*>>
+    GetNestedEnumTypes(std::string_view ownerName);
+    template <typename T> static std::optional<std::vector<const game::EnumTypeInfo*>> GetNestedEnumTypes() {
+        return GetNestedEnumTypes(game::FullTypeName<T>());
+    }
+    // The next declared value; the last one, and a value the enum does not declare, stay as they are.
+    template <game::NamedEnum E> static E NextEnumValue(E value) {
+        const auto& values = game::EnumNames<E>::Values;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i].Value == value) return i + 1 < values.size() ? values[i + 1].Value : value;
+        return value;
+    }
+
+    // Copies.
+
+    template <typename T> static void CopyMembers(const T& source, T& target) {
+        static_assert(std::is_copy_assignable_v<T>, "The type must be copy-assignable.");
+        target = source;
+    }
+    template <typename T> static T DeepCopy(const T& source) {
+        static_assert(std::is_copy_constructible_v<T>, "The type must be serializable.");
+        return source;
+    }
+    // A missing value gives none.
+    template <typename T> static std::optional<std::remove_const_t<T>> DeepCopy(T* source) {
+        static_assert(std::is_copy_constructible_v<T>, "The type must be serializable.");
+        if (source == nullptr) return std::nullopt;
+        return *source;
+    }
+    template <typename T> static std::optional<T> DeepCopy(const std::optional<T>& source) {
+        static_assert(std::is_copy_constructible_v<T>, "The type must be serializable.");
+        return source;
+    }
+    // The last name of a member-access text ("row.STAGE_INDEX", "a->b", "Type::c"); "" when the text
+    // is empty or does not end in a name. Used through GET_MEMBER_NAME.
+    static std::string GetMemberName(std::string_view memberAccess);
+
     // Arrays.
 
     template <typename T> static std::vector<T> ConcatArrays(const std::vector<std::vector<T>>& arrays) {
@@ -195,5 +272,11 @@ public:
     }
 
 private:
+    static bool NamesEqualIgnoreCase(std::string_view a, std::string_view b);
     static bool IsInvalidIndexOfCount(int index, int64_t count) { return index < 0 || index >= count; }
 };
+
+// The name of the member an expression accesses, checked by the compiler: GET_MEMBER_NAME(row.STAGE_INDEX)
+// gives "STAGE_INDEX"; GET_MEMBER_NAME() gives "".
+#define GET_MEMBER_NAME(...)                                                                                 \
+    (__VA_OPT__(static_cast<void>(sizeof(__VA_ARGS__)), )::CommonUtil::GetMemberName(#__VA_ARGS__))
