@@ -1,5 +1,8 @@
 #include "game/data/GameDataManager.h"
 
+// Registers the data enums by name for the framework's enum look-ups.
+#include "game/data/EnumRegistrations.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
