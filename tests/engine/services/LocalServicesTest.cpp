@@ -78,6 +78,19 @@ TEST(LocalAnalytics, EachEventIsOneJsonLineAndTheKeyStaysOut) {
     EXPECT_EQ(folder.Read(EventLogFile::DefaultFileName).find("dev-key-secret"), std::string::npos);
 }
 
+// What a signed-in player's services hand back.
+std::vector<LeaderboardScore> LoadedScores(LocalGameServices& services, const std::string& board) {
+    std::vector<LeaderboardScore> scores;
+    services.LoadScores(board, [&](const auto& s) { scores = s; });
+    return scores;
+}
+
+std::optional<std::vector<AchievementProgress>> LoadedAchievements(LocalGameServices& services) {
+    std::optional<std::vector<AchievementProgress>> achievements;
+    services.LoadAchievements([&](const auto& a) { achievements = a; });
+    return achievements;
+}
+
 TEST(LocalGameServices, ScoresAchievementsAndLastPlayKeptInTheSaveFolder) {
     TempFolder folder;
     FixedClock clock(1700000000);
@@ -96,12 +109,10 @@ TEST(LocalGameServices, ScoresAchievementsAndLastPlayKeptInTheSaveFolder) {
     LocalGameServices services(folder.Path());
     services.Activate();
     services.SignIn({});
-    std::vector<LeaderboardScore> scores;
-    services.LoadScores("best", [&](const auto& s) { scores = s; });
+    const std::vector<LeaderboardScore> scores = LoadedScores(services, "best");
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].Value, 10);
-    std::optional<std::vector<AchievementProgress>> achievements;
-    services.LoadAchievements([&](const auto& a) { achievements = a; });
+    const std::optional<std::vector<AchievementProgress>> achievements = LoadedAchievements(services);
     ASSERT_TRUE(achievements && achievements->size() == 1u);
     EXPECT_TRUE((*achievements)[0].Completed);
     EXPECT_EQ((*achievements)[0].Percent, 100.0);
@@ -132,12 +143,10 @@ TEST(LocalGameServices, ReportsBeforeActivationKeepWhatTheFileHeld) {
     LocalGameServices services(folder.Path());
     services.Activate();
     services.SignIn({});
-    std::vector<LeaderboardScore> scores;
-    services.LoadScores("best", [&](const auto& s) { scores = s; });
+    const std::vector<LeaderboardScore> scores = LoadedScores(services, "best");
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].Value, 50);
-    std::optional<std::vector<AchievementProgress>> achievements;
-    services.LoadAchievements([&](const auto& a) { achievements = a; });
+    const std::optional<std::vector<AchievementProgress>> achievements = LoadedAchievements(services);
     ASSERT_TRUE(achievements && achievements->size() == 1u);
     EXPECT_EQ((*achievements)[0].Percent, 40.0);
 }
