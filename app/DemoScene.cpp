@@ -30,10 +30,10 @@ constexpr float TileSize = 2.0f;
 
 MeshRenderer* Box(const char* name, Vector3 centre, Vector3 size, Color color) {
     GameObject* go = Primitives::CreatePrimitive(PrimitiveType::Cube, name);
-    go->transform().SetPosition(centre);
-    go->transform().SetLocalScale(size);
+    go->GetTransform().SetPosition(centre);
+    go->GetTransform().SetLocalScale(size);
     auto* r = go->GetComponent<MeshRenderer>();
-    r->material()->SetColor(color);
+    r->GetMaterial()->SetColor(color);
     return r;
 }
 
@@ -55,8 +55,8 @@ DemoScene BuildDemoScene() {
     auto* cam = camGo->AddComponent<Camera>();
     cam->SetFieldOfView(50);
     cam->SetBackgroundColor(Color(0.08f, 0.09f, 0.12f));
-    camGo->transform().SetPosition({0, 17, -9});
-    camGo->transform().SetEulerAngles({62, 0, 0});
+    camGo->GetTransform().SetPosition({0, 17, -9});
+    camGo->GetTransform().SetEulerAngles({62, 0, 0});
     scene.camera = Handle<Camera>(cam);
 
     // The floor: a checker of slabs whose tops lie at y = 0.
@@ -75,9 +75,9 @@ DemoScene BuildDemoScene() {
 
     // The unit: a cylinder with a head, looking along +z.
     GameObject* unit = Primitives::CreatePrimitive(PrimitiveType::Cylinder, "Unit");
-    unit->transform().SetPosition({0, 0.8f, -2.0f});
-    unit->transform().SetLocalScale({1.0f, 0.8f, 1.0f});
-    unit->GetComponent<MeshRenderer>()->material()->SetColor(Color(0.2f, 0.45f, 0.95f));
+    unit->GetTransform().SetPosition({0, 0.8f, -2.0f});
+    unit->GetTransform().SetLocalScale({1.0f, 0.8f, 1.0f});
+    unit->GetComponent<MeshRenderer>()->GetMaterial()->SetColor(Color(0.2f, 0.45f, 0.95f));
     scene.unit = Handle<GameObject>(unit);
 
     // Its vision cone: a fan of 60 degrees, 7 units long, just above the floor.
@@ -91,7 +91,7 @@ DemoScene BuildDemoScene() {
         rim.push_back(Vector3(std::cos(a), 0, std::sin(a)) * scene.coneLength);
     }
     GameObject* cone = GameObject::Create("VisionCone");
-    cone->transform().SetPosition({0, 0.03f, -2.0f});
+    cone->GetTransform().SetPosition({0, 0.03f, -2.0f});
     cone->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Fan(rim));
     auto coneMat = Material::Create("Cone", "Unlit/Transparent");
     coneMat->SetColor(ConeColor);
@@ -100,7 +100,7 @@ DemoScene BuildDemoScene() {
 
     // A warm light by the crate and a shot trail towards the wall.
     GameObject* lamp = GameObject::Create("Lamp");
-    lamp->transform().SetPosition({-4.5f, 1.5f, 3.5f});
+    lamp->GetTransform().SetPosition({-4.5f, 1.5f, 3.5f});
     auto* light = lamp->AddComponent<Light>();
     light->SetColor(Color(1.0f, 0.6f, 0.2f));
     light->SetRange(5.0f);
@@ -116,7 +116,7 @@ DemoScene BuildDemoScene() {
     line->SetEndColor(Color(1.0f, 0.8f, 0.3f, 0.3f));
 
     GameObject* sparks = GameObject::Create("Sparks");
-    sparks->transform().SetPosition({4.6f, 1.0f, 1.0f});
+    sparks->GetTransform().SetPosition({4.6f, 1.0f, 1.0f});
     auto* ps = sparks->AddComponent<ParticleSystem>();
     ps->Loop = true;
     ps->Duration = 0.5f;
@@ -126,29 +126,29 @@ DemoScene BuildDemoScene() {
 
     // The overlay: the title at the top, a bar and the button at the bottom.
     RectTransform* root = RectTransform::Create("Canvas");
-    root->gameObject().AddComponent<Canvas>();
-    auto* scaler = root->gameObject().AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {720, 1280};
-    scaler->matchWidthOrHeight = 0.5f;
+    root->GetGameObject().AddComponent<Canvas>();
+    auto* scaler = root->GetGameObject().AddComponent<CanvasScaler>();
+    scaler->UiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->ReferenceResolution = {720, 1280};
+    scaler->MatchWidthOrHeight = 0.5f;
 
     RectTransform* titleRt = Rect("Title", root, {0.5f, 1.0f}, {0, -90}, {640, 80});
-    auto* title = titleRt->gameObject().AddComponent<Text>();
+    auto* title = titleRt->GetGameObject().AddComponent<Text>();
     title->SetText("SHADOW RUN");
     title->SetFontSize(56);
     title->SetBold(true);
     title->SetAlignment(TextAnchor::MiddleCenter);
     title->SetColor(TitleColor);
-    title->raycastTarget = false;
+    title->RaycastTarget = false;
     scene.title = Handle<Text>(title);
 
     RectTransform* barBack = Rect("BarBack", root, {0.5f, 1.0f}, {0, -160}, {420, 26});
-    auto* back = barBack->gameObject().AddComponent<Image>();
+    auto* back = barBack->GetGameObject().AddComponent<Image>();
     back->SetSprite(SpriteShapes::RoundedRect(32, 32, 12));
     back->SetType(Image::Type::Sliced);
     back->SetColor(Color(0, 0, 0, 0.55f));
     RectTransform* barFill = Rect("BarFill", barBack, {0.5f, 0.5f}, {0, 0}, {412, 18});
-    auto* fill = barFill->gameObject().AddComponent<Image>();
+    auto* fill = barFill->GetGameObject().AddComponent<Image>();
     fill->SetSprite(SpriteShapes::Square());
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
@@ -156,24 +156,24 @@ DemoScene BuildDemoScene() {
     fill->SetColor(Color(0.9f, 0.25f, 0.3f));
 
     RectTransform* buttonRt = Rect("PlayButton", root, {0.5f, 0.0f}, {0, 150}, {360, 120});
-    auto* image = buttonRt->gameObject().AddComponent<Image>();
+    auto* image = buttonRt->GetGameObject().AddComponent<Image>();
     image->SetSprite(SpriteShapes::RoundedRect(64, 64, 24));
     image->SetType(Image::Type::Sliced);
     image->SetColor(ButtonColor);
-    auto* button = buttonRt->gameObject().AddComponent<Button>();
+    auto* button = buttonRt->GetGameObject().AddComponent<Button>();
     std::shared_ptr<int> clicks = scene.clicks;
-    button->onClick.AddListener([clicks] { ++*clicks; });
+    button->OnClick.AddListener([clicks] { ++*clicks; });
     scene.button = Handle<Button>(button);
     scene.buttonImage = Handle<Image>(image);
 
     RectTransform* labelRt = Rect("Label", buttonRt, {0.5f, 0.5f}, {0, 0}, {340, 100});
-    auto* label = labelRt->gameObject().AddComponent<Text>();
+    auto* label = labelRt->GetGameObject().AddComponent<Text>();
     label->SetText("PLAY");
     label->SetFontSize(48);
     label->SetBold(true);
     label->SetAlignment(TextAnchor::MiddleCenter);
     label->SetColor(Color::White());
-    label->raycastTarget = false;
+    label->RaycastTarget = false;
     scene.buttonLabel = Handle<Text>(label);
     return scene;
 }

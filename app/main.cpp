@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (headless && frames < 0) frames = DefaultHeadlessFrames;
 
     engine::PlatformOptions options;
-    options.headless = headless;
+    options.Headless = headless;
     engine::Platform platform(options);
     if (!platform.Start()) {
         std::fprintf(stderr, "The game window could not open; on a machine without a display use "
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         demo::BuildDemoScene();
         platform.Run(engine, frames);
         if (!screenshot.empty() && !platform.SaveScreenshot(screenshot)) status = 1;
-        std::printf("frames: %d, simulated time: %.3f s\n", engine.frameCount(), engine.time());
+        std::printf("frames: %d, simulated time: %.3f s\n", engine.FrameCount(), engine.GetTime());
     }
     return status;
 }

@@ -26,7 +26,7 @@ void BuildFloor() {
     if (LayerMask::NameToLayer("Ground") < 0) LayerMask::SetLayerName(8, "Ground");
     GameObject* floor = GameObject::Create("Floor");
     floor->SetLayer(LayerMask::NameToLayer("Ground"));
-    floor->transform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     floor->AddComponent<BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
 
     uint32_t seed = 12345u;
@@ -43,7 +43,7 @@ void BuildFloor() {
             Vector3::Distance(at, {To.x, 1.5f, To.z}) < 3.0f)
             continue;
         GameObject* wall = GameObject::Create("Wall");
-        wall->transform().SetPosition(at);
+        wall->GetTransform().SetPosition(at);
         wall->AddComponent<BoxCollider>()->SetSize(alongX ? Vector3{length, 3.0f, 0.4f}
                                                           : Vector3{0.4f, 3.0f, length});
         ++placed;
@@ -54,13 +54,13 @@ void ScanFloorWith200Walls(benchmark::State& state) {
     Engine engine;
     BuildFloor();
     engine.Step();
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     double worst = 0.0;
     for (auto _ : state) {
         graph.Scan();
-        worst = std::fmax(worst, graph.lastScanMilliseconds());
+        worst = std::fmax(worst, graph.LastScanMilliseconds());
     }
-    state.counters["polygons"] = graph.mesh() ? graph.mesh()->PolygonCount() : 0;
+    state.counters["polygons"] = graph.GetMesh() ? graph.GetMesh()->PolygonCount() : 0;
     state.counters["worst_ms"] = worst;
     std::printf("scan of a 40 x 40 floor with 200 walls: worst %.2f ms of %lld scans, budget 100 ms: %s\n",
                 worst, static_cast<long long>(state.iterations()), worst < 100.0 ? "within" : "OVER");
@@ -71,7 +71,7 @@ void PathAcrossTheFloor(benchmark::State& state) {
     Engine engine;
     BuildFloor();
     engine.Step();
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     graph.Scan();
     NavPath path;
     for (auto _ : state) {

@@ -39,14 +39,14 @@ void BuildFloor() {
         const bool alongX = i % 2 == 0;
         // As the wall pool does: the collider comes with the object, the placement just after.
         auto* box = go->AddComponent<BoxCollider>();
-        go->transform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
-        go->transform().SetEulerAngles({0, next() < 0.2f ? 45.0f : 0.0f, 0});
+        go->GetTransform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
+        go->GetTransform().SetEulerAngles({0, next() < 0.2f ? 45.0f : 0.0f, 0});
         box->SetSize(alongX ? Vector3(2 + next() * 4, 2, 0.3f) : Vector3(0.3f, 2, 2 + next() * 4));
     }
     for (int i = 0; i < 30; ++i) {
         GameObject* go = GameObject::Create("Unit");
         go->SetLayer(9);
-        go->transform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
+        go->GetTransform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
         auto* cap = go->AddComponent<CapsuleCollider>();
         cap->SetRadius(0.4f);
         cap->SetHeight(2);
@@ -85,8 +85,8 @@ int main() {
     Engine engine;
     BuildFloor();
     engine.Step();
-    PhysicsWorld& world = PhysicsWorld::Get();
-    btCollisionWorld& bullet = world.bulletWorld();
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    btCollisionWorld& bullet = world.BulletWorld();
     const std::vector<Fan> fans = MakeFans(64);
     const uint32_t mask = (1u << 8) | (1u << 9);
     constexpr float Length = 8.0f;

@@ -13,7 +13,7 @@ namespace {
 
 void DrawDemoFrame(benchmark::State& state) {
     engine::PlatformOptions options;
-    options.headless = true;
+    options.Headless = true;
     engine::Platform platform(options);
     if (!platform.Start()) {
         state.SkipWithError("the platform did not start");
@@ -28,8 +28,8 @@ void DrawDemoFrame(benchmark::State& state) {
         auto& drawer = *engine.FindSystem<engine::FrameDrawer>();
         for (auto _ : state)
             drawer.DrawFrame();
-        state.counters["triangles"] = static_cast<double>(drawer.lastTriangleCount());
-        state.counters["graphics"] = drawer.lastGraphicCount();
+        state.counters["triangles"] = static_cast<double>(drawer.LastTriangleCount());
+        state.counters["graphics"] = drawer.LastGraphicCount();
         state.counters["frames_per_s"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }

@@ -63,7 +63,7 @@ int main() {
     objects.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         GameObject* go = GameObject::Create("Mover");
-        go->transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+        go->GetTransform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
         objects.push_back(go);
     }
     for (int i = 0; i < 10; ++i)
@@ -71,8 +71,8 @@ int main() {
     const Run baseline = Measure(engine, kFrames);
 
     for (int i = 0; i < kTweens; ++i) {
-        Transform& t = objects[i]->transform();
-        Tween::Move(t, t.position() + Vector3(0, 0, 5), 1.0f + static_cast<float>(i % 7) * 0.25f)
+        Transform& t = objects[i]->GetTransform();
+        Tween::Move(t, t.Position() + Vector3(0, 0, 5), 1.0f + static_cast<float>(i % 7) * 0.25f)
             .SetEase(Ease::InOutQuad)
             .SetLoops(-1, LoopType::Yoyo)
             .SetId(i);
@@ -93,7 +93,7 @@ int main() {
     auto churn = [&] {
         for (int k = 0; k < 500; ++k, next = (next + 1) % kTweens) {
             Tween::Kill(next);
-            Tween::Move(objects[next]->transform(), Vector3(0, 0, 0), 1)
+            Tween::Move(objects[next]->GetTransform(), Vector3(0, 0, 0), 1)
                 .SetId(next)
                 .SetLoops(-1, LoopType::Yoyo);
         }

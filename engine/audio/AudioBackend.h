@@ -11,10 +11,10 @@
 namespace engine {
 
 struct VoiceParams {
-    float gain = 1.0f; // volume after mute, listener volume and distance
-    float pan = 0.0f;  // -1 left to 1 right
-    float pitch = 1.0f;
-    bool loop = false;
+    float Gain = 1.0f; // volume after mute, listener volume and distance
+    float Pan = 0.0f;  // -1 left to 1 right
+    float Pitch = 1.0f;
+    bool Loop = false;
 };
 
 class AudioBackend {
@@ -47,8 +47,8 @@ public:
     }
     void Stop(uint64_t voice) override { voices_.erase(voice); }
 
-    const std::unordered_map<uint64_t, Voice>& voices() const { return voices_; }
-    int startCount() const { return startCount_; }
+    const std::unordered_map<uint64_t, Voice>& Voices() const { return voices_; }
+    int StartCount() const { return startCount_; }
 
 private:
     std::unordered_map<uint64_t, Voice> voices_;

@@ -16,14 +16,14 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
                                              int frequency = DefaultFrequency, int channels = 1);
 
-    const std::string& name() const { return name_; }
-    int frequency() const { return frequency_; }
-    int channels() const { return channels_; }
+    const std::string& Name() const { return name_; }
+    int Frequency() const { return frequency_; }
+    int Channels() const { return channels_; }
     // Sample frames (one sample per channel each).
-    int samples() const { return static_cast<int>(data_.size() / static_cast<size_t>(channels_)); }
+    int Samples() const { return static_cast<int>(data_.size() / static_cast<size_t>(channels_)); }
     // Seconds at pitch 1.
-    float length() const { return static_cast<float>(samples()) / static_cast<float>(frequency_); }
-    const std::vector<float>& data() const { return data_; }
+    float Length() const { return static_cast<float>(Samples()) / static_cast<float>(frequency_); }
+    const std::vector<float>& Data() const { return data_; }
     // The samples as signed 16-bit values, clamped.
     std::vector<int16_t> ToPcm16() const;
 

@@ -13,8 +13,8 @@ void AudioListener::OnDisable() {
     AudioSystem::Instance().RemoveListener(*this);
 }
 
-float AudioListener::volume() {
-    return AudioSystem::Instance().masterVolume();
+float AudioListener::Volume() {
+    return AudioSystem::Instance().MasterVolume();
 }
 
 void AudioListener::SetVolume(float v) {

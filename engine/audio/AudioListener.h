@@ -11,7 +11,7 @@ public:
     void OnDisable() override;
 
     // Master volume of the current engine, 0 to 1.
-    static float volume();
+    static float Volume();
     static void SetVolume(float v);
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 double AudioSource::Clock() const {
-    return AudioSystem::Instance().clock();
+    return AudioSystem::Instance().GetClock();
 }
 
 float AudioSource::Rate() const {
@@ -33,13 +33,13 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayDelayed(float delay) {
-    if (!isActiveAndEnabled()) {
-        Log::Debug("Audio source on \"{}\" is inactive and does not play", name());
+    if (!IsActiveAndEnabled()) {
+        Log::Debug("Audio source on \"{}\" is inactive and does not play", Name());
         return;
     }
     StopMain();
     if (!clip_) {
-        Log::Debug("Audio source on \"{}\" has no clip to play", name());
+        Log::Debug("Audio source on \"{}\" has no clip to play", Name());
         return;
     }
     StartMain(Clock() + std::max(0.0f, delay));
@@ -52,8 +52,8 @@ void AudioSource::StartMain(double startClock) {
     anchorPos_ = 0;
     voice_ = system.NewVoiceId();
     voiceStarted_ = false;
-    if (system.clock() >= anchorClock_) {
-        system.backend().Start(voice_, clip_, 0.0, CurrentParams());
+    if (system.GetClock() >= anchorClock_) {
+        system.Backend().Start(voice_, clip_, 0.0, CurrentParams());
         voiceStarted_ = true;
     }
     system.Track(*this);
@@ -61,21 +61,21 @@ void AudioSource::StartMain(double startClock) {
 
 void AudioSource::StopMain() {
     if (state_ == State::Stopped) return;
-    if (voiceStarted_) AudioSystem::Instance().backend().Stop(voice_);
+    if (voiceStarted_) AudioSystem::Instance().Backend().Stop(voice_);
     voiceStarted_ = false;
     state_ = State::Stopped;
     anchorPos_ = 0;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-    if (!isActiveAndEnabled()) {
-        Log::Debug("Audio source on \"{}\" is inactive and does not play", name());
+    if (!IsActiveAndEnabled()) {
+        Log::Debug("Audio source on \"{}\" is inactive and does not play", Name());
         return;
     }
     if (!clip) return;
     AudioSystem& system = AudioSystem::Instance();
-    OneShot shot{system.NewVoiceId(), std::move(clip), system.clock(), Rate(), volumeScale};
-    system.backend().Start(shot.Voice, shot.Clip, 0.0, CurrentParams(volumeScale));
+    OneShot shot{system.NewVoiceId(), std::move(clip), system.GetClock(), Rate(), volumeScale};
+    system.Backend().Start(shot.Voice, shot.Clip, 0.0, CurrentParams(volumeScale));
     oneShots_.push_back(std::move(shot));
     system.Track(*this);
 }
@@ -83,28 +83,28 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 void AudioSource::Stop() {
     StopMain();
     if (oneShots_.empty()) return;
-    AudioBackend& backend = AudioSystem::Instance().backend();
+    AudioBackend& backend = AudioSystem::Instance().Backend();
     for (const OneShot& s : oneShots_)
         backend.Stop(s.Voice);
     oneShots_.clear();
 }
 
 void AudioSource::Pause() {
-    if (state_ != State::Playing || !isPlaying()) return;
+    if (state_ != State::Playing || !IsPlaying()) return;
     anchorPos_ = Position();
-    if (voiceStarted_) AudioSystem::Instance().backend().Stop(voice_);
+    if (voiceStarted_) AudioSystem::Instance().Backend().Stop(voice_);
     voiceStarted_ = false;
     state_ = State::Paused;
 }
 
 void AudioSource::UnPause() {
     if (state_ != State::Paused) return;
-    if (!isActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled()) return;
     AudioSystem& system = AudioSystem::Instance();
     state_ = State::Playing;
-    anchorClock_ = system.clock();
+    anchorClock_ = system.GetClock();
     voice_ = system.NewVoiceId();
-    system.backend().Start(voice_, clip_, anchorPos_, CurrentParams());
+    system.Backend().Start(voice_, clip_, anchorPos_, CurrentParams());
     voiceStarted_ = true;
     system.Track(*this);
 }
@@ -125,49 +125,49 @@ void AudioSource::Reanchor() {
     anchorClock_ = now;
 }
 
-bool AudioSource::isPlaying() const {
+bool AudioSource::IsPlaying() const {
     if (state_ != State::Playing || !clip_) return false;
     if (loop_) return true;
-    return Position() < clip_->length();
+    return Position() < clip_->Length();
 }
 
-bool AudioSource::isSounding() const {
-    return isPlaying() && Clock() >= anchorClock_;
+bool AudioSource::IsSounding() const {
+    return IsPlaying() && Clock() >= anchorClock_;
 }
 
-float AudioSource::time() const {
-    if (!clip_ || !(isPlaying() || state_ == State::Paused)) return 0.0f;
+float AudioSource::GetTime() const {
+    if (!clip_ || !(IsPlaying() || state_ == State::Paused)) return 0.0f;
     const double pos = Position();
-    const double len = clip_->length();
+    const double len = clip_->Length();
     if (len <= 0) return 0.0f;
     return static_cast<float>(loop_ ? std::fmod(pos, len) : std::min(pos, len));
 }
 
 void AudioSource::SetTime(float seconds) {
     if (!clip_) return;
-    const double pos = std::clamp<double>(seconds, 0.0, clip_->length());
+    const double pos = std::clamp<double>(seconds, 0.0, clip_->Length());
     if (state_ == State::Paused) {
         anchorPos_ = pos;
         return;
     }
     if (state_ != State::Playing) return;
     AudioSystem& system = AudioSystem::Instance();
-    anchorClock_ = std::max(anchorClock_, system.clock());
+    anchorClock_ = std::max(anchorClock_, system.GetClock());
     anchorPos_ = pos;
     if (voiceStarted_) {
-        system.backend().Stop(voice_);
+        system.Backend().Stop(voice_);
         voice_ = system.NewVoiceId();
-        system.backend().Start(voice_, clip_, pos, CurrentParams());
+        system.Backend().Start(voice_, clip_, pos, CurrentParams());
     }
 }
 
 void AudioSource::SetLoop(bool on) {
     if (on == loop_) return;
-    if (state_ == State::Playing && isPlaying() && !on && clip_ && clip_->length() > 0) {
+    if (state_ == State::Playing && IsPlaying() && !on && clip_ && clip_->Length() > 0) {
         // Leaving a loop finishes the current pass rather than ending at once.
         const double now = Clock();
         if (now >= anchorClock_) {
-            anchorPos_ = std::fmod(Position(), static_cast<double>(clip_->length()));
+            anchorPos_ = std::fmod(Position(), static_cast<double>(clip_->Length()));
             anchorClock_ = now;
         }
     }
@@ -186,40 +186,40 @@ void AudioSource::SetPitch(float p) {
 VoiceParams AudioSource::CurrentParams(float volumeScale) const {
     AudioSystem& system = AudioSystem::Instance();
     VoiceParams params;
-    params.pitch = pitch_;
-    params.loop = loop_;
-    params.pan = panStereo;
+    params.Pitch = pitch_;
+    params.Loop = loop_;
+    params.Pan = PanStereo;
     float attenuation = 1.0f;
-    const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
+    const float blend = std::clamp(SpatialBlend, 0.0f, 1.0f);
     if (blend > 0) {
         float spatialGain = 0.0f, spatialPan = 0.0f;
-        if (AudioListener* ears = system.listener()) {
-            const Vector3 offset = transform().position() - ears->transform().position();
+        if (AudioListener* ears = system.GetListener()) {
+            const Vector3 offset = GetTransform().Position() - ears->GetTransform().Position();
             const float d = offset.Magnitude();
-            const float lo = std::max(0.0f, minDistance);
-            const float hi = std::max(lo, maxDistance);
-            if (rolloffMode == AudioRolloffMode::Linear)
+            const float lo = std::max(0.0f, MinDistance);
+            const float hi = std::max(lo, MaxDistance);
+            if (RolloffMode == AudioRolloffMode::Linear)
                 spatialGain =
                     hi > lo ? 1.0f - (std::clamp(d, lo, hi) - lo) / (hi - lo) : (d <= lo ? 1.0f : 0.0f);
             else
                 spatialGain = d <= lo ? 1.0f : lo / std::min(d, hi);
-            if (d > 1e-5f) spatialPan = Vector3::Dot(offset / d, ears->transform().right());
+            if (d > 1e-5f) spatialPan = Vector3::Dot(offset / d, ears->GetTransform().Right());
         } else {
             system.WarnNoListener();
         }
         attenuation = 1.0f + (spatialGain - 1.0f) * blend;
-        params.pan = panStereo + (spatialPan - panStereo) * blend;
+        params.Pan = PanStereo + (spatialPan - PanStereo) * blend;
     }
-    params.gain = mute_ ? 0.0f : system.masterVolume() * volume_ * volumeScale * attenuation;
+    params.Gain = mute_ ? 0.0f : system.MasterVolume() * volume_ * volumeScale * attenuation;
     return params;
 }
 
 bool AudioSource::Tick() {
     AudioSystem& system = AudioSystem::Instance();
-    AudioBackend& backend = system.backend();
-    const double now = system.clock();
+    AudioBackend& backend = system.Backend();
+    const double now = system.GetClock();
     if (state_ == State::Playing) {
-        if (!isPlaying()) {
+        if (!IsPlaying()) {
             StopMain();
         } else if (!voiceStarted_) {
             if (now >= anchorClock_) {
@@ -231,7 +231,7 @@ bool AudioSource::Tick() {
         }
     }
     std::erase_if(oneShots_, [&](const OneShot& s) {
-        const bool ended = s.Rate > 0 && (now - s.Start) * s.Rate >= s.Clip->length();
+        const bool ended = s.Rate > 0 && (now - s.Start) * s.Rate >= s.Clip->Length();
         if (ended)
             backend.Stop(s.Voice);
         else
@@ -242,7 +242,7 @@ bool AudioSource::Tick() {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && clip_) Play();
+    if (PlayOnAwake && clip_) Play();
 }
 
 void AudioSource::OnDisable() {

@@ -16,13 +16,13 @@ enum class AudioRolloffMode { Logarithmic, Linear };
 
 class AudioSource : public Component {
 public:
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
     // Changing the clip stops the source.
     void SetClip(std::shared_ptr<AudioClip> clip);
 
     // Starts the clip from its beginning now (restarting it when playing).
     void Play();
-    // Stops now and starts the clip after delay seconds of the audio clock. isPlaying() is true during
+    // Stops now and starts the clip after delay seconds of the audio clock. IsPlaying() is true during
     // the delay, so a waiting sound counts as playing.
     void PlayDelayed(float delay);
     // Plays clip once over whatever plays, with the source's settings times volumeScale.
@@ -32,34 +32,34 @@ public:
     void UnPause();
 
     // Playing or waiting to start; false once a non-looping clip has run for length / |pitch| seconds.
-    bool isPlaying() const;
+    bool IsPlaying() const;
     // Started and not yet ended (the delay is over).
-    bool isSounding() const;
-    bool isPaused() const { return state_ == State::Paused; }
+    bool IsSounding() const;
+    bool IsPaused() const { return state_ == State::Paused; }
     // Seconds into the clip at pitch 1; 0 when stopped or still waiting.
-    float time() const;
+    float GetTime() const;
     void SetTime(float seconds);
-    int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+    int OneShotCount() const { return static_cast<int>(oneShots_.size()); }
 
-    bool loop() const { return loop_; }
+    bool Loop() const { return loop_; }
     void SetLoop(bool on);
-    float volume() const { return volume_; }
+    float Volume() const { return volume_; }
     void SetVolume(float v);
-    bool mute() const { return mute_; }
+    bool Mute() const { return mute_; }
     void SetMute(bool on) { mute_ = on; }
     // -3 to 3; the magnitude is the playback rate (0 holds the sound where it is).
-    float pitch() const { return pitch_; }
+    float Pitch() const { return pitch_; }
     void SetPitch(float p);
 
     // Plays when the component is enabled (with a clip set).
-    bool playOnAwake = false;
+    bool PlayOnAwake = false;
     // -1 left to 1 right for the non-positional part.
-    float panStereo = 0.0f;
+    float PanStereo = 0.0f;
     // 0 plain, 1 fully positional.
-    float spatialBlend = 0.0f;
-    float minDistance = 1.0f;
-    float maxDistance = 500.0f;
-    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    float SpatialBlend = 0.0f;
+    float MinDistance = 1.0f;
+    float MaxDistance = 500.0f;
+    AudioRolloffMode RolloffMode = AudioRolloffMode::Logarithmic;
 
     // What the device is told: gain after mute, master volume and distance, pan and pitch.
     VoiceParams CurrentParams(float volumeScale = 1.0f) const;

@@ -39,50 +39,50 @@ float Oscillate(Waveform w, double phase, float duty) {
 float Envelope::GainAt(float t, float duration) const {
     if (t < 0 || t >= duration) return 0.0f;
     const auto shape = [this](float u) {
-        if (u < attack) return attack > 0 ? u / attack : 1.0f;
-        u -= attack;
-        if (u < decay) return 1.0f - (1.0f - sustain) * (u / decay);
-        return sustain;
+        if (u < Attack) return Attack > 0 ? u / Attack : 1.0f;
+        u -= Attack;
+        if (u < Decay) return 1.0f - (1.0f - Sustain) * (u / Decay);
+        return Sustain;
     };
-    const float releaseStart = std::max(0.0f, duration - release);
-    if (t < releaseStart || release <= 0) return shape(t);
+    const float releaseStart = std::max(0.0f, duration - Release);
+    if (t < releaseStart || Release <= 0) return shape(t);
     const float level = shape(releaseStart);
     return level * (duration - t) / (duration - releaseStart);
 }
 
 std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpec& sound, int frequency) {
     frequency = std::max(1, frequency);
-    float length = sound.length;
+    float length = sound.Length;
     if (length <= 0)
-        for (const Note& n : sound.notes)
-            length = std::max(length, n.start + n.duration);
+        for (const Note& n : sound.Notes)
+            length = std::max(length, n.Start + n.Duration);
     const size_t count = static_cast<size_t>(std::max(0.0, std::round(double(length) * frequency)));
     std::vector<float> samples(count, 0.0f);
-    NoiseSource noise{sound.seed ? sound.seed : 1u};
+    NoiseSource noise{sound.Seed ? sound.Seed : 1u};
     const double dt = 1.0 / frequency;
-    for (const Note& n : sound.notes) {
-        if (n.duration <= 0) continue;
-        const size_t first = static_cast<size_t>(std::max(0.0, std::round(double(n.start) * frequency)));
+    for (const Note& n : sound.Notes) {
+        if (n.Duration <= 0) continue;
+        const size_t first = static_cast<size_t>(std::max(0.0, std::round(double(n.Start) * frequency)));
         const size_t last =
-            std::min(count, first + static_cast<size_t>(std::round(double(n.duration) * frequency)));
-        const float endFreq = n.endFrequency > 0 ? n.endFrequency : n.frequency;
+            std::min(count, first + static_cast<size_t>(std::round(double(n.Duration) * frequency)));
+        const float endFreq = n.EndFrequency > 0 ? n.EndFrequency : n.Frequency;
         double phase = 0.0;
         float held = noise.Next();
         for (size_t i = first; i < last; ++i) {
             const float t = static_cast<float>((i - first) * dt);
-            float f = n.frequency + (endFreq - n.frequency) * (t / n.duration);
-            if (n.vibratoDepth != 0 && n.vibratoRate > 0)
-                f *= std::pow(2.0f, n.vibratoDepth * std::sin(float(TwoPi) * n.vibratoRate * t) / 12.0f);
+            float f = n.Frequency + (endFreq - n.Frequency) * (t / n.Duration);
+            if (n.VibratoDepth != 0 && n.VibratoRate > 0)
+                f *= std::pow(2.0f, n.VibratoDepth * std::sin(float(TwoPi) * n.VibratoRate * t) / 12.0f);
             const double before = phase;
             phase += std::max(0.0f, f) * dt;
             float v;
-            if (n.waveform == Waveform::Noise) {
+            if (n.Waveform == Waveform::Noise) {
                 if (std::floor(phase) != std::floor(before)) held = noise.Next();
                 v = held;
             } else {
-                v = Oscillate(n.waveform, phase, n.duty);
+                v = Oscillate(n.Waveform, phase, n.Duty);
             }
-            samples[i] += v * n.volume * n.envelope.GainAt(t, n.duration);
+            samples[i] += v * n.Volume * n.Envelope.GainAt(t, n.Duration);
         }
     }
     for (float& s : samples)
@@ -94,18 +94,18 @@ std::shared_ptr<AudioClip> AudioSynth::Tone(std::string name, Waveform waveform,
                                             float duration, Envelope envelope, float volume) {
     SoundSpec sound;
     Note n;
-    n.waveform = waveform;
-    n.frequency = frequency;
-    n.duration = duration;
-    n.envelope = envelope;
-    n.volume = volume;
-    sound.notes.push_back(n);
+    n.Waveform = waveform;
+    n.Frequency = frequency;
+    n.Duration = duration;
+    n.Envelope = envelope;
+    n.Volume = volume;
+    sound.Notes.push_back(n);
     return Generate(std::move(name), sound);
 }
 
 std::shared_ptr<AudioClip> AudioSynth::Silence(std::string name, float seconds, int frequency) {
     SoundSpec sound;
-    sound.length = seconds;
+    sound.Length = seconds;
     return Generate(std::move(name), sound, frequency);
 }
 

@@ -15,38 +15,38 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
 // Attack, decay and release in seconds; sustain is a level in [0, 1]. The release ends the note.
 struct Envelope {
-    float attack = 0.005f;
-    float decay = 0.0f;
-    float sustain = 1.0f;
-    float release = 0.02f;
+    float Attack = 0.005f;
+    float Decay = 0.0f;
+    float Sustain = 1.0f;
+    float Release = 0.02f;
 
     // Gain at t seconds into a note lasting duration seconds.
     float GainAt(float t, float duration) const;
 };
 
 struct Note {
-    Waveform waveform = Waveform::Sine;
+    engine::Waveform Waveform = Waveform::Sine;
     // Hz at the start and at the end (a linear sweep); endFrequency 0 keeps the start. For noise the
     // frequency is the rate at which a new random value is drawn: low values rumble, high ones hiss.
-    float frequency = 440.0f;
-    float endFrequency = 0.0f;
-    float start = 0.0f;
-    float duration = 0.2f;
-    float volume = 0.5f;
+    float Frequency = 440.0f;
+    float EndFrequency = 0.0f;
+    float Start = 0.0f;
+    float Duration = 0.2f;
+    float Volume = 0.5f;
     // Square duty cycle.
-    float duty = 0.5f;
+    float Duty = 0.5f;
     // Vibrato depth in semitones and rate in Hz.
-    float vibratoDepth = 0.0f;
-    float vibratoRate = 0.0f;
-    Envelope envelope;
+    float VibratoDepth = 0.0f;
+    float VibratoRate = 0.0f;
+    engine::Envelope Envelope;
 };
 
 struct SoundSpec {
-    std::vector<Note> notes;
+    std::vector<Note> Notes;
     // Length of the clip in seconds; 0 ends it with the last note.
-    float length = 0.0f;
+    float Length = 0.0f;
     // Seed of the noise notes, so a sound always gives the same samples.
-    uint32_t seed = 1;
+    uint32_t Seed = 1;
 };
 
 struct AudioSynth {

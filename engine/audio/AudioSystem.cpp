@@ -23,7 +23,7 @@ AudioSystem::AudioSystem() {
 }
 
 AudioSystem& AudioSystem::Instance() {
-    return Engine::Current().GetOrAddSystem<AudioSystem>();
+    return Engine::Instance().GetOrAddSystem<AudioSystem>();
 }
 
 void AudioSystem::SetBackendFactory(BackendFactory factory) {
@@ -45,7 +45,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::BeginFrame() {
-    clock_ += Engine::Current().unscaledDeltaTime();
+    clock_ += Engine::Instance().UnscaledDeltaTime();
 }
 
 void AudioSystem::EndFrame() {
@@ -69,7 +69,7 @@ void AudioSystem::SetMasterVolume(float v) {
     masterVolume_ = std::clamp(v, 0.0f, 1.0f);
 }
 
-AudioListener* AudioSystem::listener() const {
+AudioListener* AudioSystem::GetListener() const {
     for (const auto& h : listeners_)
         if (AudioListener* l = h.Get()) return l;
     return nullptr;

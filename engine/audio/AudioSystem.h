@@ -26,7 +26,7 @@ public:
     // mixer); an empty factory restores the headless backend.
     static void SetBackendFactory(BackendFactory factory);
     void SetBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& backend() { return *backend_; }
+    AudioBackend& Backend() { return *backend_; }
 
     int Priority() const override { return -900; }
     void BeginFrame() override;
@@ -34,13 +34,13 @@ public:
     void OnShutdown() override;
 
     // Seconds of unscaled time since the engine's first frame.
-    double clock() const { return clock_; }
+    double GetClock() const { return clock_; }
 
-    float masterVolume() const { return masterVolume_; }
+    float MasterVolume() const { return masterVolume_; }
     void SetMasterVolume(float v);
 
     // The listener positional sources are heard from; nullptr when none is enabled.
-    AudioListener* listener() const;
+    AudioListener* GetListener() const;
 
     // Used by sources and listeners.
     uint64_t NewVoiceId() { return nextVoice_++; }

@@ -4,8 +4,8 @@
 namespace engine {
 
 void Bounds::SetMinMax(Vector3 min, Vector3 max) {
-    extents = (max - min) * 0.5f;
-    center = min + extents;
+    Extents = (max - min) * 0.5f;
+    Center = min + Extents;
 }
 
 void Bounds::Encapsulate(Vector3 point) {
@@ -21,7 +21,7 @@ void Bounds::Expand(float amount) {
 }
 
 void Bounds::Expand(Vector3 amount) {
-    extents += amount * 0.5f;
+    Extents += amount * 0.5f;
 }
 
 bool Bounds::Contains(Vector3 point) const {

@@ -6,16 +6,16 @@
 namespace engine {
 
 struct Bounds {
-    Vector3 center;
-    Vector3 extents;
+    Vector3 Center;
+    Vector3 Extents;
 
     constexpr Bounds() = default;
     // `size` is the full size; extents are half of it.
-    constexpr Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
+    constexpr Bounds(Vector3 center_, Vector3 size) : Center(center_), Extents(size * 0.5f) {}
 
-    constexpr Vector3 Size() const { return extents * 2.0f; }
-    constexpr Vector3 Min() const { return center - extents; }
-    constexpr Vector3 Max() const { return center + extents; }
+    constexpr Vector3 Size() const { return Extents * 2.0f; }
+    constexpr Vector3 Min() const { return Center - Extents; }
+    constexpr Vector3 Max() const { return Center + Extents; }
     void SetMinMax(Vector3 min, Vector3 max);
 
     // Grows to include the point.
@@ -36,7 +36,7 @@ struct Bounds {
 };
 
 constexpr bool operator==(const Bounds& a, const Bounds& b) {
-    return a.center == b.center && a.extents == b.extents;
+    return a.Center == b.Center && a.Extents == b.Extents;
 }
 constexpr bool operator!=(const Bounds& a, const Bounds& b) {
     return !(a == b);

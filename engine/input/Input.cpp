@@ -7,17 +7,17 @@
 
 namespace engine {
 
-InputSystem& Input::System() {
-    return Engine::Current().GetOrAddSystem<InputSystem>();
+InputSystem& InputSystem::Instance() {
+    return Engine::Instance().GetOrAddSystem<InputSystem>();
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = System().touches();
+    const auto& touches = InputSystem::Instance().Touches();
     if (index < 0 || index >= static_cast<int>(touches.size())) {
         Log::Error("Input::GetTouch({}) with {} touches", index, touches.size());
         Touch none;
-        none.fingerId = -1;
-        none.phase = TouchPhase::Canceled;
+        none.FingerId = -1;
+        none.Phase = TouchPhase::Canceled;
         return none;
     }
     return touches[static_cast<size_t>(index)];
@@ -57,23 +57,23 @@ void InputSystem::ReleaseAll() {
 
 Touch* InputSystem::FindTouch(int fingerId) {
     for (auto& t : touches_)
-        if (t.fingerId == fingerId) return &t;
+        if (t.FingerId == fingerId) return &t;
     return nullptr;
 }
 
 void InputSystem::BeginFrame() {
-    frameDelta_ = Engine::HasCurrent() ? Engine::Current().unscaledDeltaTime() : 0.0f;
+    frameDelta_ = Engine::HasInstance() ? Engine::Instance().UnscaledDeltaTime() : 0.0f;
     keysDown_.reset();
     keysUp_.reset();
     mouseDown_.reset();
     mouseUp_.reset();
     std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled;
     });
     for (auto& t : touches_) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = Vector2::Zero();
-        t.deltaTime += frameDelta_;
+        t.Phase = TouchPhase::Stationary;
+        t.DeltaPosition = Vector2::Zero();
+        t.DeltaTime += frameDelta_;
     }
 
     // Events that would begin and end the same finger in one frame wait for the next, so no press is
@@ -85,9 +85,9 @@ void InputSystem::BeginFrame() {
         case EventKind::Touch:
             return {0, e.Code};
         case EventKind::MouseMove:
-            return {0, mouseAsTouch ? MouseFingerId : -1000};
+            return {0, MouseAsTouch ? MouseFingerId : -1000};
         case EventKind::MouseButton:
-            return {0, mouseAsTouch && e.Code == 0 ? MouseFingerId : -1000 - e.Code};
+            return {0, MouseAsTouch && e.Code == 0 ? MouseFingerId : -1000 - e.Code};
         case EventKind::Key:
             return {1, e.Code};
         }
@@ -117,7 +117,7 @@ bool InputSystem::Apply(const Event& e) {
         return true;
     }
     case EventKind::MouseMove:
-        if (mouseAsTouch && mouseFingers_.contains(MouseFingerId) &&
+        if (MouseAsTouch && mouseFingers_.contains(MouseFingerId) &&
             !ApplyTouch(MouseFingerId, TouchPhase::Moved, e.Position, true))
             return false;
         mousePosition_ = e.Position;
@@ -125,7 +125,7 @@ bool InputSystem::Apply(const Event& e) {
     case EventKind::MouseButton: {
         const size_t b = static_cast<size_t>(e.Code);
         if (e.Down == mouseHeld_[b]) return true;
-        if (mouseAsTouch && e.Code == 0) {
+        if (MouseAsTouch && e.Code == 0) {
             const bool touchHeld = mouseFingers_.contains(MouseFingerId);
             if (e.Down != touchHeld &&
                 !ApplyTouch(MouseFingerId, e.Down ? TouchPhase::Began : TouchPhase::Ended, mousePosition_,
@@ -145,17 +145,17 @@ bool InputSystem::Apply(const Event& e) {
 bool InputSystem::ApplyTouch(int fingerId, TouchPhase phase, Vector2 position, bool fromMouse) {
     Touch* t = FindTouch(fingerId);
     if (phase == TouchPhase::Began) {
-        if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+        if (t && t->Phase != TouchPhase::Ended && t->Phase != TouchPhase::Canceled) {
             // A second down of a held finger: read it as a move.
             phase = TouchPhase::Moved;
         } else if (t) {
             return false; // it ended this frame; the new press starts next frame
         } else {
-            if (!multiTouchEnabled && !touches_.empty()) return true; // a second finger is ignored
+            if (!MultiTouchEnabled && !touches_.empty()) return true; // a second finger is ignored
             Touch fresh;
-            fresh.fingerId = fingerId;
-            fresh.position = fresh.rawPosition = position;
-            fresh.phase = TouchPhase::Began;
+            fresh.FingerId = fingerId;
+            fresh.Position = fresh.RawPosition = position;
+            fresh.Phase = TouchPhase::Began;
             touches_.push_back(fresh);
             if (fromMouse) mouseFingers_.insert(fingerId);
             if (!fromMouse && primaryFinger_ < 0) {
@@ -173,17 +173,17 @@ bool InputSystem::ApplyTouch(int fingerId, TouchPhase phase, Vector2 position, b
         return true; // a finger we never saw go down (or ignored): nothing to report
     }
     if (phase == TouchPhase::Moved) {
-        if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return false;
-        t->deltaPosition += position - t->position;
-        t->position = position;
-        if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+        if (t->Phase == TouchPhase::Ended || t->Phase == TouchPhase::Canceled) return false;
+        t->DeltaPosition += position - t->Position;
+        t->Position = position;
+        if (t->Phase == TouchPhase::Stationary) t->Phase = TouchPhase::Moved;
     } else { // Ended or Canceled
-        if (t->phase == TouchPhase::Began || t->phase == TouchPhase::Ended ||
-            t->phase == TouchPhase::Canceled)
+        if (t->Phase == TouchPhase::Began || t->Phase == TouchPhase::Ended ||
+            t->Phase == TouchPhase::Canceled)
             return false;
-        t->deltaPosition += position - t->position;
-        t->position = position;
-        t->phase = phase;
+        t->DeltaPosition += position - t->Position;
+        t->Position = position;
+        t->Phase = phase;
         mouseFingers_.erase(fingerId);
     }
     if (fingerId == primaryFinger_ && !fromMouse) {

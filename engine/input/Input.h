@@ -18,6 +18,9 @@ namespace engine {
 
 class InputSystem : public EngineSystem {
 public:
+    // The current engine's input system, created on first use.
+    static InputSystem& Instance();
+
     // The finger id that the mouse's left button drives when it stands in for a touch.
     static constexpr int MouseFingerId = 0;
     static constexpr int MouseButtonCount = 3;
@@ -26,20 +29,20 @@ public:
     void BeginFrame() override;
 
     // State of the current frame.
-    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<Touch>& Touches() const { return touches_; }
     bool GetKey(KeyCode key) const { return Held(key); }
     bool GetKeyDown(KeyCode key) const { return InRange(key) && keysDown_[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return InRange(key) && keysUp_[Index(key)]; }
-    bool anyKey() const { return keysHeld_.any() || mouseHeld_.any(); }
-    bool anyKeyDown() const { return keysDown_.any() || mouseDown_.any(); }
+    bool AnyKey() const { return keysHeld_.any() || mouseHeld_.any(); }
+    bool AnyKeyDown() const { return keysDown_.any() || mouseDown_.any(); }
     bool GetMouseButton(int b) const { return ValidButton(b) && mouseHeld_[b]; }
     bool GetMouseButtonDown(int b) const { return ValidButton(b) && mouseDown_[b]; }
     bool GetMouseButtonUp(int b) const { return ValidButton(b) && mouseUp_[b]; }
-    Vector2 mousePosition() const { return mousePosition_; }
+    Vector2 MousePosition() const { return mousePosition_; }
 
-    bool multiTouchEnabled = true;
+    bool MultiTouchEnabled = true;
     // The desktop's mouse becomes one touch (finger MouseFingerId) while its left button is held.
-    bool mouseAsTouch = true;
+    bool MouseAsTouch = true;
 
     // Injection, applied at the start of the next frame.
     void InjectKey(KeyCode key, bool down);
@@ -84,38 +87,36 @@ private:
 
 // The current engine's input, as game code reads it.
 struct Input {
-    static InputSystem& System();
-
-    static int touchCount() { return static_cast<int>(System().touches().size()); }
+    static int TouchCount() { return static_cast<int>(InputSystem::Instance().Touches().size()); }
     // The touch at index; an index out of range logs an error and gives a canceled touch with id -1.
     static Touch GetTouch(int index);
-    static bool touchSupported() { return true; }
-    static bool multiTouchEnabled() { return System().multiTouchEnabled; }
-    static void SetMultiTouchEnabled(bool on) { System().multiTouchEnabled = on; }
+    static bool TouchSupported() { return true; }
+    static bool MultiTouchEnabled() { return InputSystem::Instance().MultiTouchEnabled; }
+    static void SetMultiTouchEnabled(bool on) { InputSystem::Instance().MultiTouchEnabled = on; }
 
-    static Vector3 mousePosition() {
-        return Vector3(System().mousePosition().x, System().mousePosition().y, 0);
+    static Vector3 MousePosition() {
+        return Vector3(InputSystem::Instance().MousePosition().x, InputSystem::Instance().MousePosition().y, 0);
     }
-    static bool GetMouseButton(int button) { return System().GetMouseButton(button); }
-    static bool GetMouseButtonDown(int button) { return System().GetMouseButtonDown(button); }
-    static bool GetMouseButtonUp(int button) { return System().GetMouseButtonUp(button); }
+    static bool GetMouseButton(int button) { return InputSystem::Instance().GetMouseButton(button); }
+    static bool GetMouseButtonDown(int button) { return InputSystem::Instance().GetMouseButtonDown(button); }
+    static bool GetMouseButtonUp(int button) { return InputSystem::Instance().GetMouseButtonUp(button); }
 
-    static bool GetKey(KeyCode key) { return System().GetKey(key); }
-    static bool GetKeyDown(KeyCode key) { return System().GetKeyDown(key); }
-    static bool GetKeyUp(KeyCode key) { return System().GetKeyUp(key); }
-    static bool anyKey() { return System().anyKey(); }
-    static bool anyKeyDown() { return System().anyKeyDown(); }
+    static bool GetKey(KeyCode key) { return InputSystem::Instance().GetKey(key); }
+    static bool GetKeyDown(KeyCode key) { return InputSystem::Instance().GetKeyDown(key); }
+    static bool GetKeyUp(KeyCode key) { return InputSystem::Instance().GetKeyUp(key); }
+    static bool AnyKey() { return InputSystem::Instance().AnyKey(); }
+    static bool AnyKeyDown() { return InputSystem::Instance().AnyKeyDown(); }
 
-    static void InjectKey(KeyCode key, bool down) { System().InjectKey(key, down); }
-    static void InjectMousePosition(Vector2 p) { System().InjectMousePosition(p); }
-    static void InjectMouseButton(int button, bool down) { System().InjectMouseButton(button, down); }
+    static void InjectKey(KeyCode key, bool down) { InputSystem::Instance().InjectKey(key, down); }
+    static void InjectMousePosition(Vector2 p) { InputSystem::Instance().InjectMousePosition(p); }
+    static void InjectMouseButton(int button, bool down) { InputSystem::Instance().InjectMouseButton(button, down); }
     // Moves the mouse to p, then presses or releases the left button.
     static void InjectMouse(Vector2 p, bool leftDown) {
-        System().InjectMousePosition(p);
-        System().InjectMouseButton(0, leftDown);
+        InputSystem::Instance().InjectMousePosition(p);
+        InputSystem::Instance().InjectMouseButton(0, leftDown);
     }
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 p) {
-        System().InjectTouch(fingerId, phase, p);
+        InputSystem::Instance().InjectTouch(fingerId, phase, p);
     }
 };
 

@@ -8,15 +8,15 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;
-    Vector2 position;
+    int FingerId = 0;
+    Vector2 Position;
     // Movement since the previous frame's position.
-    Vector2 deltaPosition;
+    Vector2 DeltaPosition;
     // Position where the finger went down.
-    Vector2 rawPosition;
-    float deltaTime = 0.0f;
-    int tapCount = 1;
-    TouchPhase phase = TouchPhase::Began;
+    Vector2 RawPosition;
+    float DeltaTime = 0.0f;
+    int TapCount = 1;
+    TouchPhase Phase = TouchPhase::Began;
 };
 
 } // namespace engine

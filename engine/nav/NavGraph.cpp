@@ -11,8 +11,8 @@
 
 namespace engine {
 
-NavGraph& NavGraph::Current() {
-    return Engine::Current().GetOrAddSystem<NavGraph>();
+NavGraph& NavGraph::Instance() {
+    return Engine::Instance().GetOrAddSystem<NavGraph>();
 }
 
 std::vector<NavInputShape> NavGraph::CollectShapes() const {
@@ -28,15 +28,15 @@ std::vector<NavInputShape> NavGraph::CollectShapes() const {
     }
 
     Physics::SyncTransforms();
-    for (Collider* c : Engine::Current().FindObjectsOfType<Collider>()) {
-        if (!c->IsInWorld() || c->isTrigger()) continue;
-        const int layer = c->gameObject().layer();
+    for (Collider* c : Engine::Instance().FindObjectsOfType<Collider>()) {
+        if (!c->IsInWorld() || c->IsTrigger()) continue;
+        const int layer = c->GetGameObject().Layer();
         const bool isFloor = LayerMask::Contains(walkable, layer);
         if (!isFloor) {
             if (!LayerMask::Contains(settings_.ObstacleLayers, layer)) continue;
             if (dynamic_cast<CharacterController*>(c) || c->GetComponentInParent<PathAgent>()) continue;
         }
-        const ShapeGeometry& g = c->geometry();
+        const ShapeGeometry& g = c->Geometry();
         switch (g.Kind) {
         case ShapeKind::Box: {
             NavInputShape s;

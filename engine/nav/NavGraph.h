@@ -30,10 +30,10 @@ struct NavGraphSettings {
 class NavGraph : public EngineSystem {
 public:
     // The current engine's graph (created, empty, on first use).
-    static NavGraph& Current();
+    static NavGraph& Instance();
 
-    const NavGraphSettings& settings() const { return settings_; }
-    NavGraphSettings& settings() { return settings_; }
+    const NavGraphSettings& Settings() const { return settings_; }
+    NavGraphSettings& Settings() { return settings_; }
     void SetSettings(const NavGraphSettings& s) { settings_ = s; }
 
     // Rebuilds the graph from the colliders in the physics world now, with bounds fitted to the floor they
@@ -45,13 +45,13 @@ public:
     std::vector<NavInputShape> CollectShapes() const;
 
     // The current mesh; null before the first scan or after a failed one.
-    const NavMesh* mesh() const { return mesh_.get(); }
+    const NavMesh* GetMesh() const { return mesh_.get(); }
     bool IsEmpty() const { return !mesh_ || mesh_->IsEmpty(); }
     // Counts scans (also failed ones): agents replan when it changes.
     uint64_t Version() const { return version_; }
     // The volume of the last scan.
-    Bounds bounds() const { return mesh_ ? mesh_->bounds() : Bounds(); }
-    double lastScanMilliseconds() const { return lastScanMs_; }
+    Bounds GetBounds() const { return mesh_ ? mesh_->GetBounds() : Bounds(); }
+    double LastScanMilliseconds() const { return lastScanMs_; }
 
     NavPath FindPath(Vector3 start, Vector3 end) const;
     // Nearest point on the mesh within the query extents.

@@ -161,8 +161,8 @@ Bounds NavInputShape::WorldBounds() const {
             const Vector3 a = Axis[i] * Half[i];
             e = e + Vector3(Mathf::Abs(a.x), Mathf::Abs(a.y), Mathf::Abs(a.z));
         }
-        b.center = Center;
-        b.extents = e;
+        b.Center = Center;
+        b.Extents = e;
     } else {
         const Vector3 r(Radius, Radius, Radius);
         b.SetMinMax(Vector3::Min(P0, P1) - r, Vector3::Max(P0, P1) + r);
@@ -370,9 +370,9 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const
     dtPolyRef endRef = d.Nearest(end, halfExtents, endPos);
     if (!endRef) {
         // A box around the end that holds the whole mesh, wherever the end lies.
-        const Vector3 off = end - bounds_.center;
+        const Vector3 off = end - bounds_.Center;
         const Vector3 whole = Vector3::Max(
-            Vector3(Mathf::Abs(off.x), Mathf::Abs(off.y), Mathf::Abs(off.z)) + bounds_.extents, halfExtents);
+            Vector3(Mathf::Abs(off.x), Mathf::Abs(off.y), Mathf::Abs(off.z)) + bounds_.Extents, halfExtents);
         endRef = d.Nearest(end, whole, endPos);
         if (!endRef) return path;
     }

@@ -74,9 +74,9 @@ public:
     static std::unique_ptr<NavMesh> Build(const std::vector<NavInputShape>& shapes,
                                           const NavBuildSettings& settings, const Bounds* bounds = nullptr);
 
-    const NavBuildSettings& settings() const { return settings_; }
+    const NavBuildSettings& Settings() const { return settings_; }
     // The volume that was voxelised.
-    const Bounds& bounds() const { return bounds_; }
+    const Bounds& GetBounds() const { return bounds_; }
     int PolygonCount() const { return polyCount_; }
     bool IsEmpty() const { return polyCount_ == 0; }
 

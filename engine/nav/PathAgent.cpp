@@ -53,39 +53,39 @@ void PathAgent::OnDisable() {
 }
 
 float PathAgent::HeightTolerance() const {
-    return NavGraph::Current().settings().Build.AgentHeight;
+    return NavGraph::Instance().Settings().Build.AgentHeight;
 }
 
 float PathAgent::ArrivalSlack() const {
-    return NavGraph::Current().settings().Build.AgentRadius + endReachedDistance_;
+    return NavGraph::Instance().Settings().Build.AgentRadius + endReachedDistance_;
 }
 
-bool PathAgent::pathPending() const {
-    return hasDestination_ && (dirty_ || graphVersion_ != NavGraph::Current().Version());
+bool PathAgent::PathPending() const {
+    return hasDestination_ && (dirty_ || graphVersion_ != NavGraph::Instance().Version());
 }
 
-bool PathAgent::reachedEndOfPath() const {
-    if (!hasDestination_ || !planned_ || pathPending()) return false;
-    const Vector3 pos = transform().position();
+bool PathAgent::ReachedEndOfPath() const {
+    if (!hasDestination_ || !planned_ || PathPending()) return false;
+    const Vector3 pos = GetTransform().Position();
     return FlatDistance(pos, pathEnd_) <= endReachedDistance_ &&
            Mathf::Abs(pos.y - pathEnd_.y) <= HeightTolerance();
 }
 
-bool PathAgent::reachedDestination() const {
+bool PathAgent::ReachedDestination() const {
     if (!hasDestination_) return false;
-    const Vector3 pos = transform().position();
+    const Vector3 pos = GetTransform().Position();
     const float tolerance = HeightTolerance();
     if (FlatDistance(pos, destination_) <= endReachedDistance_ &&
         Mathf::Abs(pos.y - destination_.y) <= tolerance)
         return true;
-    return pathStatus_ == NavPathStatus::Complete && reachedEndOfPath() &&
+    return pathStatus_ == NavPathStatus::Complete && ReachedEndOfPath() &&
            FlatDistance(pathEnd_, destination_) <= ArrivalSlack() &&
            Mathf::Abs(pathEnd_.y - destination_.y) <= tolerance;
 }
 
-float PathAgent::remainingDistance() const {
+float PathAgent::RemainingDistance() const {
     if (!hasDestination_) return std::numeric_limits<float>::infinity();
-    const Vector3 pos = transform().position();
+    const Vector3 pos = GetTransform().Position();
     if (dirty_ || !planned_) return Vector3::Distance(pos, destination_);
     if (next_ >= corners_.size()) return FlatDistance(pos, pathEnd_);
     float sum = FlatDistance(pos, corners_[next_]);
@@ -95,11 +95,11 @@ float PathAgent::remainingDistance() const {
 }
 
 void PathAgent::SearchPath() {
-    NavGraph& graph = NavGraph::Current();
-    const Vector3 pos = transform().position();
+    NavGraph& graph = NavGraph::Instance();
+    const Vector3 pos = GetTransform().Position();
     dirty_ = false;
     planned_ = true;
-    plannedAt_ = Time::time();
+    plannedAt_ = Time::GetTime();
     graphVersion_ = graph.Version();
     lastPosition_ = pos;
     hasLastPosition_ = true;
@@ -116,7 +116,7 @@ void PathAgent::SearchPath() {
             loggedFailure_ = true;
             Log::Warning(
                 "PathAgent on \"{}\": no path from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f}){}.",
-                gameObject().name(), pos.x, pos.y, pos.z, destination_.x, destination_.y, destination_.z,
+                GetGameObject().Name(), pos.x, pos.y, pos.z, destination_.x, destination_.y, destination_.z,
                 graph.IsEmpty() ? "; the navigation graph is empty" : "");
         }
         return;
@@ -151,15 +151,15 @@ void PathAgent::Advance(Vector3& position, float step, Vector3& moveDir) {
 
 void PathAgent::Update() {
     if (isStopped_) return;
-    Transform& t = transform();
-    const float dt = Time::deltaTime();
-    Vector3 pos = t.position();
+    Transform& t = GetTransform();
+    const float dt = Time::DeltaTime();
+    Vector3 pos = t.Position();
 
     const bool movedOutside =
         hasLastPosition_ && Vector3::SqrDistance(pos, lastPosition_) > MoveEpsilon * MoveEpsilon;
-    const bool due = repathInterval_ > 0.0f && Time::time() - plannedAt_ >= repathInterval_;
+    const bool due = repathInterval_ > 0.0f && Time::GetTime() - plannedAt_ >= repathInterval_;
     if (hasDestination_ &&
-        (dirty_ || movedOutside || due || !planned_ || graphVersion_ != NavGraph::Current().Version()))
+        (dirty_ || movedOutside || due || !planned_ || graphVersion_ != NavGraph::Instance().Version()))
         SearchPath();
 
     velocity_ = Vector3::Zero();
@@ -172,7 +172,7 @@ void PathAgent::Update() {
 
     if (acceleration_ > 0.0f) {
         speed_ = Mathf::Min(maxSpeed_, speed_ + acceleration_ * dt);
-        speed_ = Mathf::Min(speed_, std::sqrt(2.0f * acceleration_ * remainingDistance()));
+        speed_ = Mathf::Min(speed_, std::sqrt(2.0f * acceleration_ * RemainingDistance()));
     } else {
         speed_ = maxSpeed_;
     }
@@ -181,12 +181,12 @@ void PathAgent::Update() {
     Advance(pos, speed_ * dt, moveDir);
     if (pos != before) t.SetPosition(pos);
     velocity_ = (pos - before) / dt;
-    lastPosition_ = t.position();
+    lastPosition_ = t.Position();
 
     Quaternion facing;
     if (moveDir != Vector3::Zero() && Quaternion::TryLookRotation(moveDir, facing)) {
         if (angularSpeed_ > 0.0f)
-            facing = Quaternion::RotateTowards(t.rotation(), facing, angularSpeed_ * dt);
+            facing = Quaternion::RotateTowards(t.Rotation(), facing, angularSpeed_ * dt);
         t.SetRotation(facing);
     }
 }

@@ -21,45 +21,45 @@ namespace engine {
 class PathAgent : public Component {
 public:
     // The point the agent heads for; a change makes it replan (in its next update while running).
-    Vector3 destination() const { return destination_; }
+    Vector3 Destination() const { return destination_; }
     void SetDestination(Vector3 point);
-    bool hasDestination() const { return hasDestination_; }
+    bool HasDestination() const { return hasDestination_; }
 
-    bool isStopped() const { return isStopped_; }
+    bool IsStopped() const { return isStopped_; }
     void SetIsStopped(bool stopped);
 
-    float maxSpeed() const { return maxSpeed_; }
+    float MaxSpeed() const { return maxSpeed_; }
     void SetMaxSpeed(float speed) { maxSpeed_ = speed < 0.0f ? 0.0f : speed; }
     // Units/s^2; 0 means full speed at once. With a value the agent also brakes before the path's end.
-    float acceleration() const { return acceleration_; }
+    float Acceleration() const { return acceleration_; }
     void SetAcceleration(float a) { acceleration_ = a < 0.0f ? 0.0f : a; }
     // Degrees/s towards the direction of motion; 0 means it faces that way at once.
-    float angularSpeed() const { return angularSpeed_; }
+    float AngularSpeed() const { return angularSpeed_; }
     void SetAngularSpeed(float degreesPerSecond) {
         angularSpeed_ = degreesPerSecond < 0.0f ? 0.0f : degreesPerSecond;
     }
-    float endReachedDistance() const { return endReachedDistance_; }
+    float EndReachedDistance() const { return endReachedDistance_; }
     void SetEndReachedDistance(float d) { endReachedDistance_ = d < 0.0f ? 0.0f : d; }
     // Seconds between replans while running; 0 or less plans only on the events above.
-    float repathInterval() const { return repathInterval_; }
+    float RepathInterval() const { return repathInterval_; }
     void SetRepathInterval(float seconds) { repathInterval_ = seconds; }
 
     // Within endReachedDistance of the destination, or at the end of a complete path whose end is within
     // the agent radius plus that distance of it (a destination just off the mesh by a wall). False without
     // a destination and for an unreachable one.
-    bool reachedDestination() const;
+    bool ReachedDestination() const;
     // At the end of the current path, also when it stops short of an unreachable destination or when no
     // path could be found (the path then ends where the agent stood). False while a replan is pending.
-    bool reachedEndOfPath() const;
+    bool ReachedEndOfPath() const;
     // A destination change, a run after a stop or a rescan has not been planned for yet.
-    bool pathPending() const;
+    bool PathPending() const;
     // Along the rest of the path; straight-line distance to the destination while a plan is pending,
     // infinity without a destination.
-    float remainingDistance() const;
+    float RemainingDistance() const;
     // Movement of the last frame update (zero while stopped).
-    Vector3 velocity() const { return velocity_; }
-    NavPathStatus pathStatus() const { return pathStatus_; }
-    const std::vector<Vector3>& pathCorners() const { return corners_; }
+    Vector3 Velocity() const { return velocity_; }
+    NavPathStatus PathStatus() const { return pathStatus_; }
+    const std::vector<Vector3>& PathCorners() const { return corners_; }
 
     // Plans now from the object's position (normally done in the frame update).
     void SearchPath();

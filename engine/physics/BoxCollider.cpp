@@ -10,7 +10,7 @@ void BoxCollider::SetSize(Vector3 s) {
 }
 
 ShapeGeometry BoxCollider::ComputeGeometry() const {
-    const Vector3 scale = transform().lossyScale();
+    const Vector3 scale = GetTransform().LossyScale();
     ShapeGeometry g = PlacedGeometry();
     g.Half =
         Vector3(Mathf::Abs(size_.x * scale.x), Mathf::Abs(size_.y * scale.y), Mathf::Abs(size_.z * scale.z)) *

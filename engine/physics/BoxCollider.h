@@ -8,7 +8,7 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     BoxCollider() : Collider(ShapeKind::Box) {}
-    Vector3 size() const { return size_; }
+    Vector3 Size() const { return size_; }
     void SetSize(Vector3 s);
 
 protected:

@@ -26,15 +26,15 @@ void CapsuleCollider::SetDirection(int axis) {
 
 ShapeGeometry CapsuleCollider::MakeGeometry(const Transform& t, Vector3 center, float radius, float height,
                                             int direction, bool upright) {
-    const Vector3 s = t.lossyScale();
+    const Vector3 s = t.LossyScale();
     const Vector3 abs(Mathf::Abs(s.x), Mathf::Abs(s.y), Mathf::Abs(s.z));
     ShapeGeometry g;
     g.Kind = ShapeKind::Capsule;
     g.Direction = direction;
     if (upright) {
-        g.Center = t.position() + Vector3::Scale(center, s);
+        g.Center = t.Position() + Vector3::Scale(center, s);
     } else {
-        const Quaternion r = t.rotation();
+        const Quaternion r = t.Rotation();
         g.Center = t.TransformPoint(center);
         g.Axis[0] = r * Vector3::Right();
         g.Axis[1] = r * Vector3::Up();
@@ -50,7 +50,7 @@ ShapeGeometry CapsuleCollider::MakeGeometry(const Transform& t, Vector3 center, 
 }
 
 ShapeGeometry CapsuleCollider::ComputeGeometry() const {
-    return MakeGeometry(transform(), center(), radius_, height_, direction_, false);
+    return MakeGeometry(GetTransform(), Center(), radius_, height_, direction_, false);
 }
 
 } // namespace engine

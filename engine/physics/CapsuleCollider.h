@@ -8,11 +8,11 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     CapsuleCollider() : Collider(ShapeKind::Capsule) {}
-    float radius() const { return radius_; }
+    float Radius() const { return radius_; }
     void SetRadius(float r);
-    float height() const { return height_; }
+    float Height() const { return height_; }
     void SetHeight(float h);
-    int direction() const { return direction_; }
+    int Direction() const { return direction_; }
     void SetDirection(int axis);
 
     // World capsule for a local one on the given transform (shared with the character mover).

@@ -22,18 +22,18 @@ void CharacterController::SetHeight(float h) {
 }
 
 Vector3 CharacterController::ScaledCenterOffset() const {
-    return Vector3::Scale(center(), transform().lossyScale());
+    return Vector3::Scale(Center(), GetTransform().LossyScale());
 }
 
 ShapeGeometry CharacterController::ComputeGeometry() const {
-    return CapsuleCollider::MakeGeometry(transform(), center(), radius_, height_, 1, true);
+    return CapsuleCollider::MakeGeometry(GetTransform(), Center(), radius_, height_, 1, true);
 }
 
 bool CharacterController::Sweep(Vector3 from, Vector3 delta, float& fraction, Vector3& normal) const {
-    const ShapeGeometry& g = geometry();
+    const ShapeGeometry& g = Geometry();
     const btCapsuleShape shape(g.Radius, Vector3::Distance(g.P0, g.P1));
     PhysicsWorld::SweepResult r;
-    if (!world()->Sweep(shape, from, from + delta, Vector3::Up(), this, Physics::AllLayers, r)) return false;
+    if (!World()->Sweep(shape, from, from + delta, Vector3::Up(), this, Physics::AllLayers, r)) return false;
     fraction = r.Fraction;
     normal = r.Normal;
     return true;
@@ -55,9 +55,9 @@ uint32_t CharacterController::Move(Vector3 motion) {
     flags_ = CollidedNone;
     grounded_ = false;
     if (!IsInWorld()) return flags_;
-    world()->SyncForQuery();
+    World()->SyncForQuery();
     const Vector3 offset = ScaledCenterOffset();
-    const Vector3 start = transform().position() + offset;
+    const Vector3 start = GetTransform().Position() + offset;
     const bool sideways = Vector3(motion.x, 0.0f, motion.z).SqrMagnitude() > 1e-12f;
     Vector3 pos = start;
     // A step attempt that ends on something too steep to stand on is undone and the plain move made.
@@ -66,9 +66,9 @@ uint32_t CharacterController::Move(Vector3 motion) {
         TryMove(motion, 0.0f, pos);
     }
 
-    transform().SetPosition(pos - offset);
+    GetTransform().SetPosition(pos - offset);
     SyncNow();
-    const float dt = Engine::Current().deltaTime();
+    const float dt = Engine::Instance().DeltaTime();
     velocity_ = dt > 0 ? (pos - start) / dt : Vector3::Zero();
     return flags_;
 }
@@ -121,7 +121,7 @@ bool CharacterController::TryMove(Vector3 motion, float step, Vector3& pos) {
 }
 
 void CharacterController::SetPosition(Vector3 position) {
-    transform().SetPosition(position);
+    GetTransform().SetPosition(position);
     SyncNow();
 }
 

@@ -14,25 +14,25 @@ class CharacterController : public Collider {
 public:
     CharacterController() : Collider(ShapeKind::Capsule) {}
 
-    float radius() const { return radius_; }
+    float Radius() const { return radius_; }
     void SetRadius(float r);
-    float height() const { return height_; }
+    float Height() const { return height_; }
     void SetHeight(float h);
-    float stepOffset() const { return stepOffset_; }
+    float StepOffset() const { return stepOffset_; }
     void SetStepOffset(float s) { stepOffset_ = s < 0 ? 0 : s; }
     // Steepest ground, in degrees, that counts as floor rather than wall.
-    float slopeLimit() const { return slopeLimit_; }
+    float SlopeLimit() const { return slopeLimit_; }
     void SetSlopeLimit(float degrees) { slopeLimit_ = degrees; }
-    float skinWidth() const { return skinWidth_; }
+    float SkinWidth() const { return skinWidth_; }
     void SetSkinWidth(float s) { skinWidth_ = s < 0.0001f ? 0.0001f : s; }
 
     // Moves by motion, stopping at solid colliders and sliding along them; triggers are passed.
     uint32_t Move(Vector3 motion);
     // Ended the last move standing on something.
-    bool isGrounded() const { return grounded_; }
-    uint32_t collisionFlags() const { return flags_; }
+    bool IsGrounded() const { return grounded_; }
+    uint32_t GetCollisionFlags() const { return flags_; }
     // Actual displacement of the last move divided by the frame time.
-    Vector3 velocity() const { return velocity_; }
+    Vector3 Velocity() const { return velocity_; }
     // Places the object at once, without sweeping (a teleport).
     void SetPosition(Vector3 position);
 

@@ -25,7 +25,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Get().Add(*this);
+    PhysicsWorld::Instance().Add(*this);
 }
 
 void Collider::OnDisable() {
@@ -51,7 +51,7 @@ void Collider::SyncNow() {
     if (inWorld_) world_->Sync(*this, false);
 }
 
-Bounds Collider::bounds() const {
+Bounds Collider::GetBounds() const {
     return (inWorld_ ? geometry_ : ComputeGeometry()).WorldBounds();
 }
 
@@ -67,23 +67,23 @@ bool Collider::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float
     float t = 0;
     Vector3 n;
     if (!geometry_.Raycast(origin, dir, maxDistance, t, n)) return false;
-    hit.distance = t;
-    hit.point = origin + dir * t;
-    hit.normal = n;
-    hit.collider = const_cast<Collider*>(this);
+    hit.Distance = t;
+    hit.Point = origin + dir * t;
+    hit.Normal = n;
+    hit.Collider = const_cast<Collider*>(this);
     return true;
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
+Rigidbody* Collider::AttachedRigidbody() const {
     return rigidbody_.Get();
 }
 
 ShapeGeometry Collider::PlacedGeometry() const {
-    const Transform& t = transform();
-    const Quaternion r = t.rotation();
+    const Transform& t = GetTransform();
+    const Quaternion r = t.Rotation();
     ShapeGeometry g;
     g.Kind = kind_;
-    g.Center = t.TransformPoint(center());
+    g.Center = t.TransformPoint(Center());
     g.Axis[0] = r * Vector3::Right();
     g.Axis[1] = r * Vector3::Up();
     g.Axis[2] = r * Vector3::Forward();

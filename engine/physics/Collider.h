@@ -32,20 +32,20 @@ public:
     ~Collider() override;
 
     // Offset of the shape's centre in the object's local space.
-    Vector3 center() const { return center_; }
+    Vector3 Center() const { return center_; }
     void SetCenter(Vector3 c);
-    bool isTrigger() const { return isTrigger_; }
+    bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
 
-    ShapeKind kind() const { return kind_; }
+    ShapeKind GetKind() const { return kind_; }
     // World-space bounding box (as of the last sync with the transform).
-    Bounds bounds() const;
+    Bounds GetBounds() const;
     // The point of the collider nearest to point; point itself when inside.
     Vector3 ClosestPoint(Vector3 point) const;
     // This collider alone; same rules as Physics::Raycast.
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const;
     // The rigid body that drives this collider, if any.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* AttachedRigidbody() const;
     // In the physics world now (enabled and shown).
     bool IsInWorld() const { return inWorld_; }
 
@@ -53,7 +53,7 @@ public:
     void OnDisable() override;
 
     // World shape as of the last sync (for queries and tests).
-    const ShapeGeometry& geometry() const { return geometry_; }
+    const ShapeGeometry& Geometry() const { return geometry_; }
 
 protected:
     explicit Collider(ShapeKind kind) : kind_(kind) {}
@@ -67,7 +67,7 @@ protected:
     void ShapeChanged();
     // Re-reads the transform now and moves the Bullet object (the mover after each move).
     void SyncNow();
-    PhysicsWorld* world() const { return world_; }
+    PhysicsWorld* World() const { return world_; }
 
 private:
     friend class PhysicsWorld;

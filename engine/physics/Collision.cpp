@@ -6,28 +6,28 @@
 
 namespace engine {
 
-GameObject& Collision::gameObject() const {
-    return collider->gameObject();
+GameObject& Collision::GetGameObject() const {
+    return Collider->GetGameObject();
 }
 
-Transform& Collision::transform() const {
-    return collider->transform();
+Transform& Collision::GetTransform() const {
+    return Collider->GetTransform();
 }
 
-Rigidbody* Collision::rigidbody() const {
-    return collider->attachedRigidbody();
+Rigidbody* Collision::GetRigidbody() const {
+    return Collider->AttachedRigidbody();
 }
 
-GameObject* RaycastHit::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
+GameObject* RaycastHit::GetGameObject() const {
+    return Collider ? &Collider->GetGameObject() : nullptr;
 }
 
-Transform* RaycastHit::transform() const {
-    return collider ? &collider->transform() : nullptr;
+Transform* RaycastHit::GetTransform() const {
+    return Collider ? &Collider->GetTransform() : nullptr;
 }
 
-Rigidbody* RaycastHit::rigidbody() const {
-    return collider ? collider->attachedRigidbody() : nullptr;
+Rigidbody* RaycastHit::GetRigidbody() const {
+    return Collider ? Collider->AttachedRigidbody() : nullptr;
 }
 
 } // namespace engine

@@ -13,26 +13,26 @@ class Rigidbody;
 class Transform;
 
 struct ContactPoint {
-    Vector3 point;
+    Vector3 Point;
     // Points from the other collider towards this one.
-    Vector3 normal;
+    Vector3 Normal;
     // Negative when the shapes overlap.
-    float separation = 0.0f;
-    Collider* thisCollider = nullptr;
-    Collider* otherCollider = nullptr;
+    float Separation = 0.0f;
+    Collider* ThisCollider = nullptr;
+    Collider* OtherCollider = nullptr;
 };
 
 struct Collision {
     // The other collider; valid during the call (also for a collider being destroyed).
-    Collider* collider = nullptr;
+    engine::Collider* Collider = nullptr;
     // Velocity of this side relative to the other.
-    Vector3 relativeVelocity;
+    Vector3 RelativeVelocity;
     // Empty for an exit.
-    std::vector<ContactPoint> contacts;
+    std::vector<ContactPoint> Contacts;
 
-    GameObject& gameObject() const;
-    Transform& transform() const;
-    Rigidbody* rigidbody() const;
+    GameObject& GetGameObject() const;
+    Transform& GetTransform() const;
+    Rigidbody* GetRigidbody() const;
 };
 
 } // namespace engine

@@ -21,7 +21,7 @@ PhysicsWorld& World() {
     static thread_local PhysicsWorld* cached = nullptr;
     static thread_local uint64_t generation = 0;
     if (!cached || generation != Engine::Generation()) {
-        cached = &PhysicsWorld::Get();
+        cached = &PhysicsWorld::Instance();
         generation = Engine::Generation();
     }
     return *cached;
@@ -45,16 +45,16 @@ struct RayCandidates : btBroadphaseRayCallback {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!o->hasContactResponse()) return true; // triggers
         Collider* c = PhysicsWorld::ColliderOf(o);
-        if (!c || !LayerMask::Contains(mask, c->gameObject().layer())) return true;
+        if (!c || !LayerMask::Contains(mask, c->GetGameObject().Layer())) return true;
         float t = 0.0f;
         Vector3 n;
-        if (!c->geometry().Raycast(origin, direction, mode == Mode::Closest ? best : maxDistance, t, n))
+        if (!c->Geometry().Raycast(origin, direction, mode == Mode::Closest ? best : maxDistance, t, n))
             return true;
         if (mode == Mode::All) {
             all.push_back({origin + direction * t, n, t, c});
             return true;
         }
-        if (hit.collider && (t > best || (t == best && c->GetInstanceID() > hit.collider->GetInstanceID())))
+        if (hit.Collider && (t > best || (t == best && c->GetInstanceID() > hit.Collider->GetInstanceID())))
             return true;
         best = t;
         hit = {origin + direction * t, n, t, c};
@@ -111,11 +111,11 @@ void Trace(RayCandidates& rc) {
     PhysicsWorld& w = World();
     w.SyncForQuery();
     if (rc.mode == RayCandidates::Mode::All) {
-        w.broadphase().rayTest(Bt(rc.origin), Bt(rc.origin + rc.direction * rc.maxDistance), rc);
+        w.Broadphase().rayTest(Bt(rc.origin), Bt(rc.origin + rc.direction * rc.maxDistance), rc);
         return;
     }
     static thread_local std::vector<const btDbvtNode*> stack;
-    auto& tree = static_cast<btDbvtBroadphase&>(w.broadphase());
+    auto& tree = static_cast<btDbvtBroadphase&>(w.Broadphase());
     WalkTree(tree.m_sets[0].m_root, rc, stack);
     WalkTree(tree.m_sets[1].m_root, rc, stack);
 }
@@ -127,16 +127,16 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     if (!PrepareRay(direction, maxDistance) || layerMask == 0) return false;
     RayCandidates rc(origin, direction, maxDistance, layerMask, RayCandidates::Mode::Closest);
     Trace(rc);
-    if (!rc.hit.collider) return false;
+    if (!rc.hit.Collider) return false;
     hit = rc.hit;
     return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask) {
+bool Physics::RaycastAny(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask) {
     if (!PrepareRay(direction, maxDistance) || layerMask == 0) return false;
     RayCandidates rc(origin, direction, maxDistance, layerMask, RayCandidates::Mode::Any);
     Trace(rc);
-    return rc.hit.collider != nullptr;
+    return rc.hit.Collider != nullptr;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -145,8 +145,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     RayCandidates rc(origin, direction, maxDistance, layerMask, RayCandidates::Mode::All);
     Trace(rc);
     std::sort(rc.all.begin(), rc.all.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+        if (a.Distance != b.Distance) return a.Distance < b.Distance;
+        return a.Collider->GetInstanceID() < b.Collider->GetInstanceID();
     });
     return std::move(rc.all);
 }
@@ -158,8 +158,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (!triggers && !o->hasContactResponse()) return true;
             Collider* c = PhysicsWorld::ColliderOf(o);
-            if (c && LayerMask::Contains(mask, c->gameObject().layer()) &&
-                c->geometry().OverlapsSphere(center, radius))
+            if (c && LayerMask::Contains(mask, c->GetGameObject().Layer()) &&
+                c->Geometry().OverlapsSphere(center, radius))
                 out.push_back(c);
             return true;
         }
@@ -177,7 +177,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
     PhysicsWorld& w = World();
     w.SyncForQuery();
     const Vector3 r(radius, radius, radius);
-    w.broadphase().aabbTest(Bt(center - r), Bt(center + r), collect);
+    w.Broadphase().aabbTest(Bt(center - r), Bt(center + r), collect);
     std::sort(collect.out.begin(), collect.out.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return std::move(collect.out);
@@ -197,10 +197,10 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
     PhysicsWorld::SweepResult r;
     if (!w.Sweep(shape, mid, mid + direction * maxDistance, point2 - point1, nullptr, layerMask, r))
         return false;
-    hit.collider = r.Hit;
-    hit.point = r.Point;
-    hit.normal = r.Normal;
-    hit.distance = r.Fraction * maxDistance;
+    hit.Collider = r.Hit;
+    hit.Point = r.Point;
+    hit.Normal = r.Normal;
+    hit.Distance = r.Fraction * maxDistance;
     return true;
 }
 
@@ -213,8 +213,8 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return !World().LayersCollide(a, b);
 }
 
-Vector3 Physics::gravity() {
-    return World().gravity();
+Vector3 Physics::Gravity() {
+    return World().Gravity();
 }
 
 void Physics::SetGravity(Vector3 g) {

@@ -16,15 +16,15 @@ class Rigidbody;
 class Transform;
 
 struct RaycastHit {
-    Vector3 point;
-    Vector3 normal;
-    float distance = 0.0f;
+    Vector3 Point;
+    Vector3 Normal;
+    float Distance = 0.0f;
     // Valid for the rest of the frame.
-    Collider* collider = nullptr;
+    engine::Collider* Collider = nullptr;
 
-    GameObject* gameObject() const;
-    Transform* transform() const;
-    Rigidbody* rigidbody() const;
+    GameObject* GetGameObject() const;
+    Transform* GetTransform() const;
+    Rigidbody* GetRigidbody() const;
 };
 
 class Physics {
@@ -37,12 +37,8 @@ public:
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = MaxRayLength,
                         uint32_t layerMask = AllLayers);
     // Any such hit (cheaper: stops at the first one found).
-    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = MaxRayLength,
-                        uint32_t layerMask = AllLayers);
     static bool RaycastAny(Vector3 origin, Vector3 direction, float maxDistance = MaxRayLength,
-                           uint32_t layerMask = AllLayers) {
-        return Raycast(origin, direction, maxDistance, layerMask);
-    }
+                           uint32_t layerMask = AllLayers);
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
                                               float maxDistance = MaxRayLength,
@@ -65,7 +61,7 @@ public:
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
 
-    static Vector3 gravity();
+    static Vector3 Gravity();
     static void SetGravity(Vector3 g);
 
     // Pushes every transform change to the world now (queries do this for moving colliders).

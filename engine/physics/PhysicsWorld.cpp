@@ -38,8 +38,8 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
         const Collider* a = PhysicsWorld::ColliderOf(o0);
         const Collider* b = PhysicsWorld::ColliderOf(o1);
         if (!a || !b) return false;
-        if (&a->gameObject() == &b->gameObject()) return false;
-        return world.LayersCollide(a->gameObject().layer(), b->gameObject().layer());
+        if (&a->GetGameObject() == &b->GetGameObject()) return false;
+        return world.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer());
     }
     const PhysicsWorld& world;
 };
@@ -66,8 +66,8 @@ PhysicsWorld::~PhysicsWorld() {
         Remove(*colliders_.back());
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
-    return Engine::Current().GetOrAddSystem<PhysicsWorld>();
+PhysicsWorld& PhysicsWorld::Instance() {
+    return Engine::Instance().GetOrAddSystem<PhysicsWorld>();
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o) {
@@ -142,11 +142,11 @@ void PhysicsWorld::CreateBulletObject(Collider& c) {
     Rigidbody* rb = c.rigidbody_.Get();
     if (rb && !c.AlwaysKinematic()) {
         btVector3 inertia(0, 0, 0);
-        const float mass = rb->isKinematic() ? 0.0f : std::max(rb->mass(), 1e-4f);
+        const float mass = rb->IsKinematic() ? 0.0f : std::max(rb->Mass(), 1e-4f);
         if (mass > 0) c.shape_->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, c.shape_.get(), inertia);
         c.object_.reset(new btRigidBody(info));
-        c.dynamic_ = !rb->isKinematic();
+        c.dynamic_ = !rb->IsKinematic();
     } else {
         c.object_.reset(new btCollisionObject());
         c.object_->setCollisionShape(c.shape_.get());
@@ -183,7 +183,7 @@ void PhysicsWorld::InsertBulletObject(Collider& c) {
         world_->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         if (kinematic) o->setActivationState(DISABLE_DEACTIVATION);
     }
-    c.syncedLayer_ = c.gameObject().layer();
+    c.syncedLayer_ = c.GetGameObject().Layer();
     if (kinematic || c.dynamic_) AddMobile(c);
 }
 
@@ -210,7 +210,7 @@ void PhysicsWorld::RemoveMobile(Collider& c) {
 void PhysicsWorld::Add(Collider& c) {
     if (c.inWorld_) return;
     if (!c.rigidbody_.Get() && !c.AlwaysKinematic()) {
-        auto* rb = c.gameObject().GetComponent<Rigidbody>();
+        auto* rb = c.GetGameObject().GetComponent<Rigidbody>();
         if (rb && (!rb->collider_.Get() || rb->collider_.Is(&c))) {
             rb->collider_ = &c;
             c.rigidbody_ = rb;
@@ -220,7 +220,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.world_ = this;
     c.fresh_ = true;
     CreateBulletObject(c);
-    c.syncedVersion_ = c.transform().Version();
+    c.syncedVersion_ = c.GetTransform().Version();
     c.inWorld_ = true;
     c.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
@@ -240,9 +240,9 @@ void PhysicsWorld::Rebuild(Collider& c) {
     RemoveBulletObject(c);
     CreateBulletObject(c);
     c.moved_ = moved;
-    c.syncedVersion_ = c.transform().Version();
+    c.syncedVersion_ = c.GetTransform().Version();
     InsertBulletObject(c);
-    if (auto* body = btRigidBody::upcast(c.object_.get()); body && rb && !rb->isKinematic()) {
+    if (auto* body = btRigidBody::upcast(c.object_.get()); body && rb && !rb->IsKinematic()) {
         body->setLinearVelocity(Bt(v));
         body->setAngularVelocity(Bt(w));
     }
@@ -260,7 +260,7 @@ void PhysicsWorld::Remove(Collider& c) {
     c.inWorld_ = false;
 
     // A collider switched off on a shown object hears its exits too; a hidden or dying one does not.
-    const bool toSelf = !shuttingDown_ && c.gameObject().activeInHierarchy() && !c.enabled() && c.IsAlive();
+    const bool toSelf = !shuttingDown_ && c.GetGameObject().ActiveInHierarchy() && !c.Enabled() && c.IsAlive();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = it->second;
         if (p.A != &c && p.B != &c) {
@@ -291,8 +291,8 @@ void PhysicsWorld::Remove(Collider& c) {
 
 void PhysicsWorld::Sync(Collider& c, bool force) {
     if (!c.inWorld_) return;
-    const uint64_t version = c.transform().Version();
-    const int layer = c.gameObject().layer();
+    const uint64_t version = c.GetTransform().Version();
+    const int layer = c.GetGameObject().Layer();
     if (layer != c.syncedLayer_) {
         c.syncedVersion_ = version;
         Rebuild(c);
@@ -331,7 +331,7 @@ void PhysicsWorld::Sync(Collider& c, bool force) {
 }
 
 void PhysicsWorld::SyncAll() {
-    if (Engine::HasCurrent()) syncedFrame_ = Engine::Current().frameCount();
+    if (Engine::HasInstance()) syncedFrame_ = Engine::Instance().FrameCount();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Sync(*colliders_[i], false);
         colliders_[i]->fresh_ = false;
@@ -339,7 +339,7 @@ void PhysicsWorld::SyncAll() {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    if (Engine::Current().frameCount() != syncedFrame_) {
+    if (Engine::Instance().FrameCount() != syncedFrame_) {
         SyncAll();
         return;
     }
@@ -357,8 +357,8 @@ void PhysicsWorld::WriteBackDynamics() {
         const btQuaternion q = t.getRotation();
         // The body sits at the shape's centre; the object is offset from it by the collider's centre.
         const Quaternion rot(q.x(), q.y(), q.z(), q.w());
-        Transform& tr = c.transform();
-        const Vector3 offset = rot * Vector3::Scale(c.center(), tr.lossyScale());
+        Transform& tr = c.GetTransform();
+        const Vector3 offset = rot * Vector3::Scale(c.Center(), tr.LossyScale());
         tr.SetPositionAndRotation(FromBt(t.getOrigin()) - offset, rot);
         c.syncedVersion_ = tr.Version();
         c.geometry_ = c.ComputeGeometry();
@@ -380,9 +380,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const Collider* c = PhysicsWorld::ColliderOf(o);
         if (!c || c == self || !o->hasContactResponse()) return false;
-        const int layer = c->gameObject().layer();
+        const int layer = c->GetGameObject().Layer();
         if (!((mask >> layer) & 1u)) return false;
-        return !self || world.LayersCollide(self->gameObject().layer(), layer);
+        return !self || world.LayersCollide(self->GetGameObject().Layer(), layer);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -447,7 +447,7 @@ void PhysicsWorld::FindContacts() {
         Collider* a = ColliderOf(m->getBody0());
         Collider* b = ColliderOf(m->getBody1());
         if (!a || !b || !a->inWorld_ || !b->inWorld_) continue;
-        if (!LayersCollide(a->gameObject().layer(), b->gameObject().layer())) continue;
+        if (!LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer())) continue;
         const bool trigger =
             (a->isTrigger_ && !a->AlwaysKinematic()) || (b->isTrigger_ && !b->AlwaysKinematic());
         const float offset = trigger ? TriggerOffset : ContactOffset;
@@ -487,11 +487,11 @@ void PhysicsWorld::FindContacts() {
                     // Bullet's normal points from body1 towards body0.
                     const Vector3 n = FromBt(pt.m_normalWorldOnB);
                     ContactPoint cp;
-                    cp.point = FromBt(swapped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
-                    cp.normal = swapped ? -n : n;
-                    cp.separation = pt.getDistance();
-                    cp.thisCollider = a;
-                    cp.otherCollider = b;
+                    cp.Point = FromBt(swapped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+                    cp.Normal = swapped ? -n : n;
+                    cp.Separation = pt.getDistance();
+                    cp.ThisCollider = a;
+                    cp.OtherCollider = b;
                     e.Contacts.push_back(cp);
                 }
             }
@@ -537,8 +537,8 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other, bool selfIsA) {
-    GameObject& go = self.gameObject();
-    if (!go.IsAlive() || !go.activeInHierarchy()) return;
+    GameObject& go = self.GetGameObject();
+    if (!go.IsAlive() || !go.ActiveInHierarchy()) return;
     std::vector<Handle<Component>> targets;
     targets.reserve(go.Components().size());
     for (const auto& comp : go.Components())
@@ -546,13 +546,13 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other, bool
     Collision collision;
     const bool isCollision = e.Kind == EventKind::CollisionEnter || e.Kind == EventKind::CollisionExit;
     if (isCollision) {
-        collision.collider = &other;
-        collision.relativeVelocity = selfIsA ? e.RelativeVelocity : -e.RelativeVelocity;
-        collision.contacts = e.Contacts;
+        collision.Collider = &other;
+        collision.RelativeVelocity = selfIsA ? e.RelativeVelocity : -e.RelativeVelocity;
+        collision.Contacts = e.Contacts;
         if (!selfIsA)
-            for (ContactPoint& cp : collision.contacts) {
-                cp.normal = -cp.normal;
-                std::swap(cp.thisCollider, cp.otherCollider);
+            for (ContactPoint& cp : collision.Contacts) {
+                cp.Normal = -cp.Normal;
+                std::swap(cp.ThisCollider, cp.OtherCollider);
             }
     }
     for (auto& h : targets) {
@@ -577,12 +577,12 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other, bool
                 break;
             }
         } catch (const std::exception& ex) {
-            Log::Error("Contact handler of {} failed: {}", go.name(), ex.what());
+            Log::Error("Contact handler of {} failed: {}", go.Name(), ex.what());
         } catch (...) {
-            Log::Error("Contact handler of {} failed", go.name());
+            Log::Error("Contact handler of {} failed", go.Name());
         }
         // A handler that hid the object ends delivery to it.
-        if (!go.IsAlive() || !go.activeInHierarchy()) break;
+        if (!go.IsAlive() || !go.ActiveInHierarchy()) break;
     }
 }
 

@@ -33,13 +33,13 @@ public:
     ~PhysicsWorld() override;
 
     // The current engine's world (created on first use).
-    static PhysicsWorld& Get();
+    static PhysicsWorld& Instance();
 
     int Priority() const override { return -100; }
     void FixedStep(float dt) override;
     void OnShutdown() override;
 
-    Vector3 gravity() const { return gravity_; }
+    Vector3 Gravity() const { return gravity_; }
     void SetGravity(Vector3 g);
 
     bool LayersCollide(int a, int b) const { return (collideMask_[a & 31] >> (b & 31)) & 1u; }
@@ -50,8 +50,8 @@ public:
     void SyncAll();
 
     // Bullet's own world, for tools and the benchmark's comparison.
-    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
-    btBroadphaseInterface& broadphase() { return *broadphase_; }
+    btDiscreteDynamicsWorld& BulletWorld() { return *world_; }
+    btBroadphaseInterface& Broadphase() { return *broadphase_; }
     size_t ColliderCount() const { return colliderCount_; }
 
     // Used by the colliders and rigid bodies.

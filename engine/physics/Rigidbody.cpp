@@ -18,17 +18,17 @@ Vector3 FromBt(const btVector3& v) {
 
 } // namespace
 
-Collider* Rigidbody::collider() const {
+Collider* Rigidbody::GetCollider() const {
     return collider_.Get();
 }
 
-btRigidBody* Rigidbody::body() const {
-    Collider* c = collider();
+btRigidBody* Rigidbody::Body() const {
+    Collider* c = GetCollider();
     return c && c->inWorld_ ? btRigidBody::upcast(c->object_.get()) : nullptr;
 }
 
 void Rigidbody::Awake() {
-    Collider* c = gameObject().GetComponent<Collider>();
+    Collider* c = GetGameObject().GetComponent<Collider>();
     if (!c) return;
     collider_ = c;
     c->rigidbody_ = this;
@@ -36,7 +36,7 @@ void Rigidbody::Awake() {
 }
 
 void Rigidbody::OnDestroy() {
-    Collider* c = collider();
+    Collider* c = GetCollider();
     if (!c) return;
     c->rigidbody_.Reset();
     collider_.Reset();
@@ -44,10 +44,10 @@ void Rigidbody::OnDestroy() {
 }
 
 void Rigidbody::Apply() {
-    btRigidBody* b = body();
+    btRigidBody* b = Body();
     if (!b) return;
-    Collider* c = collider();
-    const Vector3 g = useGravity_ && !isKinematic_ ? c->world_->gravity() : Vector3::Zero();
+    Collider* c = GetCollider();
+    const Vector3 g = useGravity_ && !isKinematic_ ? c->world_->Gravity() : Vector3::Zero();
     b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b->setGravity(Bt(g));
     b->setDamping(drag_ < 0   ? 0
@@ -74,21 +74,21 @@ void Rigidbody::Apply() {
 
 void Rigidbody::SetMass(float m) {
     mass_ = m > 1e-4f ? m : 1e-4f;
-    if (Collider* c = collider(); c && c->inWorld_) c->world_->Rebuild(*c);
+    if (Collider* c = GetCollider(); c && c->inWorld_) c->world_->Rebuild(*c);
 }
 
 void Rigidbody::SetUseGravity(bool on) {
     useGravity_ = on;
     Apply();
-    if (btRigidBody* b = body(); b && on) b->activate(true);
+    if (btRigidBody* b = Body(); b && on) b->activate(true);
 }
 
 void Rigidbody::SetIsKinematic(bool on) {
     if (isKinematic_ == on) return;
     isKinematic_ = on;
     if (on) pendingVelocity_ = pendingAngularVelocity_ = Vector3::Zero();
-    if (Collider* c = collider(); c && c->inWorld_) c->world_->Rebuild(*c);
-    if (btRigidBody* b = body(); b && !on) b->activate(true);
+    if (Collider* c = GetCollider(); c && c->inWorld_) c->world_->Rebuild(*c);
+    if (btRigidBody* b = Body(); b && !on) b->activate(true);
 }
 
 void Rigidbody::SetDrag(float d) {
@@ -106,14 +106,14 @@ void Rigidbody::SetConstraints(uint32_t c) {
     Apply();
 }
 
-Vector3 Rigidbody::velocity() const {
-    btRigidBody* b = body();
+Vector3 Rigidbody::Velocity() const {
+    btRigidBody* b = Body();
     return b ? FromBt(b->getLinearVelocity()) : pendingVelocity_;
 }
 
 void Rigidbody::SetVelocity(Vector3 v) {
     if (isKinematic_) return;
-    if (btRigidBody* b = body()) {
+    if (btRigidBody* b = Body()) {
         b->setLinearVelocity(Bt(v) * b->getLinearFactor());
         b->activate(true);
     } else {
@@ -121,14 +121,14 @@ void Rigidbody::SetVelocity(Vector3 v) {
     }
 }
 
-Vector3 Rigidbody::angularVelocity() const {
-    btRigidBody* b = body();
+Vector3 Rigidbody::AngularVelocity() const {
+    btRigidBody* b = Body();
     return b ? FromBt(b->getAngularVelocity()) : pendingAngularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
     if (isKinematic_) return;
-    if (btRigidBody* b = body()) {
+    if (btRigidBody* b = Body()) {
         b->setAngularVelocity(Bt(w) * b->getAngularFactor());
         b->activate(true);
     } else {
@@ -136,14 +136,14 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
     }
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const {
-    if (btRigidBody* b = body()) return FromBt(b->getCenterOfMassPosition());
-    Collider* c = collider();
-    return c ? c->bounds().center : transform().position();
+Vector3 Rigidbody::WorldCenterOfMass() const {
+    if (btRigidBody* b = Body()) return FromBt(b->getCenterOfMassPosition());
+    Collider* c = GetCollider();
+    return c ? c->GetBounds().Center : GetTransform().Position();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    btRigidBody* b = body();
+    btRigidBody* b = Body();
     if (!b || isKinematic_) return;
     b->activate(true);
     switch (mode) {
@@ -163,7 +163,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    btRigidBody* b = body();
+    btRigidBody* b = Body();
     if (!b || isKinematic_) return;
     b->activate(true);
     switch (mode) {
@@ -183,7 +183,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
-    btRigidBody* b = body();
+    btRigidBody* b = Body();
     if (!b || isKinematic_) return;
     b->activate(true);
     const btVector3 rel = Bt(position) - b->getCenterOfMassPosition();
@@ -204,16 +204,16 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 }
 
 bool Rigidbody::IsSleeping() const {
-    btRigidBody* b = body();
+    btRigidBody* b = Body();
     return b && !isKinematic_ && b->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* b = body(); b && !isKinematic_) b->activate(true);
+    if (btRigidBody* b = Body(); b && !isKinematic_) b->activate(true);
 }
 
 void Rigidbody::Sleep() {
-    btRigidBody* b = body();
+    btRigidBody* b = Body();
     if (!b || isKinematic_) return;
     b->setLinearVelocity(btVector3(0, 0, 0));
     b->setAngularVelocity(btVector3(0, 0, 0));

@@ -31,25 +31,25 @@ enum RigidbodyConstraints : uint32_t {
 
 class Rigidbody : public Component {
 public:
-    float mass() const { return mass_; }
+    float Mass() const { return mass_; }
     void SetMass(float m);
-    bool useGravity() const { return useGravity_; }
+    bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool on);
-    bool isKinematic() const { return isKinematic_; }
+    bool IsKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool on);
-    float drag() const { return drag_; }
+    float Drag() const { return drag_; }
     void SetDrag(float d);
-    float angularDrag() const { return angularDrag_; }
+    float AngularDrag() const { return angularDrag_; }
     void SetAngularDrag(float d);
-    uint32_t constraints() const { return constraints_; }
+    uint32_t Constraints() const { return constraints_; }
     void SetConstraints(uint32_t c);
 
-    Vector3 velocity() const;
+    Vector3 Velocity() const;
     void SetVelocity(Vector3 v);
     // Radians per second.
-    Vector3 angularVelocity() const;
+    Vector3 AngularVelocity() const;
     void SetAngularVelocity(Vector3 w);
-    Vector3 worldCenterOfMass() const;
+    Vector3 WorldCenterOfMass() const;
 
     // Forces apply over the next fixed step; impulses and velocity changes at once.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -64,12 +64,12 @@ public:
     void OnDestroy() override;
 
     // The Bullet body while the collider is in the world.
-    btRigidBody* body() const;
+    btRigidBody* Body() const;
 
 private:
     friend class PhysicsWorld;
     friend class Collider;
-    Collider* collider() const;
+    Collider* GetCollider() const;
     // Copies the settings onto the Bullet body (after creation or a change).
     void Apply();
 

@@ -31,19 +31,19 @@ Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 
 Bounds ShapeGeometry::WorldBounds() const {
     Bounds b;
-    b.center = Center;
+    b.Center = Center;
     switch (Kind) {
     case ShapeKind::Box:
         for (int i = 0; i < 3; ++i)
-            b.extents[i] = Mathf::Abs(Axis[0][i]) * Half.x + Mathf::Abs(Axis[1][i]) * Half.y +
+            b.Extents[i] = Mathf::Abs(Axis[0][i]) * Half.x + Mathf::Abs(Axis[1][i]) * Half.y +
                            Mathf::Abs(Axis[2][i]) * Half.z;
         break;
     case ShapeKind::Sphere:
-        b.extents = Vector3(Radius, Radius, Radius);
+        b.Extents = Vector3(Radius, Radius, Radius);
         break;
     case ShapeKind::Capsule: {
         const Vector3 h = (P1 - P0) * 0.5f;
-        b.extents = Vector3(Mathf::Abs(h.x) + Radius, Mathf::Abs(h.y) + Radius, Mathf::Abs(h.z) + Radius);
+        b.Extents = Vector3(Mathf::Abs(h.x) + Radius, Mathf::Abs(h.y) + Radius, Mathf::Abs(h.z) + Radius);
         break;
     }
     }

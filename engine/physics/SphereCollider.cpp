@@ -10,7 +10,7 @@ void SphereCollider::SetRadius(float r) {
 }
 
 ShapeGeometry SphereCollider::ComputeGeometry() const {
-    const Vector3 s = transform().lossyScale();
+    const Vector3 s = GetTransform().LossyScale();
     ShapeGeometry g = PlacedGeometry();
     g.Radius = radius_ * Mathf::Max(Mathf::Abs(s.x), Mathf::Max(Mathf::Abs(s.y), Mathf::Abs(s.z)));
     return g;

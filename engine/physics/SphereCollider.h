@@ -8,7 +8,7 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     SphereCollider() : Collider(ShapeKind::Sphere) {}
-    float radius() const { return radius_; }
+    float Radius() const { return radius_; }
     void SetRadius(float r);
 
 protected:

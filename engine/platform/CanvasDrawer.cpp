@@ -23,30 +23,30 @@ SDL_Color Modulate(Color32 c, Color m) {
 } // namespace
 
 bool CanvasDrawer::Mapping::Map(Vector3 local, SDL_FPoint& out) const {
-    const Vector3 w = localToWorld.MultiplyPoint3x4(local);
-    if (!throughCamera) {
-        out = {w.x, screenHeight - w.y};
+    const Vector3 w = LocalToWorld.MultiplyPoint3x4(local);
+    if (!ThroughCamera) {
+        out = {w.x, ScreenHeight - w.y};
         return true;
     }
     float depth = 0;
-    return view.Project(w, out, depth);
+    return View.Project(w, out, depth);
 }
 
 void CanvasDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
                         const std::vector<UISystem::DrawEntry>& list, int screenHeight) {
     drawn_ = 0;
     for (const UISystem::DrawEntry& e : list) {
-        Graphic* g = e.graphic;
-        if (!g || !g->isActiveAndEnabled()) continue;
+        Graphic* g = e.Graphic;
+        if (!g || !g->IsActiveAndEnabled()) continue;
         const Color multiplier = g->DrawMultiplier();
         if (multiplier.a <= 0.0f) continue;
         Mapping map;
-        map.localToWorld = g->transform().localToWorldMatrix();
-        map.screenHeight = static_cast<float>(screenHeight);
-        const Canvas* canvas = g->canvas();
+        map.LocalToWorld = g->GetTransform().LocalToWorldMatrix();
+        map.ScreenHeight = static_cast<float>(screenHeight);
+        const Canvas* canvas = g->GetCanvas();
         if (const Camera* cam = canvas ? canvas->EventCamera() : nullptr) {
-            map.throughCamera = true;
-            map.view = ViewProjection::Of(*cam, screenHeight);
+            map.ThroughCamera = true;
+            map.View = ViewProjection::Of(*cam, screenHeight);
         }
         if (auto* t = dynamic_cast<Text*>(g))
             DrawText(renderer, text, *t, map, multiplier);
@@ -58,21 +58,21 @@ void CanvasDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, TextRend
 
 void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Graphic& g, const Mapping& map,
                             Color multiplier) {
-    const UIMesh& mesh = g.mesh();
-    if (mesh.vertices.empty() || mesh.indices.empty()) return;
-    SDL_Texture* tex = textures.Get(g.mainTexture());
-    verts_.resize(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const UIVertex& v = mesh.vertices[i];
-        if (!map.Map(v.position, verts_[i].position)) return;
-        verts_[i].color = Modulate(v.color, multiplier);
+    const UIMesh& mesh = g.GetMesh();
+    if (mesh.Vertices.empty() || mesh.Indices.empty()) return;
+    SDL_Texture* tex = textures.Get(g.MainTexture());
+    verts_.resize(mesh.Vertices.size());
+    for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+        const UIVertex& v = mesh.Vertices[i];
+        if (!map.Map(v.Position, verts_[i].position)) return;
+        verts_[i].color = Modulate(v.Color, multiplier);
         // Texture rows start at the bottom.
-        verts_[i].tex_coord = {v.uv0.x, 1.0f - v.uv0.y};
+        verts_[i].tex_coord = {v.Uv0.x, 1.0f - v.Uv0.y};
     }
     indices_.clear();
     const int n = static_cast<int>(verts_.size());
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const int a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
         indices_.insert(indices_.end(), {a, b, c});
     }
@@ -81,37 +81,37 @@ void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Grap
 
 void CanvasDrawer::DrawText(SDL_Renderer* renderer, TextRenderer& text, Text& t, const Mapping& map,
                             Color multiplier) {
-    if (t.text().empty() || t.fontSize() <= 0) return;
+    if (t.GetText().empty() || t.FontSize() <= 0) return;
     // Pixels per local unit, from how long the local x axis comes out on screen.
     SDL_FPoint o, x1;
     if (!map.Map(Vector3::Zero(), o) || !map.Map(Vector3::Right(), x1)) return;
     const float scale = std::hypot(x1.x - o.x, x1.y - o.y);
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(t.fontSize()) * scale));
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(t.FontSize()) * scale));
     if (pixelSize < 1 || scale <= 0) return;
-    const TextStyle& style = t.style();
-    const std::string content = t.richText ? TextRenderer::StripRichText(t.text()) : t.text();
+    const TextStyle& style = t.Style();
+    const std::string content = t.RichText ? TextRenderer::StripRichText(t.GetText()) : t.GetText();
     const Rect rect = t.GetPixelAdjustedRect();
-    const bool wrap = t.horizontalOverflow == Text::HorizontalWrapMode::Wrap;
+    const bool wrap = t.HorizontalOverflow == Text::HorizontalWrapMode::Wrap;
     std::vector<std::string> lines =
-        text.Layout(content, pixelSize, style.bold, wrap ? rect.width * scale : 0.0f);
-    const float lineH = static_cast<float>(text.LineHeight(pixelSize, style.bold, style.lineSpacing)) / scale;
-    if (t.verticalOverflow == Text::VerticalWrapMode::Truncate && lineH > 0) {
+        text.Layout(content, pixelSize, style.Bold, wrap ? rect.Width * scale : 0.0f);
+    const float lineH = static_cast<float>(text.LineHeight(pixelSize, style.Bold, style.LineSpacing)) / scale;
+    if (t.VerticalOverflow == Text::VerticalWrapMode::Truncate && lineH > 0) {
         // Lines that do not fit are dropped, but the first always shows.
-        const size_t fit = static_cast<size_t>(std::max(1.0f, std::floor((rect.height + 0.01f) / lineH)));
+        const size_t fit = static_cast<size_t>(std::max(1.0f, std::floor((rect.Height + 0.01f) / lineH)));
         if (lines.size() > fit) lines.resize(fit);
     }
-    const int a = static_cast<int>(t.alignment());
+    const int a = static_cast<int>(t.Alignment());
     const float fx = static_cast<float>(a % 3) * 0.5f;
     const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;
     const float blockH = lineH * static_cast<float>(lines.size());
-    const float top = rect.y + (rect.height - blockH) * fy + blockH;
-    const Color c = t.color() * multiplier;
+    const float top = rect.y + (rect.Height - blockH) * fy + blockH;
+    const Color c = t.GetColor() * multiplier;
     const SDL_Color colour = Modulate(Color32{255, 255, 255, 255}, c);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const TextRenderer::Line& line = text.Render(lines[i], pixelSize, style.bold);
+        const TextRenderer::Line& line = text.Render(lines[i], pixelSize, style.Bold);
         if (!line.Texture) continue;
         const float w = static_cast<float>(line.Width) / scale, h = static_cast<float>(line.Height) / scale;
-        const float x = rect.x + (rect.width - w) * fx;
+        const float x = rect.x + (rect.Width - w) * fx;
         const float lineTop = top - lineH * static_cast<float>(i) - (lineH - h) * 0.5f;
         SDL_Vertex v[4];
         const Vector3 corners[4] = {

@@ -25,15 +25,15 @@ public:
     void Draw(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
               const std::vector<UISystem::DrawEntry>& list, int screenHeight);
     // Graphics drawn in the last Draw.
-    int lastGraphicCount() const { return drawn_; }
+    int LastGraphicCount() const { return drawn_; }
 
 private:
     // Maps a point of the graphic's local space to frame pixels; false when it cannot be seen.
     struct Mapping {
-        Matrix4x4 localToWorld;
-        bool throughCamera = false; // otherwise an overlay: world units are screen pixels
-        ViewProjection view;
-        float screenHeight = 0;
+        Matrix4x4 LocalToWorld;
+        bool ThroughCamera = false; // otherwise an overlay: world units are screen pixels
+        ViewProjection View;
+        float ScreenHeight = 0;
         bool Map(Vector3 local, SDL_FPoint& out) const;
     };
     void DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Graphic& g, const Mapping& map,

@@ -39,12 +39,12 @@ DrawTarget::~DrawTarget() {
 FrameImage DrawTarget::Capture() const {
     FrameImage image;
     if (!surface_) return image;
-    image.width = width_;
-    image.height = height_;
-    image.rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    image.Width = width_;
+    image.Height = height_;
+    image.Rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     SDL_LockSurface(surface_);
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * static_cast<size_t>(width_) * 4],
+        std::memcpy(&image.Rgba[static_cast<size_t>(y) * static_cast<size_t>(width_) * 4],
                     static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
                     static_cast<size_t>(width_) * 4);
     SDL_UnlockSurface(surface_);

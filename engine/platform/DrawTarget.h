@@ -23,12 +23,12 @@ public:
     DrawTarget(const DrawTarget&) = delete;
     DrawTarget& operator=(const DrawTarget&) = delete;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    SDL_Surface* surface() const { return surface_; }
-    SDL_Renderer* renderer() const { return renderer_; }
-    TextureCache& textures() { return *textures_; }
-    TextRenderer& text() { return *text_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_Surface* Surface() const { return surface_; }
+    SDL_Renderer* GetRenderer() const { return renderer_; }
+    TextureCache& Textures() { return *textures_; }
+    TextRenderer& GetText() { return *text_; }
 
     // The pixels drawn so far (top row first).
     FrameImage Capture() const;

@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 SDL_Rect ToSdlRect(const Rect& r, int screenHeight) {
-    const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
-    const int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.Width));
+    const int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.Height));
     return SDL_Rect{x0, screenHeight - y1, x1 - x0, y1 - y0};
 }
 
@@ -24,18 +24,18 @@ SDL_Rect ToSdlRect(const Rect& r, int screenHeight) {
 
 void FrameDrawer::Collect() {
     contents_.Clear();
-    Engine::Current().VisitObjects(
+    Engine::Instance().VisitObjects(
         [&](GameObject& o) {
             for (const auto& c : o.Components()) {
                 Component* p = c.get();
                 if (auto* m = dynamic_cast<MeshRenderer*>(p))
-                    contents_.meshes.push_back(m);
+                    contents_.Meshes.push_back(m);
                 else if (auto* l = dynamic_cast<LineRenderer*>(p))
-                    contents_.lines.push_back(l);
+                    contents_.Lines.push_back(l);
                 else if (auto* s = dynamic_cast<ParticleSystem*>(p))
-                    contents_.particles.push_back(s);
+                    contents_.Particles.push_back(s);
                 else if (auto* li = dynamic_cast<Light*>(p))
-                    contents_.lights.push_back(li);
+                    contents_.Lights.push_back(li);
             }
             return true;
         },
@@ -45,8 +45,8 @@ void FrameDrawer::Collect() {
 void FrameDrawer::DrawFrame() {
     std::shared_ptr<DrawTarget> target = target_.lock();
     if (!target) return;
-    SDL_Renderer* r = target->renderer();
-    const int h = target->height();
+    SDL_Renderer* r = target->GetRenderer();
+    const int h = target->Height();
 
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -55,36 +55,36 @@ void FrameDrawer::DrawFrame() {
     Collect();
     triangles_ = 0;
     for (Camera* cam : Camera::CamerasInDrawOrder()) {
-        const CameraClearFlags flags = cam->clearFlags();
+        const CameraClearFlags flags = cam->ClearFlags();
         if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
-            const Color32 bg = cam->backgroundColor().WithAlpha(1.0f).ToBytes();
-            const SDL_Rect rect = ToSdlRect(cam->pixelRect(), h);
+            const Color32 bg = cam->BackgroundColor().WithAlpha(1.0f).ToBytes();
+            const SDL_Rect rect = ToSdlRect(cam->PixelRect(), h);
             SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(r, &rect);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         }
-        scene_.Draw(r, target->textures(), *cam, contents_, h);
-        triangles_ += scene_.lastTriangleCount();
-        if (cam->brightness() < 1.0f) {
+        scene_.Draw(r, target->Textures(), *cam, contents_, h);
+        triangles_ += scene_.LastTriangleCount();
+        if (cam->Brightness() < 1.0f) {
             // The camera's darkening covers its own view; canvases drawn later are not darkened.
-            const SDL_Rect rect = ToSdlRect(cam->pixelRect(), h);
-            const auto shade = static_cast<uint8_t>(std::lround((1.0f - cam->brightness()) * 255.0f));
+            const SDL_Rect rect = ToSdlRect(cam->PixelRect(), h);
+            const auto shade = static_cast<uint8_t>(std::lround((1.0f - cam->Brightness()) * 255.0f));
             SDL_SetRenderDrawColor(r, 0, 0, 0, shade);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             SDL_RenderFillRect(r, &rect);
         }
     }
-    if (UISystem* ui = Engine::Current().FindSystem<UISystem>())
-        canvas_.Draw(r, target->textures(), target->text(), ui->DrawList(), h);
+    if (UISystem* ui = Engine::Instance().FindSystem<UISystem>())
+        canvas_.Draw(r, target->Textures(), target->GetText(), ui->DrawList(), h);
     SDL_RenderFlush(r);
     ++framesDrawn_;
 }
 
 void FrameDrawer::EndFrame() {
     if (std::shared_ptr<DrawTarget> target = target_.lock()) {
-        target->text().EndFrame();
-        if (Engine::Current().frameCount() % 300 == 0) target->textures().Sweep();
+        target->GetText().EndFrame();
+        if (Engine::Instance().FrameCount() % 300 == 0) target->Textures().Sweep();
     }
 }
 

@@ -20,13 +20,13 @@ public:
     void EndFrame() override;
 
     void SetTarget(std::shared_ptr<DrawTarget> target) { target_ = target; }
-    std::shared_ptr<DrawTarget> target() const { return target_.lock(); }
+    std::shared_ptr<DrawTarget> Target() const { return target_.lock(); }
 
     // Draws the current state now (the draw phase calls it; benchmarks call it directly).
     void DrawFrame();
-    int framesDrawn() const { return framesDrawn_; }
-    size_t lastTriangleCount() const { return triangles_; }
-    int lastGraphicCount() const { return canvas_.lastGraphicCount(); }
+    int FramesDrawn() const { return framesDrawn_; }
+    size_t LastTriangleCount() const { return triangles_; }
+    int LastGraphicCount() const { return canvas_.LastGraphicCount(); }
 
 private:
     void Collect();

@@ -10,11 +10,11 @@
 namespace engine {
 
 struct FrameImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba; // width * height * 4
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Rgba; // width * height * 4
 
-    bool empty() const { return width <= 0 || height <= 0; }
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
     // x from the left, y from the top; outside the image gives transparent black.
     Color32 At(int x, int y) const;
     // Writes an opaque RGB PNG; false (and logged) when it cannot.

@@ -21,8 +21,8 @@ constexpr int FallbackRefreshRate = 60;
 } // namespace
 
 Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
-    options_.width = std::max(1, options_.width);
-    options_.height = std::max(1, options_.height);
+    options_.Width = std::max(1, options_.Width);
+    options_.Height = std::max(1, options_.Height);
 }
 
 Platform::~Platform() {
@@ -36,8 +36,8 @@ Platform::~Platform() {
 }
 
 bool Platform::Start() {
-    if (started()) return true;
-    if (options_.headless) {
+    if (Started()) return true;
+    if (options_.Headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
@@ -50,30 +50,30 @@ bool Platform::Start() {
     }
     sdlStarted_ = true;
 
-    int w = options_.width, h = options_.height;
+    int w = options_.Width, h = options_.Height;
     SDL_Rect usable;
-    if (!options_.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    if (!options_.Headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
         const float s =
             std::min({1.0f, WindowShareOfDisplay * static_cast<float>(usable.h) / static_cast<float>(h),
                       WindowShareOfDisplay * static_cast<float>(usable.w) / static_cast<float>(w)});
         w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * s)));
         h = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * s)));
     }
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    window_ = SDL_CreateWindow(options_.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
         Log::Error("The window cannot open: {}", SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
-    target_ = DrawTarget::Create(options_.width, options_.height);
+    target_ = DrawTarget::Create(options_.Width, options_.Height);
     if (!target_) return false;
 
     std::weak_ptr<DrawTarget> weak = target_;
     Text::SetMeasurer([weak](const TextStyle& style, std::string_view text) {
         std::shared_ptr<DrawTarget> t = weak.lock();
         if (!t) return Vector2::Zero();
-        return t->text().Measure(text, style.fontSize, style.bold, style.lineSpacing);
+        return t->GetText().Measure(text, style.FontSize, style.Bold, style.LineSpacing);
     });
 
     input_ = std::make_unique<SdlInput>([this](float x, float y) { return WindowToScreen(x, y); },
@@ -84,56 +84,56 @@ bool Platform::Start() {
                                                                   y * static_cast<float>(wh));
                                         });
 
-    if (options_.audio) {
+    if (options_.Audio) {
         audio_ = SdlMixerDevice::Open();
         if (audio_) {
             std::shared_ptr<SdlMixerDevice> device = audio_;
             AudioSystem::SetBackendFactory([device] { return std::make_unique<SdlMixerBackend>(device); });
         }
     }
-    Log::Info("Window {}x{} (logical {}x{}), video driver {}, audio driver {}", w, h, options_.width,
-              options_.height, SDL_GetCurrentVideoDriver(), audio_ ? audio_->driver() : "none");
+    Log::Info("Window {}x{} (logical {}x{}), video driver {}, audio driver {}", w, h, options_.Width,
+              options_.Height, SDL_GetCurrentVideoDriver(), audio_ ? audio_->Driver() : "none");
     return true;
 }
 
 void Platform::Attach(Engine& engine) {
-    engine.application().ScreenWidth = options_.width;
-    engine.application().ScreenHeight = options_.height;
+    engine.GetApplication().ScreenWidth = options_.Width;
+    engine.GetApplication().ScreenHeight = options_.Height;
     engine.GetOrAddSystem<FrameDrawer>().SetTarget(target_);
     if (audio_) {
         AudioSystem& audio = engine.GetOrAddSystem<AudioSystem>();
-        if (!dynamic_cast<SdlMixerBackend*>(&audio.backend()))
+        if (!dynamic_cast<SdlMixerBackend*>(&audio.Backend()))
             audio.SetBackend(std::make_unique<SdlMixerBackend>(audio_));
     }
     lastCounter_ = 0;
 }
 
 SDL_Rect Platform::FitRect(int w, int h) const {
-    const float s = std::min(static_cast<float>(w) / static_cast<float>(options_.width),
-                             static_cast<float>(h) / static_cast<float>(options_.height));
-    const int fw = std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.width) * s)));
-    const int fh = std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.height) * s)));
+    const float s = std::min(static_cast<float>(w) / static_cast<float>(options_.Width),
+                             static_cast<float>(h) / static_cast<float>(options_.Height));
+    const int fw = std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.Width) * s)));
+    const int fh = std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.Height) * s)));
     return SDL_Rect{(w - fw) / 2, (h - fh) / 2, fw, fh};
 }
 
 Vector2 Platform::WindowToScreen(float x, float y) const {
-    int w = options_.width, h = options_.height;
+    int w = options_.Width, h = options_.Height;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     const SDL_Rect r = FitRect(w, h);
     const float lx =
-        (x - static_cast<float>(r.x)) * static_cast<float>(options_.width) / static_cast<float>(r.w);
+        (x - static_cast<float>(r.x)) * static_cast<float>(options_.Width) / static_cast<float>(r.w);
     const float ly =
-        (y - static_cast<float>(r.y)) * static_cast<float>(options_.height) / static_cast<float>(r.h);
-    return {lx, static_cast<float>(options_.height) - ly};
+        (y - static_cast<float>(r.y)) * static_cast<float>(options_.Height) / static_cast<float>(r.h);
+    return {lx, static_cast<float>(options_.Height) - ly};
 }
 
 Vector2 Platform::ScreenToWindow(Vector2 screen) const {
-    int w = options_.width, h = options_.height;
+    int w = options_.Width, h = options_.Height;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     const SDL_Rect r = FitRect(w, h);
-    return {static_cast<float>(r.x) + screen.x * static_cast<float>(r.w) / static_cast<float>(options_.width),
-            static_cast<float>(r.y) + (static_cast<float>(options_.height) - screen.y) *
-                                          static_cast<float>(r.h) / static_cast<float>(options_.height)};
+    return {static_cast<float>(r.x) + screen.x * static_cast<float>(r.w) / static_cast<float>(options_.Width),
+            static_cast<float>(r.y) + (static_cast<float>(options_.Height) - screen.y) *
+                                          static_cast<float>(r.h) / static_cast<float>(options_.Height)};
 }
 
 void Platform::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
@@ -201,7 +201,7 @@ void Platform::Present() {
     if (!screen) return;
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     SDL_Rect dst = FitRect(screen->w, screen->h);
-    SDL_Surface* frame = target_->surface();
+    SDL_Surface* frame = target_->Surface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     if (dst.w == frame->w && dst.h == frame->h)
         SDL_BlitSurface(frame, nullptr, screen, &dst);
@@ -215,7 +215,7 @@ double Platform::FrameInterval(Engine& engine) const {
     SDL_DisplayMode mode;
     if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
         rate = mode.refresh_rate;
-    const int target = engine.application().TargetFrameRate;
+    const int target = engine.GetApplication().TargetFrameRate;
     if (target > 0) rate = std::min(rate, target);
     return 1.0 / static_cast<double>(rate);
 }
@@ -225,7 +225,7 @@ bool Platform::RunFrame(Engine& engine) {
     if (quitReceived_ || engine.QuitRequested()) return false;
     const uint64_t now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (options_.headless) {
+    if (options_.Headless) {
         engine.Step();
     } else {
         const double interval = FrameInterval(engine);
@@ -234,7 +234,7 @@ bool Platform::RunFrame(Engine& engine) {
     }
     lastCounter_ = now;
     Present();
-    if (!options_.headless) {
+    if (!options_.Headless) {
         const double deadline = FrameInterval(engine);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < deadline) SDL_Delay(static_cast<Uint32>((deadline - spent) * 1000.0));
@@ -245,9 +245,9 @@ bool Platform::RunFrame(Engine& engine) {
 int Platform::Run(Engine& engine, int maxFrames) {
     int frames = 0;
     while (maxFrames < 0 || frames < maxFrames) {
-        const int before = engine.frameCount();
+        const int before = engine.FrameCount();
         const bool goOn = RunFrame(engine);
-        frames += engine.frameCount() - before;
+        frames += engine.FrameCount() - before;
         if (!goOn) break;
     }
     return frames;

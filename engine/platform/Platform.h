@@ -22,12 +22,12 @@ class Engine;
 
 struct PlatformOptions {
     // Dummy video and audio drivers, the engine's fixed frame delta, no pacing.
-    bool headless = false;
+    bool Headless = false;
     // The logical screen the game draws (phone proportions, portrait).
-    int width = 720;
-    int height = 1280;
-    std::string title = "Shadow Run";
-    bool audio = true;
+    int Width = 720;
+    int Height = 1280;
+    std::string Title = "Shadow Run";
+    bool Audio = true;
 };
 
 class Platform {
@@ -40,7 +40,7 @@ public:
     // Starts SDL, opens the window, the draw target and the audio device; false (logged) when the
     // video side cannot start. Call before making the engine, so its audio uses the device.
     bool Start();
-    bool started() const { return target_ != nullptr; }
+    bool Started() const { return target_ != nullptr; }
     // Hooks an engine up: its drawer draws into this platform's frame, its screen size is the
     // logical screen, its sounds play on the device.
     void Attach(Engine& engine);
@@ -60,12 +60,12 @@ public:
     FrameImage Capture() const;
     bool SaveScreenshot(const std::string& path) const;
 
-    SDL_Window* window() const { return window_; }
-    const std::shared_ptr<DrawTarget>& target() const { return target_; }
-    const PlatformOptions& options() const { return options_; }
+    SDL_Window* Window() const { return window_; }
+    const std::shared_ptr<DrawTarget>& Target() const { return target_; }
+    const PlatformOptions& Options() const { return options_; }
     // The audio driver in use ("" when sound is off).
-    std::string audioDriver() const { return audio_ ? audio_->driver() : std::string(); }
-    bool quitReceived() const { return quitReceived_; }
+    std::string AudioDriver() const { return audio_ ? audio_->Driver() : std::string(); }
+    bool QuitReceived() const { return quitReceived_; }
 
 private:
     void PumpEvents(Engine& engine);

@@ -41,7 +41,7 @@ SDL_Color ToSdl(Color c) {
 
 bool IsUnlit(const Material* m) {
     if (!m) return false;
-    const std::string& s = m->shader();
+    const std::string& s = m->Shader();
     return s.find("Unlit") != std::string::npos || s.rfind("UI/", 0) == 0 || s.rfind("Sprites/", 0) == 0 ||
            s.rfind("Particles/", 0) == 0;
 }
@@ -50,42 +50,42 @@ bool IsUnlit(const Material* m) {
 
 ViewProjection ViewProjection::Of(const Camera& camera, int screenHeight) {
     ViewProjection v;
-    v.worldToCamera = camera.worldToCameraMatrix();
-    v.orthographic = camera.orthographic();
-    const float aspect = camera.aspect();
-    v.halfY = v.orthographic ? camera.orthographicSize()
-                             : std::tan(camera.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
-    v.halfX = v.halfY * aspect;
-    v.pixelRect = camera.pixelRect();
-    v.screenHeight = static_cast<float>(screenHeight);
-    v.nearPlane = camera.nearClipPlane();
-    v.farPlane = camera.farClipPlane();
-    v.position = camera.transform().position();
-    v.forward = camera.transform().forward();
+    v.WorldToCamera = camera.WorldToCameraMatrix();
+    v.Orthographic = camera.Orthographic();
+    const float aspect = camera.Aspect();
+    v.halfY = v.Orthographic ? camera.OrthographicSize()
+                             : std::tan(camera.FieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+    v.HalfX = v.halfY * aspect;
+    v.PixelRect = camera.PixelRect();
+    v.ScreenHeight = static_cast<float>(screenHeight);
+    v.NearPlane = camera.NearClipPlane();
+    v.farPlane = camera.FarClipPlane();
+    v.position = camera.GetTransform().Position();
+    v.Forward = camera.GetTransform().Forward();
     return v;
 }
 
 bool ViewProjection::Project(Vector3 world, SDL_FPoint& pixel, float& depth) const {
-    const Vector3 c = worldToCamera.MultiplyPoint3x4(world);
+    const Vector3 c = WorldToCamera.MultiplyPoint3x4(world);
     depth = c.z;
-    if (c.z < nearPlane || c.z > farPlane) return false;
+    if (c.z < NearPlane || c.z > farPlane) return false;
     return ProjectCameraPoint(c, pixel);
 }
 
 bool ViewProjection::ProjectCameraPoint(Vector3 c, SDL_FPoint& pixel) const {
-    const float sx = orthographic ? halfX : halfX * c.z;
-    const float sy = orthographic ? halfY : halfY * c.z;
+    const float sx = Orthographic ? HalfX : HalfX * c.z;
+    const float sy = Orthographic ? halfY : halfY * c.z;
     if (sx == 0.0f || sy == 0.0f) return false;
     const float vx = 0.5f + 0.5f * c.x / sx;
     const float vy = 0.5f + 0.5f * c.y / sy;
-    pixel.x = pixelRect.x + vx * pixelRect.width;
-    pixel.y = screenHeight - (pixelRect.y + vy * pixelRect.height);
+    pixel.x = PixelRect.x + vx * PixelRect.Width;
+    pixel.y = ScreenHeight - (PixelRect.y + vy * PixelRect.Height);
     return true;
 }
 
 float ViewProjection::PixelsPerUnit(float depth) const {
-    const float h = orthographic ? 2.0f * halfY : 2.0f * halfY * std::max(depth, 1e-4f);
-    return h > 0 ? pixelRect.height / h : 0.0f;
+    const float h = Orthographic ? 2.0f * halfY : 2.0f * halfY * std::max(depth, 1e-4f);
+    return h > 0 ? PixelRect.Height / h : 0.0f;
 }
 
 void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
@@ -95,31 +95,31 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
     sequence_ = 0;
 
     const RenderSettings& settings = RenderSettings::Instance();
-    light_.ambient = settings.ambientLight() * settings.ambientIntensity();
-    light_.keyDirection = DefaultKeyDirection;
-    light_.keyColor = Color::White() * DefaultKeyStrength;
-    light_.points.clear();
+    light_.Ambient = settings.AmbientLight() * settings.AmbientIntensity();
+    light_.KeyDirection = DefaultKeyDirection;
+    light_.KeyColor = Color::White() * DefaultKeyStrength;
+    light_.Points.clear();
     bool haveKey = false;
-    for (const Light* l : contents.lights) {
-        if (!l->isActiveAndEnabled() || !camera.ShowsLayer(l->gameObject().layer())) continue;
-        if (l->type() == LightType::Directional) {
+    for (const Light* l : contents.Lights) {
+        if (!l->IsActiveAndEnabled() || !camera.ShowsLayer(l->GetGameObject().Layer())) continue;
+        if (l->GetType() == LightType::Directional) {
             if (haveKey) continue;
             haveKey = true;
-            light_.keyDirection = (l->transform().forward() * -1.0f).Normalized();
-            light_.keyColor = l->color() * l->intensity();
-        } else if (l->range() > 0) {
-            light_.points.push_back({l->transform().position(), l->color() * l->intensity(), l->range()});
+            light_.KeyDirection = (l->GetTransform().Forward() * -1.0f).Normalized();
+            light_.KeyColor = l->GetColor() * l->Intensity();
+        } else if (l->Range() > 0) {
+            light_.Points.push_back({l->GetTransform().Position(), l->GetColor() * l->Intensity(), l->Range()});
         }
     }
 
-    for (const MeshRenderer* r : contents.meshes)
-        if (r->isVisibleToDraw() && camera.ShowsLayer(r->gameObject().layer()) &&
-            camera.IsInView(r->bounds()))
+    for (const MeshRenderer* r : contents.Meshes)
+        if (r->IsVisibleToDraw() && camera.ShowsLayer(r->GetGameObject().Layer()) &&
+            camera.IsInView(r->GetBounds()))
             AddMesh(*r, textures);
-    for (const LineRenderer* l : contents.lines)
-        if (l->isVisibleToDraw() && camera.ShowsLayer(l->gameObject().layer())) AddLine(*l);
-    for (const ParticleSystem* p : contents.particles)
-        if (p->isActiveAndEnabled() && camera.ShowsLayer(p->gameObject().layer())) AddParticles(*p);
+    for (const LineRenderer* l : contents.Lines)
+        if (l->IsVisibleToDraw() && camera.ShowsLayer(l->GetGameObject().Layer())) AddLine(*l);
+    for (const ParticleSystem* p : contents.Particles)
+        if (p->IsActiveAndEnabled() && camera.ShowsLayer(p->GetGameObject().Layer())) AddParticles(*p);
 
     AssignPasses();
     std::sort(tris_.begin(), tris_.end(), [](const Tri& a, const Tri& b) {
@@ -129,10 +129,10 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
         return a.Sequence < b.Sequence;
     });
 
-    const Rect r = view_.pixelRect;
+    const Rect r = view_.PixelRect;
     const SDL_Rect clip{static_cast<int>(std::lround(r.x)),
-                        static_cast<int>(std::lround(view_.screenHeight - r.y - r.height)),
-                        static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+                        static_cast<int>(std::lround(view_.ScreenHeight - r.y - r.Height)),
+                        static_cast<int>(std::lround(r.Width)), static_cast<int>(std::lround(r.Height))};
     SDL_RenderSetClipRect(renderer, &clip);
     // Opaque runs are filled without blending: the software filler is much faster so.
     for (size_t i = 0; i < tris_.size();) {
@@ -165,9 +165,9 @@ void SceneDrawer::AssignPasses() {
 }
 
 Color SceneDrawer::Shade(Color base, Vector3 n, Vector3 centre) const {
-    const float key = std::max(0.0f, Vector3::Dot(n, light_.keyDirection));
-    Color light = light_.ambient + light_.keyColor * key;
-    for (const auto& p : light_.points) {
+    const float key = std::max(0.0f, Vector3::Dot(n, light_.KeyDirection));
+    Color light = light_.Ambient + light_.KeyColor * key;
+    for (const auto& p : light_.Points) {
         const Vector3 d = p.Position - centre;
         const float dist = d.Magnitude();
         if (dist >= p.Range) continue;
@@ -202,7 +202,7 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
     Corner poly[MaxCorners], cut[MaxCorners];
     int n = 3;
     for (int k = 0; k < 3; ++k)
-        poly[k] = {view_.worldToCamera.MultiplyPoint3x4(world[k]), colors[k],
+        poly[k] = {view_.WorldToCamera.MultiplyPoint3x4(world[k]), colors[k],
                    uvs ? uvs[k] : SDL_FPoint{0, 0}};
     // The pieces of a cut triangle sort as the whole one did.
     t.Depth = (poly[0].C.z + poly[1].C.z + poly[2].C.z) / 3.0f;
@@ -224,16 +224,16 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
         std::copy(cut, cut + m, poly);
         n = m;
     };
-    const float nearZ = view_.nearPlane, farZ = view_.farPlane;
-    const float gx = view_.halfX * SideMargin, gy = view_.halfY * SideMargin;
+    const float nearZ = view_.NearPlane, farZ = view_.farPlane;
+    const float gx = view_.HalfX * SideMargin, gy = view_.halfY * SideMargin;
     const auto within = [&](Vector3 c) {
-        const float sx = view_.orthographic ? gx : gx * c.z, sy = view_.orthographic ? gy : gy * c.z;
+        const float sx = view_.Orthographic ? gx : gx * c.z, sy = view_.Orthographic ? gy : gy * c.z;
         return c.z >= nearZ && c.z <= farZ && std::fabs(c.x) <= sx && std::fabs(c.y) <= sy;
     };
     if (!within(poly[0].C) || !within(poly[1].C) || !within(poly[2].C)) {
         clip([nearZ](Vector3 c) { return c.z - nearZ; });
         clip([farZ](Vector3 c) { return farZ - c.z; });
-        if (view_.orthographic) {
+        if (view_.Orthographic) {
             clip([gx](Vector3 c) { return gx - c.x; });
             clip([gx](Vector3 c) { return gx + c.x; });
             clip([gy](Vector3 c) { return gy - c.y; });
@@ -252,8 +252,8 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
         projected[k].color = ToSdl(poly[k].Col);
         projected[k].tex_coord = poly[k].Uv;
     }
-    const Rect& r = view_.pixelRect;
-    const float top = view_.screenHeight - r.y - r.height, bottom = view_.screenHeight - r.y;
+    const Rect& r = view_.PixelRect;
+    const float top = view_.ScreenHeight - r.y - r.Height, bottom = view_.ScreenHeight - r.y;
     for (int k = 1; k + 1 < n; ++k) {
         t.V[0] = projected[0];
         t.V[1] = projected[k];
@@ -261,7 +261,7 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
         // Wholly outside the camera's rect: nothing to draw.
         auto allBeyond = [&](auto pred) { return pred(t.V[0]) && pred(t.V[1]) && pred(t.V[2]); };
         if (allBeyond([&](const SDL_Vertex& v) { return v.position.x < r.x; }) ||
-            allBeyond([&](const SDL_Vertex& v) { return v.position.x > r.x + r.width; }) ||
+            allBeyond([&](const SDL_Vertex& v) { return v.position.x > r.x + r.Width; }) ||
             allBeyond([&](const SDL_Vertex& v) { return v.position.y < top; }) ||
             allBeyond([&](const SDL_Vertex& v) { return v.position.y > bottom; }))
             continue;
@@ -271,27 +271,27 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
 }
 
 void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
-    const std::shared_ptr<Mesh> mesh = r.drawnMesh();
-    if (!mesh || !mesh->IsValid() || mesh->triangles().empty()) return;
-    const Material* material = r.sharedMaterial().get();
+    const std::shared_ptr<Mesh> mesh = r.DrawnMesh();
+    if (!mesh || !mesh->IsValid() || mesh->Triangles().empty()) return;
+    const Material* material = r.SharedMaterial().get();
     const Color base = r.ResolveColor("_Color", 0, Color::White());
-    std::shared_ptr<Texture2D> image = r.propertyBlock().FindTexture("_MainTex");
-    if (!image && material) image = material->mainTexture();
+    std::shared_ptr<Texture2D> image = r.PropertyBlock().FindTexture("_MainTex");
+    if (!image && material) image = material->MainTexture();
     SDL_Texture* tex = textures.Get(image);
     const Vector4 st = r.ResolveVector("_MainTex_ST", 0, Vector4(1, 1, 0, 0));
-    const int queue = material ? material->renderQueue() : Material::DefaultRenderQueue;
+    const int queue = material ? material->RenderQueue() : Material::DefaultRenderQueue;
     const bool unlit = IsUnlit(material);
-    const bool hasColors = !mesh->colors().empty();
-    const bool hasUv = tex && !mesh->uv().empty();
+    const bool hasColors = !mesh->Colors().empty();
+    const bool hasUv = tex && !mesh->Uv().empty();
     const bool transparentByColor = base.a < 0.999f;
 
-    const Matrix4x4& m = r.transform().localToWorldMatrix();
-    const auto& verts = mesh->vertices();
+    const Matrix4x4& m = r.GetTransform().LocalToWorldMatrix();
+    const auto& verts = mesh->Vertices();
     worldVerts_.resize(verts.size());
     for (size_t i = 0; i < verts.size(); ++i)
         worldVerts_[i] = m.MultiplyPoint3x4(verts[i]);
 
-    const auto& tri = mesh->triangles();
+    const auto& tri = mesh->Triangles();
     for (size_t i = 0; i + 2 < tri.size(); i += 3) {
         const int ia = tri[i], ib = tri[i + 1], ic = tri[i + 2];
         const Vector3 w[3] = {worldVerts_[ia], worldVerts_[ib], worldVerts_[ic]};
@@ -300,7 +300,7 @@ void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
         const float len = n.Magnitude();
         if (len <= 1e-12f) continue;
         n = n / len;
-        const Vector3 toViewer = view_.orthographic ? view_.forward * -1.0f : view_.position - w[0];
+        const Vector3 toViewer = view_.Orthographic ? view_.Forward * -1.0f : view_.position - w[0];
         if (Vector3::Dot(n, toViewer) <= 0) continue;
         const Vector3 centre = (w[0] + w[1] + w[2]) / 3.0f;
         const Color shaded = unlit ? base : Shade(base, n, centre);
@@ -309,7 +309,7 @@ void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
         if (hasColors) {
             const int idx[3] = {ia, ib, ic};
             for (int k = 0; k < 3; ++k) {
-                c[k] = c[k] * mesh->colors()[static_cast<size_t>(idx[k])];
+                c[k] = c[k] * mesh->Colors()[static_cast<size_t>(idx[k])];
                 if (c[k].a < 0.999f) transparent = true;
             }
         }
@@ -317,25 +317,25 @@ void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
         if (hasUv) {
             const int idx[3] = {ia, ib, ic};
             for (int k = 0; k < 3; ++k) {
-                const Vector2 t = mesh->uv()[static_cast<size_t>(idx[k])];
+                const Vector2 t = mesh->Uv()[static_cast<size_t>(idx[k])];
                 uv[k] = {t.x * st.x + st.z, 1.0f - (t.y * st.y + st.w)};
             }
         }
         AddTriangle(w, c, hasUv ? uv : nullptr, hasUv ? tex : nullptr, transparent,
-                    queue * 1000 + r.sortingOrder(), n.y > FacesUpCosine);
+                    queue * 1000 + r.SortingOrder(), n.y > FacesUpCosine);
     }
 }
 
 void SceneDrawer::AddLine(const LineRenderer& l) {
-    const int n = l.positionCount();
+    const int n = l.PositionCount();
     if (n < 2) return;
-    const Material* material = l.sharedMaterial().get();
+    const Material* material = l.SharedMaterial().get();
     const Color tint = material ? l.ResolveColor("_Color", 0, Color::White()) : Color::White();
-    const int queue = material ? std::max(material->renderQueue(), 3000) : 3000;
+    const int queue = material ? std::max(material->RenderQueue(), 3000) : 3000;
     std::vector<Vector3> pts(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         pts[static_cast<size_t>(i)] = l.WorldPosition(i);
-    if (l.loop()) pts.push_back(pts.front());
+    if (l.Loop()) pts.push_back(pts.front());
     float total = 0;
     for (size_t i = 1; i < pts.size(); ++i)
         total += Vector3::Distance(pts[i - 1], pts[i]);
@@ -346,7 +346,7 @@ void SceneDrawer::AddLine(const LineRenderer& l) {
         const float t0 = total > 0 ? along / total : 0, t1 = total > 0 ? (along + seg) / total : 1;
         along += seg;
         if (seg <= 1e-6f) continue;
-        const Vector3 toViewer = view_.orthographic ? view_.forward * -1.0f : view_.position - (a + b) * 0.5f;
+        const Vector3 toViewer = view_.Orthographic ? view_.Forward * -1.0f : view_.position - (a + b) * 0.5f;
         Vector3 side = Vector3::Cross(b - a, toViewer);
         if (side.Magnitude() <= 1e-9f) continue;
         side = side.Normalized();
@@ -354,25 +354,25 @@ void SceneDrawer::AddLine(const LineRenderer& l) {
         const Color ca = l.ColorAt(t0) * tint, cb = l.ColorAt(t1) * tint;
         const Vector3 q1[3] = {a - sa, a + sa, b + sb};
         const Color c1[3] = {ca, ca, cb};
-        AddTriangle(q1, c1, nullptr, nullptr, true, queue * 1000 + l.sortingOrder());
+        AddTriangle(q1, c1, nullptr, nullptr, true, queue * 1000 + l.SortingOrder());
         const Vector3 q2[3] = {b + sb, b - sb, a - sa};
         const Color c2[3] = {cb, cb, ca};
-        AddTriangle(q2, c2, nullptr, nullptr, true, queue * 1000 + l.sortingOrder());
+        AddTriangle(q2, c2, nullptr, nullptr, true, queue * 1000 + l.SortingOrder());
     }
 }
 
 void SceneDrawer::AddParticles(const ParticleSystem& p) {
-    const int count = p.particleCount();
+    const int count = p.ParticleCount();
     if (count == 0) return;
     // Dots face the camera: build them from its right and up axes.
-    const Matrix4x4 toWorld = view_.worldToCamera.Inverse();
+    const Matrix4x4 toWorld = view_.WorldToCamera.Inverse();
     const Vector3 right = toWorld.MultiplyVector(Vector3::Right()).Normalized();
     const Vector3 up = toWorld.MultiplyVector(Vector3::Up()).Normalized();
     for (int i = 0; i < count; ++i) {
         const Color c = p.ParticleColor(i);
         if (c.a <= 0.0f) continue;
         const Vector3 centre = p.ParticleWorldPosition(i);
-        const float radius = 0.5f * p.particles()[static_cast<size_t>(i)].Size;
+        const float radius = 0.5f * p.Particles()[static_cast<size_t>(i)].Size;
         Vector3 rim[DotSides];
         for (int k = 0; k < DotSides; ++k) {
             const float a = static_cast<float>(k) * 6.2831853f / DotSides;

@@ -26,13 +26,13 @@ class TextureCache;
 
 // How one camera maps world points to the frame's pixels (SDL's y grows downwards).
 struct ViewProjection {
-    Matrix4x4 worldToCamera;
-    bool orthographic = false;
-    float halfX = 1, halfY = 1; // at distance 1 (perspective) or of the box (orthographic)
-    Rect pixelRect;
-    float screenHeight = 0;
-    float nearPlane = 0.3f, farPlane = 1000.0f;
-    Vector3 position, forward;
+    Matrix4x4 WorldToCamera;
+    bool Orthographic = false;
+    float HalfX = 1, halfY = 1; // at distance 1 (perspective) or of the box (orthographic)
+    Rect PixelRect;
+    float ScreenHeight = 0;
+    float NearPlane = 0.3f, farPlane = 1000.0f;
+    Vector3 position, Forward;
 
     static ViewProjection Of(const Camera& camera, int screenHeight);
     // False when the point lies in front of the near plane or beyond the far one.
@@ -45,15 +45,15 @@ struct ViewProjection {
 
 // What a frame draws, gathered once per frame from the active objects.
 struct SceneContents {
-    std::vector<MeshRenderer*> meshes;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
-    std::vector<Light*> lights;
+    std::vector<MeshRenderer*> Meshes;
+    std::vector<LineRenderer*> Lines;
+    std::vector<ParticleSystem*> Particles;
+    std::vector<Light*> Lights;
     void Clear() {
-        meshes.clear();
-        lines.clear();
-        particles.clear();
-        lights.clear();
+        Meshes.clear();
+        Lines.clear();
+        Particles.clear();
+        Lights.clear();
     }
 };
 
@@ -63,7 +63,7 @@ public:
     void Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
               const SceneContents& contents, int screenHeight);
     // Triangles sent in the last Draw.
-    size_t lastTriangleCount() const { return tris_.size(); }
+    size_t LastTriangleCount() const { return tris_.size(); }
 
 private:
     struct Tri {
@@ -78,15 +78,15 @@ private:
         SDL_Vertex V[3];
     };
     struct LightTerm {
-        Color ambient;
-        Vector3 keyDirection; // towards the light
-        Color keyColor;
+        Color Ambient;
+        Vector3 KeyDirection; // towards the light
+        Color KeyColor;
         struct Point {
             Vector3 Position;
             Color Tint;
             float Range;
         };
-        std::vector<Point> points;
+        std::vector<Point> Points;
     };
 
     void AddMesh(const MeshRenderer& r, TextureCache& textures);

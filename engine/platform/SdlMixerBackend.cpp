@@ -70,14 +70,14 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 std::vector<uint8_t> SdlMixerBackend::EncodeWav(const AudioClip& clip, double offsetSeconds, float pitch) {
-    const int channels = clip.channels();
+    const int channels = clip.Channels();
     const std::vector<int16_t> pcm = clip.ToPcm16();
     const size_t skip =
-        std::min(pcm.size(), static_cast<size_t>(std::max(0.0, offsetSeconds) * clip.frequency()) *
+        std::min(pcm.size(), static_cast<size_t>(std::max(0.0, offsetSeconds) * clip.Frequency()) *
                                  static_cast<size_t>(channels));
     const uint32_t dataBytes = static_cast<uint32_t>((pcm.size() - skip) * sizeof(int16_t));
     const uint32_t rate = static_cast<uint32_t>(std::clamp(
-        std::lround(static_cast<double>(clip.frequency()) * std::clamp(pitch, 0.1f, 4.0f)), 1000L, 384000L));
+        std::lround(static_cast<double>(clip.Frequency()) * std::clamp(pitch, 0.1f, 4.0f)), 1000L, 384000L));
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -98,10 +98,10 @@ std::vector<uint8_t> SdlMixerBackend::EncodeWav(const AudioClip& clip, double of
 }
 
 Mix_Chunk* SdlMixerBackend::MakeChunk(const AudioClip& clip, double offsetSeconds, float pitch) {
-    if (clip.samples() == 0) return nullptr;
+    if (clip.Samples() == 0) return nullptr;
     const std::vector<uint8_t> wav = EncodeWav(clip, offsetSeconds, pitch);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) Log::Error("Sound {} could not be prepared: {}", clip.name(), Mix_GetError());
+    if (!chunk) Log::Error("Sound {} could not be prepared: {}", clip.Name(), Mix_GetError());
     return chunk;
 }
 
@@ -120,8 +120,8 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
 }
 
 void SdlMixerBackend::Apply(int channel, const VoiceParams& params) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(params.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    const float pan = std::clamp(params.pan, -1.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(params.Gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    const float pan = std::clamp(params.Pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - pan)));
     const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + pan)));
     Mix_SetPanning(channel, left, right);
@@ -140,24 +140,24 @@ void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> cli
     Voice v;
     Mix_Chunk* chunk = nullptr;
     if (offsetSeconds >= OffsetWorthCutting) {
-        if (offsetSeconds >= clip->length() && !params.loop) return;
-        v.OwnChunk = MakeChunk(*clip, params.loop ? std::fmod(offsetSeconds, clip->length()) : offsetSeconds,
-                               params.pitch);
+        if (offsetSeconds >= clip->Length() && !params.Loop) return;
+        v.OwnChunk = MakeChunk(*clip, params.Loop ? std::fmod(offsetSeconds, clip->Length()) : offsetSeconds,
+                               params.Pitch);
         chunk = v.OwnChunk;
     } else {
-        chunk = ChunkFor(clip, params.pitch);
+        chunk = ChunkFor(clip, params.Pitch);
     }
     if (!chunk) return;
     // A looping voice that started late plays its tail once, then the whole clip from then on; the
     // mixer cannot switch chunks, so it loops the tail: close enough for ambient loops.
-    int channel = Mix_PlayChannel(-1, chunk, params.loop ? -1 : 0);
+    int channel = Mix_PlayChannel(-1, chunk, params.Loop ? -1 : 0);
     if (channel < 0) {
         Mix_AllocateChannels(static_cast<int>(channelOwner_.size()) * 2);
         channelOwner_.resize(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
-        channel = Mix_PlayChannel(-1, chunk, params.loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, chunk, params.Loop ? -1 : 0);
     }
     if (channel < 0) {
-        Log::Warning("Sound {} not played: {}", clip->name(), Mix_GetError());
+        Log::Warning("Sound {} not played: {}", clip->Name(), Mix_GetError());
         if (v.OwnChunk) Mix_FreeChunk(v.OwnChunk);
         return;
     }
@@ -205,7 +205,7 @@ void SdlMixerBackend::Sweep() {
     }
 }
 
-int SdlMixerBackend::playingVoices() const {
+int SdlMixerBackend::PlayingVoices() const {
     int n = 0;
     for (const auto& [id, v] : voices_)
         n += Owns(id, v) ? 1 : 0;

@@ -1,5 +1,5 @@
 // The audio device through SDL_mixer, and the engine's audio backend on it: each voice plays its
-// clip (converted once into a mixer chunk) on a mixer channel with the voice's gain, pan and loop.
+// Clip (converted once into a mixer chunk) on a mixer channel with the voice's gain, pan and loop.
 // The device opens on the system's driver, else on SDL's dummy driver; when neither opens, the
 // engine keeps its headless backend and clock.
 #pragma once
@@ -24,8 +24,8 @@ public:
     SdlMixerDevice(const SdlMixerDevice&) = delete;
     SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
 
-    const std::string& driver() const { return driver_; }
-    int frequency() const { return frequency_; }
+    const std::string& Driver() const { return driver_; }
+    int Frequency() const { return frequency_; }
 
 private:
     SdlMixerDevice() = default;
@@ -44,8 +44,8 @@ public:
     void Stop(uint64_t voice) override;
 
     // Voices whose channel still plays them.
-    int playingVoices() const;
-    size_t cachedChunks() const { return chunks_.size(); }
+    int PlayingVoices() const;
+    size_t CachedChunks() const { return chunks_.size(); }
 
     // A WAV file in memory holding the clip from the offset, its rate scaled by the pitch (the mixer
     // resamples it to the device, which shifts the pitch).

@@ -36,7 +36,7 @@ TextRenderer::~TextRenderer() {
     if (initialised_) TTF_Quit();
 }
 
-bool TextRenderer::available() {
+bool TextRenderer::Available() {
     return Font(14, false) != nullptr;
 }
 

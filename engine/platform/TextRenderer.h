@@ -1,5 +1,5 @@
 // Text through SDL_ttf with DejaVu Sans: fonts opened per pixel size, lines rendered once into white
-// textures (tinted when drawn) and kept while they are used, measurement for the UI's layouts, word
+// Textures (tinted when drawn) and kept while they are used, measurement for the UI's layouts, word
 // wrapping and removal of rich-text tags.
 #pragma once
 
@@ -32,7 +32,7 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // False when the font files could not be opened (text is then not drawn; logged once).
-    bool available();
+    bool Available();
 
     // Size in pixels of the text at that pixel size, lines split on '\n' (tags not removed).
     Vector2 Measure(std::string_view text, int pixelSize, bool bold, float lineSpacing);
@@ -45,7 +45,7 @@ public:
     const Line& Render(const std::string& line, int pixelSize, bool bold);
     // Drops lines not used for a while; called once per frame.
     void EndFrame();
-    size_t cachedLines() const { return lines_.size(); }
+    size_t CachedLines() const { return lines_.size(); }
 
     // The text without <b>, <i>, <size=..>, <color=..> tags and their closing forms.
     static std::string StripRichText(std::string_view text);

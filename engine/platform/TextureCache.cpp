@@ -25,15 +25,15 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture2D>& image) {
     }
     if (it == entries_.end()) it = entries_.emplace(image.get(), Entry{image, nullptr, 0}).first;
     Entry& e = it->second;
-    if (e.Version != image->version() || !e.Texture) {
+    if (e.Version != image->Version() || !e.Texture) {
         if (!Upload(*image, e)) return nullptr;
-        e.Version = image->version();
+        e.Version = image->Version();
     }
     return e.Texture;
 }
 
 bool TextureCache::Upload(const Texture2D& image, Entry& e) {
-    const int w = image.width(), h = image.height();
+    const int w = image.Width(), h = image.Height();
     if (e.Texture) {
         int tw = 0, th = 0;
         SDL_QueryTexture(e.Texture, nullptr, nullptr, &tw, &th);
@@ -45,22 +45,22 @@ bool TextureCache::Upload(const Texture2D& image, Entry& e) {
     if (!e.Texture) {
         e.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.Texture) {
-            Log::Error("Texture {} ({}x{}) could not be made: {}", image.name(), w, h, SDL_GetError());
+            Log::Error("Texture {} ({}x{}) could not be made: {}", image.Name(), w, h, SDL_GetError());
             return false;
         }
         SDL_SetTextureBlendMode(e.Texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.Texture, image.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest
+        SDL_SetTextureScaleMode(e.Texture, image.GetFilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                    : SDL_ScaleModeLinear);
     }
     // Texture rows start at the bottom; SDL's at the top.
     std::vector<Color32> flipped(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const auto& src = image.pixels();
+    const auto& src = image.Pixels();
     for (int y = 0; y < h; ++y)
         std::memcpy(&flipped[static_cast<size_t>(y) * static_cast<size_t>(w)],
                     &src[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w)],
                     static_cast<size_t>(w) * sizeof(Color32));
     if (SDL_UpdateTexture(e.Texture, nullptr, flipped.data(), w * static_cast<int>(sizeof(Color32))) != 0) {
-        Log::Error("Texture {} could not be uploaded: {}", image.name(), SDL_GetError());
+        Log::Error("Texture {} could not be uploaded: {}", image.Name(), SDL_GetError());
         return false;
     }
     return true;

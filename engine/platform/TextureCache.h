@@ -24,7 +24,7 @@ public:
     SDL_Texture* Get(const std::shared_ptr<Texture2D>& image);
     // Frees textures of images that no longer exist.
     void Sweep();
-    size_t size() const { return entries_.size(); }
+    size_t Size() const { return entries_.size(); }
 
 private:
     struct Entry {

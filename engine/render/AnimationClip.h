@@ -12,16 +12,16 @@ class Animator;
 
 struct AnimationEvent {
     // Point in the clip, 0 at its start and 1 at its end.
-    float normalizedTime = 0.0f;
-    std::string functionName;
-    std::string stringParameter;
-    int intParameter = 0;
-    float floatParameter = 0.0f;
+    float NormalizedTime = 0.0f;
+    std::string FunctionName;
+    std::string StringParameter;
+    int IntParameter = 0;
+    float FloatParameter = 0.0f;
 
     // Filled in on delivery.
-    const Animator* animator = nullptr;
-    std::string stateName;
-    int layer = 0;
+    const engine::Animator* Animator = nullptr;
+    std::string StateName;
+    int Layer = 0;
 };
 
 // Components on the animator's object that want its events implement this and dispatch by name.
@@ -39,18 +39,18 @@ public:
         return std::make_shared<AnimationClip>(std::move(name), length, loop);
     }
 
-    const std::string& name() const { return name_; }
+    const std::string& Name() const { return name_; }
     // Seconds.
-    float length() const { return length_; }
+    float Length() const { return length_; }
     void SetLength(float l) { length_ = l; }
-    bool isLooping() const { return loop_; }
+    bool IsLooping() const { return loop_; }
     void SetLooping(bool l) { loop_ = l; }
 
     // Kept in time order (events at the same time keep the order they were added); the time is
     // clamped into [0, 1].
     void AddEvent(AnimationEvent e);
     void AddEvent(float normalizedTime, std::string functionName);
-    const std::vector<AnimationEvent>& events() const { return events_; }
+    const std::vector<AnimationEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
 
 private:

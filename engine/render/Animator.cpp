@@ -26,7 +26,7 @@ int Animator::StringToHash(std::string_view name) {
 
 bool AnimatorStateInfo::IsName(std::string_view stateName) const {
     const int h = Animator::StringToHash(stateName);
-    return h != 0 && (h == shortNameHash || h == fullPathHash);
+    return h != 0 && (h == ShortNameHash || h == FullPathHash);
 }
 
 void Animator::Awake() {
@@ -42,14 +42,14 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
 void Animator::ResetLayers() {
     std::vector<LayerState> fresh;
     if (controller_) {
-        for (int i = 0; i < controller_->layerCount(); ++i) {
-            const auto* l = controller_->layer(i);
+        for (int i = 0; i < controller_->LayerCount(); ++i) {
+            const auto* l = controller_->Layer(i);
             LayerState s;
-            s.weight = i == 0 ? 1.0f : l->defaultWeight;
-            if (!l->states.empty())
-                s.current.state = std::clamp(l->defaultState, 0, int(l->states.size()) - 1);
-            s.serial =
-                (i < static_cast<int>(layers_.size()) ? layers_[static_cast<size_t>(i)].serial : 0) + 1;
+            s.Weight = i == 0 ? 1.0f : l->DefaultWeight;
+            if (!l->States.empty())
+                s.Current.State = std::clamp(l->DefaultState, 0, int(l->States.size()) - 1);
+            s.Serial =
+                (i < static_cast<int>(layers_.size()) ? layers_[static_cast<size_t>(i)].Serial : 0) + 1;
             fresh.push_back(s);
         }
     }
@@ -58,34 +58,34 @@ void Animator::ResetLayers() {
 
 const AnimatorState* Animator::StateAt(int layer, int index) const {
     if (!controller_ || index < 0) return nullptr;
-    const auto* l = controller_->layer(layer);
-    if (!l || index >= static_cast<int>(l->states.size())) return nullptr;
-    return &l->states[static_cast<size_t>(index)];
+    const auto* l = controller_->Layer(layer);
+    if (!l || index >= static_cast<int>(l->States.size())) return nullptr;
+    return &l->States[static_cast<size_t>(index)];
 }
 
 int Animator::IndexOf(int layer, int hash) const {
-    const auto* l = controller_ ? controller_->layer(layer) : nullptr;
+    const auto* l = controller_ ? controller_->Layer(layer) : nullptr;
     if (!l) return -1;
-    for (size_t i = 0; i < l->states.size(); ++i)
-        if (l->states[i].nameHash == hash) return static_cast<int>(i);
+    for (size_t i = 0; i < l->States.size(); ++i)
+        if (l->States[i].NameHash == hash) return static_cast<int>(i);
     return -1;
 }
 
 int Animator::ResolveLayer(int hash, int layer) const {
-    if (layer >= 0) return layer < layerCount() && IndexOf(layer, hash) >= 0 ? layer : -1;
-    for (int i = 0; i < layerCount(); ++i)
+    if (layer >= 0) return layer < LayerCount() && IndexOf(layer, hash) >= 0 ? layer : -1;
+    for (int i = 0; i < LayerCount(); ++i)
         if (IndexOf(i, hash) >= 0) return i;
     return -1;
 }
 
 float Animator::StateLength(const AnimatorState* s) const {
-    return s && s->clip ? s->clip->length() : 0.0f;
+    return s && s->Clip ? s->Clip->Length() : 0.0f;
 }
 
 bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     const int hash = StringToHash(stateName);
     if (ResolveLayer(hash, layer) < 0) {
-        Log::Warning("Animator on '{}': no state '{}' to play", name(), stateName);
+        Log::Warning("Animator on '{}': no state '{}' to play", Name(), stateName);
         return false;
     }
     return Play(hash, layer, normalizedTime);
@@ -94,24 +94,24 @@ bool Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 bool Animator::Play(int hash, int layer, float normalizedTime) {
     const int l = ResolveLayer(hash, layer);
     if (l < 0) {
-        Log::Warning("Animator on '{}': no state with hash {} to play", name(), hash);
+        Log::Warning("Animator on '{}': no state with hash {} to play", Name(), hash);
         return false;
     }
     LayerState& s = layers_[static_cast<size_t>(l)];
     const int index = IndexOf(l, hash);
     if (std::isnan(normalizedTime)) {
         // Keep the time of the state already playing.
-        if (s.inTransition && s.next.state == index) {
-            s.current = s.next;
-        } else if (s.current.state != index) {
-            s.current = Playback{index, 0.0f, true};
+        if (s.InTransition && s.Next.State == index) {
+            s.Current = s.Next;
+        } else if (s.Current.State != index) {
+            s.Current = Playback{index, 0.0f, true};
         }
     } else {
-        s.current = Playback{index, std::isfinite(normalizedTime) ? normalizedTime : 0.0f, true};
+        s.Current = Playback{index, std::isfinite(normalizedTime) ? normalizedTime : 0.0f, true};
     }
-    s.inTransition = false;
-    s.transitionElapsed = 0.0f;
-    ++s.serial;
+    s.InTransition = false;
+    s.TransitionElapsed = 0.0f;
+    ++s.Serial;
     return true;
 }
 
@@ -127,62 +127,62 @@ bool Animator::StartCrossFade(int hash, std::string_view shownName, float second
                               float normalizedDuration, int layer, float offset) {
     const int l = ResolveLayer(hash, layer);
     if (l < 0) {
-        Log::Warning("Animator on '{}': no state '{}' to cross-fade to", name(), shownName);
+        Log::Warning("Animator on '{}': no state '{}' to cross-fade to", Name(), shownName);
         return false;
     }
     LayerState& s = layers_[static_cast<size_t>(l)];
     const int index = IndexOf(l, hash);
-    if (s.inTransition ? s.next.state == index : s.current.state == index) return true;
+    if (s.InTransition ? s.Next.State == index : s.Current.State == index) return true;
     // A cross-fade that interrupts another starts from the state being faded in.
-    if (s.inTransition) s.current = s.next;
+    if (s.InTransition) s.Current = s.Next;
     // The game's cross-fades give their length as a fraction of the state being faded in.
     if (normalized) seconds = normalizedDuration * StateLength(StateAt(l, index));
     const float start = std::isfinite(offset) ? offset : 0.0f;
-    if (!(seconds > 0.0f) || s.current.state < 0) {
-        s.current = Playback{index, start, true};
-        s.inTransition = false;
+    if (!(seconds > 0.0f) || s.Current.State < 0) {
+        s.Current = Playback{index, start, true};
+        s.InTransition = false;
     } else {
-        s.next = Playback{index, start, true};
-        s.inTransition = true;
-        s.transitionDuration = seconds;
-        s.transitionElapsed = 0.0f;
+        s.Next = Playback{index, start, true};
+        s.InTransition = true;
+        s.TransitionDuration = seconds;
+        s.TransitionElapsed = 0.0f;
     }
-    ++s.serial;
+    ++s.Serial;
     return true;
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, const Playback& p) const {
     AnimatorStateInfo info;
-    const AnimatorState* st = StateAt(layer, p.state);
+    const AnimatorState* st = StateAt(layer, p.State);
     if (!st) return info;
-    info.shortNameHash = st->nameHash;
-    info.fullPathHash = StringToHash(GetLayerName(layer) + "." + st->name);
-    info.normalizedTime = p.time;
-    info.length = StateLength(st);
-    info.loop = st->clip && st->clip->isLooping();
-    info.speed = st->speed;
-    info.name = st->name;
+    info.ShortNameHash = st->NameHash;
+    info.FullPathHash = StringToHash(GetLayerName(layer) + "." + st->Name);
+    info.NormalizedTime = p.Time;
+    info.Length = StateLength(st);
+    info.Loop = st->Clip && st->Clip->IsLooping();
+    info.Speed = st->Speed;
+    info.Name = st->Name;
     return info;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (layer < 0 || layer >= layerCount()) return {};
-    return InfoOf(layer, layers_[static_cast<size_t>(layer)].current);
+    if (layer < 0 || layer >= LayerCount()) return {};
+    return InfoOf(layer, layers_[static_cast<size_t>(layer)].Current);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (!IsInTransition(layer)) return {};
-    return InfoOf(layer, layers_[static_cast<size_t>(layer)].next);
+    return InfoOf(layer, layers_[static_cast<size_t>(layer)].Next);
 }
 
 bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < layerCount() && layers_[static_cast<size_t>(layer)].inTransition;
+    return layer >= 0 && layer < LayerCount() && layers_[static_cast<size_t>(layer)].InTransition;
 }
 
 float Animator::GetTransitionProgress(int layer) const {
     if (!IsInTransition(layer)) return 0.0f;
     const LayerState& s = layers_[static_cast<size_t>(layer)];
-    return std::clamp(s.transitionElapsed / s.transitionDuration, 0.0f, 1.0f);
+    return std::clamp(s.TransitionElapsed / s.TransitionDuration, 0.0f, 1.0f);
 }
 
 bool Animator::HasState(int layer, int hash) const {
@@ -190,8 +190,8 @@ bool Animator::HasState(int layer, int hash) const {
 }
 
 std::string Animator::GetLayerName(int layer) const {
-    const auto* l = controller_ ? controller_->layer(layer) : nullptr;
-    return l ? l->name : std::string();
+    const auto* l = controller_ ? controller_->Layer(layer) : nullptr;
+    return l ? l->Name : std::string();
 }
 
 int Animator::GetLayerIndex(std::string_view n) const {
@@ -199,85 +199,85 @@ int Animator::GetLayerIndex(std::string_view n) const {
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && layer < layerCount() ? layers_[static_cast<size_t>(layer)].weight : 0.0f;
+    return layer >= 0 && layer < LayerCount() ? layers_[static_cast<size_t>(layer)].Weight : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer > 0 && layer < layerCount())
-        layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+    if (layer > 0 && layer < LayerCount())
+        layers_[static_cast<size_t>(layer)].Weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 void Animator::Update() {
-    Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 void Animator::Advance(float dt) {
     if (!controller_ || !(dt > 0.0f) || !std::isfinite(dt)) return;
     const float scaled = dt * speed_;
     Handle<Component> self(this);
-    const bool wasOn = isActiveAndEnabled();
-    for (int l = 0; l < layerCount(); ++l) {
+    const bool wasOn = IsActiveAndEnabled();
+    for (int l = 0; l < LayerCount(); ++l) {
         // A handler switched the animator or its object off: the other layers wait for it.
-        if (wasOn && !isActiveAndEnabled()) return;
+        if (wasOn && !IsActiveAndEnabled()) return;
         LayerState* s = &layers_[static_cast<size_t>(l)];
-        const uint64_t serial = s->serial;
-        if (s->inTransition) {
+        const uint64_t serial = s->Serial;
+        if (s->InTransition) {
             // The state being left advances silently; only the target fires events.
-            AdvancePlayback(l, s->current, scaled, false);
-            s->transitionElapsed += scaled;
-            Playback next = s->next;
+            AdvancePlayback(l, s->Current, scaled, false);
+            s->TransitionElapsed += scaled;
+            Playback next = s->Next;
             AdvancePlayback(l, next, scaled, true);
-            if (!self.IsAlive() || !controller_ || l >= layerCount()) return;
+            if (!self.IsAlive() || !controller_ || l >= LayerCount()) return;
             s = &layers_[static_cast<size_t>(l)];
-            if (s->serial != serial) continue;
-            s->next = next;
-            if (s->transitionElapsed >= s->transitionDuration) {
-                s->current = s->next;
-                s->inTransition = false;
+            if (s->Serial != serial) continue;
+            s->Next = next;
+            if (s->TransitionElapsed >= s->TransitionDuration) {
+                s->Current = s->Next;
+                s->InTransition = false;
             }
         } else {
-            Playback cur = s->current;
+            Playback cur = s->Current;
             AdvancePlayback(l, cur, scaled, true);
-            if (!self.IsAlive() || !controller_ || l >= layerCount()) return;
+            if (!self.IsAlive() || !controller_ || l >= LayerCount()) return;
             s = &layers_[static_cast<size_t>(l)];
             // A handler that played or cross-faded has set the layer itself.
-            if (s->serial == serial) s->current = cur;
+            if (s->Serial == serial) s->Current = cur;
         }
     }
 }
 
 Animator::Fired Animator::AdvancePlayback(int layer, Playback& p, float dt, bool fireEvents) {
-    const AnimatorState* st = StateAt(layer, p.state);
+    const AnimatorState* st = StateAt(layer, p.State);
     if (!st) return Fired::Done;
     const float length = std::max(StateLength(st), MinClipLength);
-    const float stateSpeed = std::isfinite(st->speed) && st->speed > 0.0f ? st->speed : 0.0f;
-    const float t0 = p.time, t1 = t0 + dt * stateSpeed / length;
-    const bool inclusive = p.fromStart;
-    p.time = t1;
+    const float stateSpeed = std::isfinite(st->Speed) && st->Speed > 0.0f ? st->Speed : 0.0f;
+    const float t0 = p.Time, t1 = t0 + dt * stateSpeed / length;
+    const bool inclusive = p.FromStart;
+    p.Time = t1;
     // A step that does not move (speed 0) leaves the start still to be crossed.
-    if (t1 > t0) p.fromStart = false;
-    if (!fireEvents || !st->clip || st->clip->events().empty() || t1 <= t0) return Fired::Done;
+    if (t1 > t0) p.FromStart = false;
+    if (!fireEvents || !st->Clip || st->Clip->Events().empty() || t1 <= t0) return Fired::Done;
 
     // Copy what the loop needs: a handler may swap the controller and free the state.
-    const std::shared_ptr<AnimationClip> clip = st->clip;
-    const std::string stateName = st->name;
-    const uint64_t serial = layers_[static_cast<size_t>(layer)].serial;
-    const bool loop = clip->isLooping();
+    const std::shared_ptr<AnimationClip> clip = st->Clip;
+    const std::string stateName = st->Name;
+    const uint64_t serial = layers_[static_cast<size_t>(layer)].Serial;
+    const bool loop = clip->IsLooping();
     const int firstLoop = loop ? static_cast<int>(std::floor(std::max(t0, 0.0f))) : 0;
     const int lastLoop =
         loop ? std::min(static_cast<int>(std::floor(t1)), firstLoop + MaxLoopsPerFrame - 1) : 0;
     // Layer's playback is updated before handlers run so they read the new time.
     for (int k = firstLoop; k <= lastLoop; ++k) {
         // By index: a handler may add events to the clip.
-        for (size_t i = 0; i < clip->events().size(); ++i) {
-            const float at = static_cast<float>(k) + clip->events()[i].normalizedTime;
+        for (size_t i = 0; i < clip->Events().size(); ++i) {
+            const float at = static_cast<float>(k) + clip->Events()[i].NormalizedTime;
             if (!((at > t0 || (inclusive && at >= t0)) && at <= t1)) continue;
-            AnimationEvent delivered = clip->events()[i];
-            delivered.animator = this;
-            delivered.stateName = stateName;
-            delivered.layer = layer;
+            AnimationEvent delivered = clip->Events()[i];
+            delivered.Animator = this;
+            delivered.StateName = stateName;
+            delivered.Layer = layer;
             LayerState& s = layers_[static_cast<size_t>(layer)];
-            (s.inTransition ? s.next : s.current).time = t1;
+            (s.InTransition ? s.Next : s.Current).Time = t1;
             if (!Deliver(std::move(delivered), layer, serial)) return Fired::Interrupted;
         }
     }
@@ -287,18 +287,18 @@ Animator::Fired Animator::AdvancePlayback(int layer, Playback& p, float dt, bool
 bool Animator::Deliver(AnimationEvent event, int layer, uint64_t serial) {
     Handle<Component> self(this);
     std::vector<IAnimationEventReceiver*> receivers;
-    gameObject().GetComponents(receivers);
+    GetGameObject().GetComponents(receivers);
     std::vector<std::pair<IAnimationEventReceiver*, Handle<Component>>> targets;
     for (auto* r : receivers)
         if (auto* c = dynamic_cast<Component*>(r)) targets.emplace_back(r, Handle<Component>(c));
-    if (targets.empty() && warnedNoReceiver_.insert(event.functionName).second)
-        Log::Warning("Animator on '{}': event '{}' has no receiver", name(), event.functionName);
+    if (targets.empty() && warnedNoReceiver_.insert(event.FunctionName).second)
+        Log::Warning("Animator on '{}': event '{}' has no receiver", Name(), event.FunctionName);
     for (auto& [receiver, handle] : targets) {
         if (!handle.IsAlive()) continue;
         receiver->OnAnimationEvent(event);
         // The handler may have destroyed us, switched us off, or changed this layer's state.
-        if (!self.IsAlive() || !isActiveAndEnabled() || !controller_ || layer >= layerCount() ||
-            layers_[static_cast<size_t>(layer)].serial != serial)
+        if (!self.IsAlive() || !IsActiveAndEnabled() || !controller_ || layer >= LayerCount() ||
+            layers_[static_cast<size_t>(layer)].Serial != serial)
             return false;
     }
     return true;

@@ -25,17 +25,17 @@
 namespace engine {
 
 struct AnimatorStateInfo {
-    int shortNameHash = 0;
-    int fullPathHash = 0; // hash of "<layer name>.<state name>"
+    int ShortNameHash = 0;
+    int FullPathHash = 0; // hash of "<layer name>.<state name>"
     // Grows past 1: the integer part counts completed loops.
-    float normalizedTime = 0.0f;
-    float length = 0.0f; // seconds of the clip
-    bool loop = false;
-    float speed = 1.0f;
-    std::string name;
+    float NormalizedTime = 0.0f;
+    float Length = 0.0f; // seconds of the clip
+    bool Loop = false;
+    float Speed = 1.0f;
+    std::string Name;
 
     bool IsName(std::string_view stateName) const;
-    bool valid() const { return shortNameHash != 0 || !name.empty(); }
+    bool Valid() const { return ShortNameHash != 0 || !Name.empty(); }
 };
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
@@ -49,15 +49,15 @@ public:
 
     static int StringToHash(std::string_view name);
 
-    const std::shared_ptr<AnimatorController>& controller() const { return controller_; }
+    const std::shared_ptr<AnimatorController>& Controller() const { return controller_; }
     // Swaps the controller: every layer starts its default state from 0. The same controller again
     // changes nothing.
     void SetController(std::shared_ptr<AnimatorController> controller);
 
-    float speed() const { return speed_; }
+    float Speed() const { return speed_; }
     // Negative or non-finite speeds count as 0.
     void SetSpeed(float s) { speed_ = std::isfinite(s) && s > 0.0f ? s : 0.0f; }
-    AnimatorUpdateMode updateMode() const { return updateMode_; }
+    AnimatorUpdateMode UpdateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode m) { updateMode_ = m; }
 
     // Jumps to the state. Layer -1 takes the first layer that has it. Without a normalised time the
@@ -81,7 +81,7 @@ public:
     float GetTransitionProgress(int layer) const;
     bool HasState(int layer, int stateNameHash) const;
 
-    int layerCount() const { return static_cast<int>(layers_.size()); }
+    int LayerCount() const { return static_cast<int>(layers_.size()); }
     std::string GetLayerName(int layer) const;
     int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const;
@@ -95,18 +95,18 @@ public:
 
 private:
     struct Playback {
-        int state = -1;        // index into the controller layer's states
-        float time = 0.0f;     // normalised
-        bool fromStart = true; // the next advance includes the start time for events
+        int State = -1;        // index into the controller layer's states
+        float Time = 0.0f;     // normalised
+        bool FromStart = true; // the next advance includes the start time for events
     };
     struct LayerState {
-        Playback current;
-        Playback next;
-        bool inTransition = false;
-        float transitionDuration = 0.0f; // seconds
-        float transitionElapsed = 0.0f;
-        float weight = 1.0f;
-        uint64_t serial = 0; // changes on every play, cross-fade or controller swap
+        Playback Current;
+        Playback Next;
+        bool InTransition = false;
+        float TransitionDuration = 0.0f; // seconds
+        float TransitionElapsed = 0.0f;
+        float Weight = 1.0f;
+        uint64_t Serial = 0; // changes on every play, cross-fade or controller swap
     };
     enum class Fired { Done, Interrupted };
 

@@ -9,16 +9,16 @@
 namespace engine {
 
 void AnimationClip::AddEvent(AnimationEvent e) {
-    e.normalizedTime = std::isfinite(e.normalizedTime) ? std::clamp(e.normalizedTime, 0.0f, 1.0f) : 0.0f;
-    auto at = std::upper_bound(events_.begin(), events_.end(), e.normalizedTime,
-                               [](float t, const AnimationEvent& x) { return t < x.normalizedTime; });
+    e.NormalizedTime = std::isfinite(e.NormalizedTime) ? std::clamp(e.NormalizedTime, 0.0f, 1.0f) : 0.0f;
+    auto at = std::upper_bound(events_.begin(), events_.end(), e.NormalizedTime,
+                               [](float t, const AnimationEvent& x) { return t < x.NormalizedTime; });
     events_.insert(at, std::move(e));
 }
 
 void AnimationClip::AddEvent(float normalizedTime, std::string functionName) {
     AnimationEvent e;
-    e.normalizedTime = normalizedTime;
-    e.functionName = std::move(functionName);
+    e.NormalizedTime = normalizedTime;
+    e.FunctionName = std::move(functionName);
     AddEvent(std::move(e));
 }
 
@@ -28,30 +28,30 @@ AnimatorController::AnimatorController(std::string name) : name_(std::move(name)
 
 int AnimatorController::AddLayer(std::string name, float weight) {
     layers_.push_back({std::move(name), {}, 0, weight});
-    return layerCount() - 1;
+    return LayerCount() - 1;
 }
 
-const AnimatorControllerLayer* AnimatorController::layer(int index) const {
-    return index >= 0 && index < layerCount() ? &layers_[static_cast<size_t>(index)] : nullptr;
+const AnimatorControllerLayer* AnimatorController::Layer(int index) const {
+    return index >= 0 && index < LayerCount() ? &layers_[static_cast<size_t>(index)] : nullptr;
 }
 
 int AnimatorController::GetLayerIndex(std::string_view name) const {
-    for (int i = 0; i < layerCount(); ++i)
-        if (layers_[static_cast<size_t>(i)].name == name) return i;
+    for (int i = 0; i < LayerCount(); ++i)
+        if (layers_[static_cast<size_t>(i)].Name == name) return i;
     return -1;
 }
 
 int AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, int layerIndex,
                                  float speed) {
-    if (layerIndex < 0 || layerIndex >= layerCount()) {
+    if (layerIndex < 0 || layerIndex >= LayerCount()) {
         Log::Error("AnimatorController '{}': no layer {} for state '{}'", name_, layerIndex, name);
         return -1;
     }
     if (clip && std::find(clips_.begin(), clips_.end(), clip) == clips_.end()) clips_.push_back(clip);
-    auto& states = layers_[static_cast<size_t>(layerIndex)].states;
+    auto& states = layers_[static_cast<size_t>(layerIndex)].States;
     AnimatorState state{name, Animator::StringToHash(name), std::move(clip), speed};
     for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name == state.name) {
+        if (states[i].Name == state.Name) {
             states[i] = std::move(state);
             return static_cast<int>(i);
         }
@@ -61,17 +61,17 @@ int AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip
 }
 
 void AnimatorController::SetDefaultState(int layerIndex, std::string_view stateName) {
-    if (layerIndex < 0 || layerIndex >= layerCount()) return;
+    if (layerIndex < 0 || layerIndex >= LayerCount()) return;
     auto& l = layers_[static_cast<size_t>(layerIndex)];
-    for (size_t i = 0; i < l.states.size(); ++i)
-        if (l.states[i].name == stateName) l.defaultState = static_cast<int>(i);
+    for (size_t i = 0; i < l.States.size(); ++i)
+        if (l.States[i].Name == stateName) l.DefaultState = static_cast<int>(i);
 }
 
 const AnimatorState* AnimatorController::FindState(int layerIndex, int nameHash) const {
-    const auto* l = layer(layerIndex);
+    const auto* l = Layer(layerIndex);
     if (!l) return nullptr;
-    for (const auto& s : l->states)
-        if (s.nameHash == nameHash) return &s;
+    for (const auto& s : l->States)
+        if (s.NameHash == nameHash) return &s;
     return nullptr;
 }
 
@@ -87,7 +87,7 @@ std::shared_ptr<AnimationClip> AnimatorController::GetClip(int index) const {
 std::shared_ptr<AnimationClip> AnimatorController::FindClipIgnoreCase(std::string_view name) const {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     for (const auto& c : clips_) {
-        const std::string& n = c->name();
+        const std::string& n = c->Name();
         if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [&](char a, char b) {
                 return lower(static_cast<unsigned char>(a)) == lower(static_cast<unsigned char>(b));
             }))

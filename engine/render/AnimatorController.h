@@ -11,17 +11,17 @@
 namespace engine {
 
 struct AnimatorState {
-    std::string name;
-    int nameHash = 0;
-    std::shared_ptr<AnimationClip> clip;
-    float speed = 1.0f;
+    std::string Name;
+    int NameHash = 0;
+    std::shared_ptr<AnimationClip> Clip;
+    float Speed = 1.0f;
 };
 
 struct AnimatorControllerLayer {
-    std::string name;
-    std::vector<AnimatorState> states;
-    int defaultState = 0;
-    float defaultWeight = 1.0f;
+    std::string Name;
+    std::vector<AnimatorState> States;
+    int DefaultState = 0;
+    float DefaultWeight = 1.0f;
 };
 
 class AnimatorController {
@@ -31,11 +31,11 @@ public:
         return std::make_shared<AnimatorController>(std::move(name));
     }
 
-    const std::string& name() const { return name_; }
+    const std::string& Name() const { return name_; }
     // Layer 0 ("Base Layer") always exists.
     int AddLayer(std::string name, float weight = 1.0f);
-    int layerCount() const { return static_cast<int>(layers_.size()); }
-    const AnimatorControllerLayer* layer(int index) const;
+    int LayerCount() const { return static_cast<int>(layers_.size()); }
+    const AnimatorControllerLayer* Layer(int index) const;
     int GetLayerIndex(std::string_view name) const;
 
     // Adds a state with that clip; the first state of a layer is its default. A state with the same
@@ -43,7 +43,7 @@ public:
     int AddState(std::string name, std::shared_ptr<AnimationClip> clip, int layer = 0, float speed = 1.0f);
     // Adds a state named after the clip.
     int AddClip(std::shared_ptr<AnimationClip> clip, int layer = 0) {
-        std::string n = clip ? clip->name() : std::string();
+        std::string n = clip ? clip->Name() : std::string();
         return AddState(std::move(n), std::move(clip), layer);
     }
     void SetDefaultState(int layer, std::string_view stateName);
@@ -51,7 +51,7 @@ public:
     const AnimatorState* FindState(int layer, std::string_view name) const;
 
     // Every distinct clip, in the order first used.
-    const std::vector<std::shared_ptr<AnimationClip>>& animationClips() const { return clips_; }
+    const std::vector<std::shared_ptr<AnimationClip>>& AnimationClips() const { return clips_; }
     std::shared_ptr<AnimationClip> GetClip(int index) const;
     // The first clip whose name equals name without regard to case.
     std::shared_ptr<AnimationClip> FindClipIgnoreCase(std::string_view name) const;

@@ -17,26 +17,26 @@ float SafeDepth(float z) {
 }
 } // namespace
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
     for (Camera* c : RenderSettings::Instance().Cameras())
-        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+        if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
+std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
     for (Camera* c : RenderSettings::Instance().Cameras())
-        if (c->isActiveAndEnabled()) out.push_back(c);
+        if (c->IsActiveAndEnabled()) out.push_back(c);
     return out;
 }
 
-int Camera::allCamerasCount() {
-    return static_cast<int>(allCameras().size());
+int Camera::AllCamerasCount() {
+    return static_cast<int>(AllCameras().size());
 }
 
 std::vector<Camera*> Camera::CamerasInDrawOrder() {
-    auto cams = allCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    auto cams = AllCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     return cams;
 }
 
@@ -56,57 +56,57 @@ bool Camera::ShowsLayer(int layer) const {
     return layer >= 0 && layer < 32 && ((cullingMask_ >> layer) & 1u) != 0;
 }
 
-Rect Camera::pixelRect() const {
-    const auto& app = Engine::Current().application();
+Rect Camera::PixelRect() const {
+    const auto& app = Engine::Instance().GetApplication();
     const float w = static_cast<float>(app.ScreenWidth), h = static_cast<float>(app.ScreenHeight);
-    return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
+    return {rect_.x * w, rect_.y * h, rect_.Width * w, rect_.Height * h};
 }
 
 void Camera::SetPixelRect(Rect pixels) {
-    const auto& app = Engine::Current().application();
+    const auto& app = Engine::Instance().GetApplication();
     const float w = static_cast<float>(std::max(app.ScreenWidth, 1));
     const float h = static_cast<float>(std::max(app.ScreenHeight, 1));
-    rect_ = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
+    rect_ = {pixels.x / w, pixels.y / h, pixels.Width / w, pixels.Height / h};
 }
 
-int Camera::pixelWidth() const {
-    return static_cast<int>(std::lround(pixelRect().width));
+int Camera::PixelWidth() const {
+    return static_cast<int>(std::lround(PixelRect().Width));
 }
 
-int Camera::pixelHeight() const {
-    return static_cast<int>(std::lround(pixelRect().height));
+int Camera::PixelHeight() const {
+    return static_cast<int>(std::lround(PixelRect().Height));
 }
 
-float Camera::aspect() const {
+float Camera::Aspect() const {
     if (aspect_) return *aspect_;
-    const Rect r = pixelRect();
-    return r.height > 0.0f && r.width > 0.0f ? r.width / r.height : 1.0f;
+    const Rect r = PixelRect();
+    return r.Height > 0.0f && r.Width > 0.0f ? r.Width / r.Height : 1.0f;
 }
 
-Matrix4x4 Camera::cameraToWorldMatrix() const {
-    return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::One());
+Matrix4x4 Camera::CameraToWorldMatrix() const {
+    return Matrix4x4::TRS(GetTransform().Position(), GetTransform().Rotation(), Vector3::One());
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
-    return cameraToWorldMatrix().Inverse();
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    return CameraToWorldMatrix().Inverse();
 }
 
-Matrix4x4 Camera::projectionMatrix() const {
+Matrix4x4 Camera::ProjectionMatrix() const {
     if (orthographic_) {
-        const float h = orthographicSize_, w = orthographicSize_ * aspect();
+        const float h = orthographicSize_, w = orthographicSize_ * Aspect();
         return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
     }
-    return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+    return Matrix4x4::Perspective(fieldOfView_, Aspect(), near_, far_);
 }
 
 Vector2 Camera::HalfExtents(float distance) const {
-    if (orthographic_) return {orthographicSize_ * aspect(), orthographicSize_};
+    if (orthographic_) return {orthographicSize_ * Aspect(), orthographicSize_};
     const float halfH = distance * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
-    return {halfH * aspect(), halfH};
+    return {halfH * Aspect(), halfH};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 v = worldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector3 v = WorldToCameraMatrix().MultiplyPoint3x4(world);
     const Vector2 half = HalfExtents(orthographic_ ? 1.0f : SafeDepth(v.z));
     if (half.x == 0.0f || half.y == 0.0f) return {0.5f, 0.5f, v.z};
     return {0.5f + 0.5f * v.x / half.x, 0.5f + 0.5f * v.y / half.y, v.z};
@@ -115,17 +115,17 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Vector2 half = HalfExtents(viewport.z);
     const Vector3 local((viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z);
-    return cameraToWorldMatrix().MultiplyPoint3x4(local);
+    return CameraToWorldMatrix().MultiplyPoint3x4(local);
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    const Rect r = pixelRect();
-    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+    const Rect r = PixelRect();
+    return {r.x + viewport.x * r.Width, r.y + viewport.y * r.Height, viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    const Rect r = pixelRect();
-    const float w = r.width != 0.0f ? r.width : 1.0f, h = r.height != 0.0f ? r.height : 1.0f;
+    const Rect r = PixelRect();
+    const float w = r.Width != 0.0f ? r.Width : 1.0f, h = r.Height != 0.0f ? r.Height : 1.0f;
     return {(screen.x - r.x) / w, (screen.y - r.y) / h, screen.z};
 }
 
@@ -139,7 +139,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, near_});
-    if (orthographic_) return Ray(onNear, transform().forward());
+    if (orthographic_) return Ray(onNear, GetTransform().Forward());
     const Vector3 far = ViewportToWorldPoint({viewport.x, viewport.y, near_ + 1.0f});
     return Ray(onNear, far - onNear);
 }
@@ -149,7 +149,7 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 bool Camera::IsInView(const Bounds& b) const {
-    const Matrix4x4 toCamera = worldToCameraMatrix();
+    const Matrix4x4 toCamera = WorldToCameraMatrix();
     // Count, for each of the six sides, the corners outside it.
     int outside[6] = {};
     for (int i = 0; i < 8; ++i) {

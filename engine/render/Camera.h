@@ -23,56 +23,56 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 class Camera : public Component {
 public:
     // First enabled camera on an active object tagged "MainCamera", in the order they were enabled.
-    static Camera* main();
+    static Camera* Main();
     // Enabled cameras on active objects, in the order they were enabled.
-    static std::vector<Camera*> allCameras();
-    static int allCamerasCount();
+    static std::vector<Camera*> AllCameras();
+    static int AllCamerasCount();
     // allCameras sorted by depth (lowest first, ties keep their order): the order they draw in.
     static std::vector<Camera*> CamerasInDrawOrder();
 
-    bool orthographic() const { return orthographic_; }
+    bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool o) { orthographic_ = o; }
     // Vertical field of view in degrees, kept within [1e-5, 179].
-    float fieldOfView() const { return fieldOfView_; }
+    float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
     // Half the vertical size of the orthographic view, in world units.
-    float orthographicSize() const { return orthographicSize_; }
+    float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float s) { orthographicSize_ = s; }
-    float nearClipPlane() const { return near_; }
+    float NearClipPlane() const { return near_; }
     void SetNearClipPlane(float n) { near_ = n; }
-    float farClipPlane() const { return far_; }
+    float FarClipPlane() const { return far_; }
     void SetFarClipPlane(float f) { far_ = f; }
-    uint32_t cullingMask() const { return cullingMask_; }
+    uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
     // True when the camera shows objects of that layer.
     bool ShowsLayer(int layer) const;
-    Color backgroundColor() const { return backgroundColor_; }
+    Color BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
-    CameraClearFlags clearFlags() const { return clearFlags_; }
+    CameraClearFlags ClearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
-    float depth() const { return depth_; }
+    float Depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
     // A full-screen darkening of what this camera draws: 1 normal, 0 black (what a camera fade drives).
-    float brightness() const { return brightness_; }
+    float Brightness() const { return brightness_; }
     void SetBrightness(float b) { brightness_ = b > 1.0f ? 1.0f : (b > 0.0f ? b : 0.0f); }
 
     // The part of the screen it draws to, normalised (default the whole screen).
-    Rect rect() const { return rect_; }
+    Rect GetRect() const { return rect_; }
     void SetRect(Rect r) { rect_ = r; }
     // The same in pixels of the application's screen.
-    Rect pixelRect() const;
+    Rect PixelRect() const;
     void SetPixelRect(Rect pixels);
-    int pixelWidth() const;
-    int pixelHeight() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
     // Width over height of the pixel rect, unless set explicitly.
-    float aspect() const;
+    float Aspect() const;
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_.reset(); }
 
     // World to camera space (camera at the origin looking down +z; the object's scale is ignored).
-    Matrix4x4 worldToCameraMatrix() const;
-    Matrix4x4 cameraToWorldMatrix() const;
-    Matrix4x4 projectionMatrix() const;
+    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4x4 CameraToWorldMatrix() const;
+    Matrix4x4 ProjectionMatrix() const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -7,7 +7,7 @@ namespace engine {
 std::vector<Light*> Light::ActiveLights() {
     std::vector<Light*> out;
     for (Light* l : RenderSettings::Instance().Lights())
-        if (l->isActiveAndEnabled()) out.push_back(l);
+        if (l->IsActiveAndEnabled()) out.push_back(l);
     return out;
 }
 

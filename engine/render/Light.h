@@ -11,19 +11,19 @@ enum class LightShadows { None, Hard, Soft };
 
 class Light : public Component {
 public:
-    LightType type() const { return type_; }
+    LightType GetType() const { return type_; }
     void SetType(LightType t) { type_ = t; }
-    Color color() const { return color_; }
+    Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
-    float intensity() const { return intensity_; }
+    float Intensity() const { return intensity_; }
     void SetIntensity(float i) { intensity_ = i; }
-    float range() const { return range_; }
+    float Range() const { return range_; }
     void SetRange(float r) { range_ = r; }
-    float spotAngle() const { return spotAngle_; }
+    float SpotAngle() const { return spotAngle_; }
     void SetSpotAngle(float a) { spotAngle_ = a; }
-    LightShadows shadows() const { return shadows_; }
+    LightShadows Shadows() const { return shadows_; }
     void SetShadows(LightShadows s) { shadows_ = s; }
-    uint32_t cullingMask() const { return cullingMask_; }
+    uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(uint32_t m) { cullingMask_ = m; }
 
     // Enabled lights on active objects, in the order they were enabled.

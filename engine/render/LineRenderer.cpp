@@ -10,16 +10,16 @@ void LineRenderer::SetPositionCount(int count) {
 }
 
 void LineRenderer::SetPosition(int index, Vector3 p) {
-    if (index < 0 || index >= positionCount()) {
-        Log::Error("LineRenderer '{}': position {} outside {} points", name(), index, positionCount());
+    if (index < 0 || index >= PositionCount()) {
+        Log::Error("LineRenderer '{}': position {} outside {} points", Name(), index, PositionCount());
         return;
     }
     positions_[static_cast<size_t>(index)] = p;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) {
-        Log::Error("LineRenderer '{}': position {} outside {} points", name(), index, positionCount());
+    if (index < 0 || index >= PositionCount()) {
+        Log::Error("LineRenderer '{}': position {} outside {} points", Name(), index, PositionCount());
         return Vector3::Zero();
     }
     return positions_[static_cast<size_t>(index)];
@@ -39,13 +39,13 @@ Color LineRenderer::ColorAt(float t) const {
 
 Vector3 LineRenderer::WorldPosition(int index) const {
     const Vector3 p = GetPosition(index);
-    return useWorldSpace_ ? p : transform().TransformPoint(p);
+    return useWorldSpace_ ? p : GetTransform().TransformPoint(p);
 }
 
-Bounds LineRenderer::bounds() const {
-    if (positions_.empty()) return Renderer::bounds();
+Bounds LineRenderer::GetBounds() const {
+    if (positions_.empty()) return Renderer::GetBounds();
     Bounds b(WorldPosition(0), Vector3::Zero());
-    for (int i = 1; i < positionCount(); ++i)
+    for (int i = 1; i < PositionCount(); ++i)
         b.Encapsulate(WorldPosition(i));
     b.Expand(Mathf::Max(startWidth_, endWidth_) * widthMultiplier_);
     return b;

@@ -12,28 +12,28 @@ namespace engine {
 
 class LineRenderer : public Renderer {
 public:
-    int positionCount() const { return static_cast<int>(positions_.size()); }
+    int PositionCount() const { return static_cast<int>(positions_.size()); }
     // New points start at the origin; negative counts become 0.
     void SetPositionCount(int count);
     // Out-of-range indices are ignored (set) or give the origin (get), and log why.
     void SetPosition(int index, Vector3 p);
     Vector3 GetPosition(int index) const;
     void SetPositions(std::span<const Vector3> points);
-    const std::vector<Vector3>& positions() const { return positions_; }
+    const std::vector<Vector3>& Positions() const { return positions_; }
 
-    float startWidth() const { return startWidth_; }
+    float StartWidth() const { return startWidth_; }
     void SetStartWidth(float w) { startWidth_ = w; }
-    float endWidth() const { return endWidth_; }
+    float EndWidth() const { return endWidth_; }
     void SetEndWidth(float w) { endWidth_ = w; }
-    float widthMultiplier() const { return widthMultiplier_; }
+    float WidthMultiplier() const { return widthMultiplier_; }
     void SetWidthMultiplier(float m) { widthMultiplier_ = m; }
-    Color startColor() const { return startColor_; }
+    Color StartColor() const { return startColor_; }
     void SetStartColor(Color c) { startColor_ = c; }
-    Color endColor() const { return endColor_; }
+    Color EndColor() const { return endColor_; }
     void SetEndColor(Color c) { endColor_ = c; }
-    bool useWorldSpace() const { return useWorldSpace_; }
+    bool UseWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool w) { useWorldSpace_ = w; }
-    bool loop() const { return loop_; }
+    bool Loop() const { return loop_; }
     void SetLoop(bool l) { loop_ = l; }
 
     // Width and colour at t in [0, 1] along the line.
@@ -41,7 +41,7 @@ public:
     Color ColorAt(float t) const;
     // Point i in world space (through the transform unless useWorldSpace).
     Vector3 WorldPosition(int index) const;
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
 
 private:
     std::vector<Vector3> positions_;

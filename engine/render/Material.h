@@ -28,20 +28,20 @@ public:
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;
 
-    const std::string& name() const { return name_; }
+    const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
-    const std::string& shader() const { return shader_; }
+    const std::string& Shader() const { return shader_; }
     void SetShader(std::string s) { shader_ = std::move(s); }
 
     // "_Color"; white when never set.
-    Color color() const { return GetColor("_Color"); }
+    Color GetColor() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
     // "_MainTex" with its tiling ("_MainTex_ST": scale in x, y, offset in z, w).
-    std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
+    std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture2D> t) { SetTexture("_MainTex", std::move(t)); }
-    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    Vector2 MainTextureScale() const { return GetTextureScale("_MainTex"); }
     void SetMainTextureScale(Vector2 s) { SetTextureScale("_MainTex", s); }
-    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    Vector2 MainTextureOffset() const { return GetTextureOffset("_MainTex"); }
     void SetMainTextureOffset(Vector2 o) { SetTextureOffset("_MainTex", o); }
 
     // Colours read white, floats 0, vectors zero when never set.
@@ -65,14 +65,14 @@ public:
     Vector2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vector2 offset);
     bool HasProperty(std::string_view name) const { return props_.HasProperty(name); }
-    const MaterialProperties& properties() const { return props_; }
+    const MaterialProperties& Properties() const { return props_; }
 
     void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
-    const std::set<std::string, std::less<>>& shaderKeywords() const { return keywords_; }
+    const std::set<std::string, std::less<>>& ShaderKeywords() const { return keywords_; }
 
-    int renderQueue() const { return renderQueue_; }
+    int RenderQueue() const { return renderQueue_; }
     void SetRenderQueue(int q) { renderQueue_ = q; }
 
 private:

@@ -35,7 +35,7 @@ public:
         return HasColor(name) || HasFloat(name) || HasVector(name) || HasTexture(name);
     }
 
-    bool isEmpty() const {
+    bool IsEmpty() const {
         return colors_.empty() && floats_.empty() && vectors_.empty() && textures_.empty();
     }
     void Clear() {
@@ -45,10 +45,10 @@ public:
         textures_.clear();
     }
 
-    const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
-    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
-    const std::map<std::string, Vector4, std::less<>>& vectors() const { return vectors_; }
-    const std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& textures() const {
+    const std::map<std::string, Color, std::less<>>& Colors() const { return colors_; }
+    const std::map<std::string, float, std::less<>>& Floats() const { return floats_; }
+    const std::map<std::string, Vector4, std::less<>>& Vectors() const { return vectors_; }
+    const std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& Textures() const {
         return textures_;
     }
 

@@ -28,8 +28,8 @@ bool Mesh::SetTriangles(std::span<const int> t) {
         return false;
     }
     for (int i : t) {
-        if (i < 0 || i >= vertexCount()) {
-            Log::Error("Mesh '{}': triangle index {} outside {} vertices", name_, i, vertexCount());
+        if (i < 0 || i >= VertexCount()) {
+            Log::Error("Mesh '{}': triangle index {} outside {} vertices", name_, i, VertexCount());
             return false;
         }
     }

@@ -11,14 +11,14 @@ namespace engine {
 class MeshFilter : public Component {
 public:
     // The assigned mesh, never copied (templates share theirs).
-    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> m) {
         mesh_ = std::move(m);
         owned_ = false;
     }
     // This filter's own mesh: an empty one is made when there is none, and a shared one is copied on
     // first access, so editing it never changes other objects.
-    const std::shared_ptr<Mesh>& mesh();
+    const std::shared_ptr<Mesh>& GetMesh();
     void SetMesh(std::shared_ptr<Mesh> m) {
         mesh_ = std::move(m);
         owned_ = mesh_ != nullptr;

@@ -11,9 +11,9 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     // The mesh of the filter on the same object, or nullptr.
-    std::shared_ptr<Mesh> drawnMesh() const;
+    std::shared_ptr<Mesh> DrawnMesh() const;
     // The mesh's bounds carried into world space (the box around its eight transformed corners).
-    Bounds bounds() const override;
+    Bounds GetBounds() const override;
 };
 
 } // namespace engine

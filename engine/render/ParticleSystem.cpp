@@ -15,7 +15,7 @@ template <typename F> void ParticleSystem::ForEach(bool withChildren, F&& f) {
         return;
     }
     std::vector<ParticleSystem*> systems;
-    gameObject().GetComponentsInChildren(systems, true);
+    GetGameObject().GetComponentsInChildren(systems, true);
     std::vector<Handle<Component>> handles(systems.begin(), systems.end());
     for (auto& h : handles)
         if (auto* ps = static_cast<ParticleSystem*>(h.Get())) f(*ps);
@@ -23,7 +23,7 @@ template <typename F> void ParticleSystem::ForEach(bool withChildren, F&& f) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& ps) {
-        if (!ps.gameObject().activeInHierarchy()) return;
+        if (!ps.GetGameObject().ActiveInHierarchy()) return;
         if (ps.state_ == State::Stopped) {
             ps.time_ = 0.0f;
             ps.emitted_ = 0.0f;
@@ -57,7 +57,7 @@ void ParticleSystem::Restart(bool withChildren) {
     Play(withChildren);
 }
 
-bool ParticleSystem::isEmitting() const {
+bool ParticleSystem::IsEmitting() const {
     return state_ == State::Playing && emitting_;
 }
 
@@ -65,7 +65,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     if (state_ != State::Stopped || !particles_.empty()) return true;
     if (!withChildren) return false;
     std::vector<ParticleSystem*> systems;
-    gameObject().GetComponentsInChildren(systems, true);
+    GetGameObject().GetComponentsInChildren(systems, true);
     return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* ps) {
         return ps->state_ != State::Stopped || !ps->particles_.empty();
     });
@@ -81,7 +81,7 @@ void ParticleSystem::Emit(int count) {
     const int room = MaxParticles - static_cast<int>(particles_.size());
     count = std::min(count, room);
     const Vector3 origin =
-        SimulationSpace == ParticleSimulationSpace::World ? transform().position() : Vector3::Zero();
+        SimulationSpace == ParticleSimulationSpace::World ? GetTransform().Position() : Vector3::Zero();
     for (int i = 0; i < count; ++i) {
         // A direction spread evenly over the sphere.
         const float z = NextRandom() * 2.0f - 1.0f, a = NextRandom() * 2.0f * Mathf::PI;
@@ -141,7 +141,7 @@ void ParticleSystem::Simulate(float dt) {
 
 Vector3 ParticleSystem::ParticleWorldPosition(int index) const {
     const Vector3 p = particles_.at(static_cast<size_t>(index)).Position;
-    return SimulationSpace == ParticleSimulationSpace::World ? p : transform().TransformPoint(p);
+    return SimulationSpace == ParticleSimulationSpace::World ? p : GetTransform().TransformPoint(p);
 }
 
 Color ParticleSystem::ParticleColor(int index) const {
@@ -161,9 +161,9 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
     if (autoPlayPending_) {
         autoPlayPending_ = false;
-        if (PlayOnAwake && isStopped()) Play(false);
+        if (PlayOnAwake && IsStopped()) Play(false);
     }
-    Simulate(UseUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Simulate(UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 } // namespace engine

@@ -65,17 +65,16 @@ public:
 
     // From Play until Stop, or until a non-looping system has emitted its duration and its last
     // particle has died.
-    bool isPlaying() const { return state_ == State::Playing; }
-    bool IsPlaying() const { return isPlaying(); }
-    bool isPaused() const { return state_ == State::Paused; }
-    bool isStopped() const { return state_ == State::Stopped; }
-    bool isEmitting() const;
+    bool IsPlaying() const { return state_ == State::Playing; }
+    bool IsPaused() const { return state_ == State::Paused; }
+    bool IsStopped() const { return state_ == State::Stopped; }
+    bool IsEmitting() const;
     // Playing or still showing particles (here and, with children, below).
     bool IsAlive(bool withChildren = true) const;
-    int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& Particles() const { return particles_; }
     // Seconds since Play (start delay included), wrapped within the cycle when looping.
-    float time() const { return time_; }
+    float GetTime() const { return time_; }
     // Start delay plus lifetime: how long one burst stays on screen.
     float TotalDuration() const { return StartDelay + StartLifetime; }
     // World position and colour of particle i for the drawer.

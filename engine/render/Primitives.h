@@ -26,7 +26,7 @@ struct Primitives {
     static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
     // Flat in the x-z plane facing up. Segments at least 3.
     static std::shared_ptr<Mesh> Disc(float radius = 0.5f, int segments = 32);
-    // Apex at the origin (vertex 0) and the rim points as vertices 1..n, triangles (0, k+1, k) for
+    // Apex at the origin (vertex 0) and the rim points as vertices 1..n, Triangles (0, k+1, k) for
     // k = 1..n-1, normals up and texture coordinates zero. The rim is expected to sweep from +x
     // through +z, so the fan faces up.
     static std::shared_ptr<Mesh> Fan(std::span<const Vector3> rim);

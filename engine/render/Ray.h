@@ -6,16 +6,16 @@
 namespace engine {
 
 struct Ray {
-    Vector3 origin;
-    Vector3 direction = Vector3::Forward();
+    Vector3 Origin;
+    Vector3 Direction = Vector3::Forward();
 
     Ray() = default;
     // The direction is normalised; a zero direction keeps forward.
-    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_) {
+    Ray(Vector3 origin_, Vector3 direction_) : Origin(origin_) {
         const Vector3 d = direction_.Normalized();
-        direction = d.SqrMagnitude() > 0.0f ? d : Vector3::Forward();
+        Direction = d.SqrMagnitude() > 0.0f ? d : Vector3::Forward();
     }
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    Vector3 GetPoint(float distance) const { return Origin + Direction * distance; }
 };
 
 } // namespace engine

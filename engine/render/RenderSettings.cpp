@@ -29,7 +29,7 @@ template <typename T> void Remove(std::vector<Handle<T>>& list, T& item) {
 } // namespace
 
 RenderSettings& RenderSettings::Instance() {
-    return Engine::Current().GetOrAddSystem<RenderSettings>();
+    return Engine::Instance().GetOrAddSystem<RenderSettings>();
 }
 
 std::vector<Camera*> RenderSettings::Cameras() const {

@@ -18,9 +18,9 @@ public:
     // The current engine's settings (created on first use).
     static RenderSettings& Instance();
 
-    Color ambientLight() const { return ambientLight_; }
+    Color AmbientLight() const { return ambientLight_; }
     void SetAmbientLight(Color c) { ambientLight_ = c; }
-    float ambientIntensity() const { return ambientIntensity_; }
+    float AmbientIntensity() const { return ambientIntensity_; }
     void SetAmbientIntensity(float i) { ambientIntensity_ = i; }
 
     // Enabled cameras and lights in the order they were enabled (dead entries are skipped).

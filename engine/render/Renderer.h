@@ -20,49 +20,49 @@ enum class ReflectionProbeUsage { Off, BlendProbes, BlendProbesAndSkybox, Simple
 class Renderer : public Component {
 public:
     // The first material slot, never copied; setting it drops any instance made for that slot.
-    std::shared_ptr<Material> sharedMaterial() const;
+    std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
-    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
 
     // This renderer's own copy of the first material, made on first access ("<name> (Instance)") and
     // kept until the slot is set again. Nullptr when the slot is empty.
-    std::shared_ptr<Material> material();
+    std::shared_ptr<Material> GetMaterial();
     // Assigns the first slot. The renderer does not take it as its own: a later material() copies it,
     // so editing through material() never changes an asset other renderers share.
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
     // Own copies of every slot.
-    std::vector<std::shared_ptr<Material>> materials();
-    // True when slot i holds a copy made by material()/materials().
+    std::vector<std::shared_ptr<Material>> Materials();
+    // True when slot i holds a copy made by material()/Materials().
     bool HasInstancedMaterial(size_t slot = 0) const { return slot < owned_.size() && owned_[slot]; }
 
     // Per-renderer overrides: the renderer stores a copy.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
-    bool HasPropertyBlock() const { return !block_.isEmpty(); }
-    const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    bool HasPropertyBlock() const { return !block_.IsEmpty(); }
+    const MaterialPropertyBlock& PropertyBlock() const { return block_; }
     // The value the drawer uses: the block's, else the slot's material's, else the fallback.
     Color ResolveColor(std::string_view name, size_t slot = 0, Color fallback = Color::White()) const;
     Vector4 ResolveVector(std::string_view name, size_t slot = 0, Vector4 fallback = Vector4::Zero()) const;
     float ResolveFloat(std::string_view name, size_t slot = 0, float fallback = 0.0f) const;
 
-    ShadowCastingMode shadowCastingMode() const { return shadowCasting_; }
+    ShadowCastingMode GetShadowCastingMode() const { return shadowCasting_; }
     void SetShadowCastingMode(ShadowCastingMode m) { shadowCasting_ = m; }
-    bool receiveShadows() const { return receiveShadows_; }
+    bool ReceiveShadows() const { return receiveShadows_; }
     void SetReceiveShadows(bool r) { receiveShadows_ = r; }
-    LightProbeUsage lightProbeUsage() const { return lightProbes_; }
+    LightProbeUsage GetLightProbeUsage() const { return lightProbes_; }
     void SetLightProbeUsage(LightProbeUsage u) { lightProbes_ = u; }
-    ReflectionProbeUsage reflectionProbeUsage() const { return reflectionProbes_; }
+    ReflectionProbeUsage GetReflectionProbeUsage() const { return reflectionProbes_; }
     void SetReflectionProbeUsage(ReflectionProbeUsage u) { reflectionProbes_ = u; }
-    bool allowOcclusionWhenDynamic() const { return allowOcclusion_; }
+    bool AllowOcclusionWhenDynamic() const { return allowOcclusion_; }
     void SetAllowOcclusionWhenDynamic(bool a) { allowOcclusion_ = a; }
-    int sortingOrder() const { return sortingOrder_; }
+    int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int o) { sortingOrder_ = o; }
 
     // Drawn this frame: enabled and on an active object.
-    bool isVisibleToDraw() const { return isActiveAndEnabled(); }
+    bool IsVisibleToDraw() const { return IsActiveAndEnabled(); }
     // World-space bounds of what it draws.
-    virtual Bounds bounds() const;
+    virtual Bounds GetBounds() const;
 
 private:
     void InstanceSlot(size_t slot);

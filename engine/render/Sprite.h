@@ -23,18 +23,18 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, float pixelsPerUnit = 100.0f,
                                           Vector4 border = Vector4::Zero());
 
-    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
-    Rect rect() const { return rect_; }
-    Vector4 border() const { return border_; }
+    const std::shared_ptr<Texture2D>& Texture() const { return texture_; }
+    Rect GetRect() const { return rect_; }
+    Vector4 Border() const { return border_; }
     // Pivot in pixels from the rect's bottom-left corner, and normalised.
-    Vector2 pivot() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
-    Vector2 normalizedPivot() const { return pivot_; }
-    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Vector2 Pivot() const { return {pivot_.x * rect_.Width, pivot_.y * rect_.Height}; }
+    Vector2 NormalizedPivot() const { return pivot_; }
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
     // The rect in texture coordinates (0..1).
-    Rect uvRect() const;
+    Rect UvRect() const;
     // Local bounds in world units around the pivot.
-    Bounds bounds() const;
-    const std::string& name() const { return name_; }
+    Bounds GetBounds() const;
+    const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
 
     Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border);

@@ -21,14 +21,14 @@ public:
         return std::make_shared<Texture2D>(width, height, fill);
     }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const std::string& name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
-    TextureWrapMode wrapMode() const { return wrapMode_; }
+    TextureWrapMode WrapMode() const { return wrapMode_; }
     // Clamp by default: generated sprites must not bleed their opposite edge into their border.
     void SetWrapMode(TextureWrapMode m) { wrapMode_ = m; }
-    FilterMode filterMode() const { return filterMode_; }
+    FilterMode GetFilterMode() const { return filterMode_; }
     void SetFilterMode(FilterMode m) { filterMode_ = m; }
 
     // Coordinates outside the image are clamped or wrapped by the wrap mode.
@@ -41,12 +41,12 @@ public:
     // Normalised coordinates; texel centres sit at (i + 0.5) / size.
     Color GetPixelBilinear(float u, float v) const;
 
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    const std::vector<Color32>& Pixels() const { return pixels_; }
     // Replaces every pixel; a vector of the wrong size is ignored (returns false).
     bool SetPixels32(std::vector<Color32> pixels);
     // Marks the pixels uploaded; the drawer re-reads a texture whose version changed.
     void Apply() { ++version_; }
-    uint64_t version() const { return version_; }
+    uint64_t Version() const { return version_; }
 
 private:
     int Index(int x, int y) const;

@@ -7,14 +7,14 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner_->transform();
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
 }
-const std::string& Component::name() const {
-    return owner_->name();
+const std::string& Component::Name() const {
+    return owner_->Name();
 }
-const std::string& Component::tag() const {
-    return owner_->tag();
+const std::string& Component::Tag() const {
+    return owner_->Tag();
 }
 bool Component::CompareTag(std::string_view t) const {
     return owner_->CompareTag(t);
@@ -23,15 +23,15 @@ bool Component::CompareTag(std::string_view t) const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!IsAlive() || !owner_->activeInHierarchy() || !awoken_) return;
+    if (!IsAlive() || !owner_->ActiveInHierarchy() || !awoken_) return;
     if (enabled)
-        Engine::Current().EnableComponent(*this);
+        Engine::Instance().EnableComponent(*this);
     else
-        Engine::Current().DisableComponent(*this);
+        Engine::Instance().DisableComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_->activeInHierarchy() && IsAlive();
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_->ActiveInHierarchy() && IsAlive();
 }
 
 void Component::Update() {
@@ -45,41 +45,41 @@ void Component::FixedUpdate() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!IsAlive() || !owner_->activeInHierarchy()) {
-        Log::Warning("Routine not started: \"{}\" is inactive", owner_->name());
+    if (!IsAlive() || !owner_->ActiveInHierarchy()) {
+        Log::Warning("Routine not started: \"{}\" is inactive", owner_->Name());
         return {};
     }
-    return Engine::Current().StartRoutine(*this, std::move(routine));
+    return Engine::Instance().StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle& routine) {
-    if (!routine.IsEmpty()) Engine::Current().StopRoutine(routine.Id());
+    if (!routine.IsEmpty()) Engine::Instance().StopRoutine(routine.Id());
     routine.Reset();
 }
 
 void Component::StopAllRoutines() {
-    Engine::Current().StopRoutinesOf(*this);
+    Engine::Instance().StopRoutinesOf(*this);
 }
 
 void Component::Invoke(std::string name, float delay, std::function<void()> call) {
-    Engine::Current().ScheduleInvoke(*this, std::move(name), delay, 0, false, std::move(call));
+    Engine::Instance().ScheduleInvoke(*this, std::move(name), delay, 0, false, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string name, float delay, float interval, std::function<void()> call) {
-    Engine::Current().ScheduleInvoke(*this, std::move(name), delay, interval, true, std::move(call));
+    Engine::Instance().ScheduleInvoke(*this, std::move(name), delay, interval, true, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    Engine::Current().CancelInvoke(*this, name, false);
+    Engine::Instance().CancelInvoke(*this, name, false);
 }
 void Component::CancelInvoke() {
-    Engine::Current().CancelInvoke(*this, {}, true);
+    Engine::Instance().CancelInvoke(*this, {}, true);
 }
 bool Component::IsInvoking(std::string_view name) const {
-    return Engine::Current().IsInvoking(*this, name, false);
+    return Engine::Instance().IsInvoking(*this, name, false);
 }
 bool Component::IsInvoking() const {
-    return Engine::Current().IsInvoking(*this, {}, true);
+    return Engine::Instance().IsInvoking(*this, {}, true);
 }
 
 } // namespace engine

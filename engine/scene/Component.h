@@ -23,17 +23,17 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    const std::string& name() const;
-    const std::string& tag() const;
+    GameObject& GetGameObject() const { return *owner_; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+    const std::string& Tag() const;
     bool CompareTag(std::string_view t) const;
 
     // The enabled flag; a disabled component gets no per-frame hooks.
-    bool enabled() const { return enabled_; }
+    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInParent(bool includeInactive = false) const;

@@ -17,9 +17,9 @@ template <typename F> void Guarded(const char* hook, const Component& c, F&& f) 
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error("{} of a component on \"{}\" threw: {}", hook, c.name(), e.what());
+        Log::Error("{} of a component on \"{}\" threw: {}", hook, c.Name(), e.what());
     } catch (...) {
-        Log::Error("{} of a component on \"{}\" threw", hook, c.name());
+        Log::Error("{} of a component on \"{}\" threw", hook, c.Name());
     }
 }
 
@@ -61,7 +61,7 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() {
+Engine& Engine::Instance() {
     if (!current) {
         Log::Error("No engine is current");
         std::terminate();
@@ -69,7 +69,7 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() {
+bool Engine::HasInstance() {
     return current != nullptr;
 }
 uint64_t Engine::Generation() {
@@ -258,12 +258,12 @@ void Engine::CompactLists() {
 // Lifecycle
 
 void Engine::OnComponentAttached(Component& c) {
-    GameObject& o = c.gameObject();
-    if (!o.activeInHierarchy() || o.destroying_) return;
+    GameObject& o = c.GetGameObject();
+    if (!o.ActiveInHierarchy() || o.destroying_) return;
     Handle<Component> h(&c);
     c.awoken_ = true;
     Guarded("Awake", c, [&] { c.Awake(); });
-    if (h.IsAlive() && c.enabled_ && o.activeInHierarchy()) EnableComponent(c);
+    if (h.IsAlive() && c.enabled_ && o.ActiveInHierarchy()) EnableComponent(c);
 }
 
 void Engine::EnableComponent(Component& c) {
@@ -291,12 +291,12 @@ void Engine::DisableComponent(Component& c) {
 void Engine::ActivateObject(GameObject& o) {
     for (auto& h : ComponentHandles(o)) {
         Component* c = h.Get();
-        if (!c || !o.activeInHierarchy()) continue;
+        if (!c || !o.ActiveInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
             Guarded("Awake", *c, [&] { c->Awake(); });
         }
-        if (h.IsAlive() && c->enabled_ && o.activeInHierarchy()) EnableComponent(*c);
+        if (h.IsAlive() && c->enabled_ && o.ActiveInHierarchy()) EnableComponent(*c);
     }
 }
 
@@ -349,7 +349,7 @@ void Engine::DestroyComponentNow(Component& c) {
     ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(c); });
     // Release the slot before removal so that handles read destroyed from here on.
     c.ReleaseSlot();
-    auto& list = c.gameObject().components_;
+    auto& list = c.GetGameObject().components_;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == &c) {
             deadComponents_.push_back(std::move(list[i]));
@@ -468,7 +468,7 @@ GameObject* Engine::FindGameObject(std::string_view name) {
     GameObject* found = nullptr;
     VisitObjects(
         [&](GameObject& o) {
-            if (o.name() == name) found = &o;
+            if (o.Name() == name) found = &o;
             return found == nullptr;
         },
         false);

@@ -46,8 +46,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    static Engine& Instance();
+    static bool HasInstance();
     // Changes with every engine made; state kept "for the rest of the process" is tied to it, so a
     // new engine (a new test) starts the application afresh.
     static uint64_t Generation();
@@ -58,25 +58,25 @@ public:
     void RunFrames(int count);
 
     // Time.
-    float time() const { return static_cast<float>(time_); }
-    double timeAsDouble() const { return time_; }
-    float unscaledTime() const { return static_cast<float>(unscaledTime_); }
-    double unscaledTimeAsDouble() const { return unscaledTime_; }
-    float deltaTime() const { return inFixedStep_ ? settings_.FixedDeltaTime : deltaTime_; }
-    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float fixedDeltaTime() const { return settings_.FixedDeltaTime; }
-    float fixedTime() const { return static_cast<float>(fixedTime_); }
-    int frameCount() const { return frameCount_; }
-    float timeScale() const { return timeScale_; }
+    float GetTime() const { return static_cast<float>(time_); }
+    double TimeAsDouble() const { return time_; }
+    float UnscaledTime() const { return static_cast<float>(unscaledTime_); }
+    double UnscaledTimeAsDouble() const { return unscaledTime_; }
+    float DeltaTime() const { return inFixedStep_ ? settings_.FixedDeltaTime : deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float FixedDeltaTime() const { return settings_.FixedDeltaTime; }
+    float FixedTime() const { return static_cast<float>(fixedTime_); }
+    int FrameCount() const { return frameCount_; }
+    float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    float maximumDeltaTime() const { return settings_.MaximumDeltaTime; }
+    float MaximumDeltaTime() const { return settings_.MaximumDeltaTime; }
     void SetMaximumDeltaTime(float v) { settings_.MaximumDeltaTime = v; }
     bool InFixedStep() const { return inFixedStep_; }
-    const EngineSettings& settings() const { return settings_; }
+    const EngineSettings& Settings() const { return settings_; }
 
     // Scenes.
-    Scene& activeScene() { return *activeScene_; }
-    Scene& dontDestroyScene() { return *dontDestroyScene_; }
+    Scene& ActiveScene() { return *activeScene_; }
+    Scene& DontDestroyScene() { return *dontDestroyScene_; }
     void RegisterScene(int buildIndex, std::string name, std::function<void()> builder);
     // Replaces the active scene at the end of this frame; objects marked to survive stay.
     void LoadScene(int buildIndex);
@@ -115,7 +115,7 @@ public:
     void DestroyImmediate(Component* component);
 
     // Application.
-    ApplicationInfo& application() { return app_; }
+    ApplicationInfo& GetApplication() { return app_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     bool IsQuitting() const { return quitting_; }
@@ -249,16 +249,16 @@ private:
 
 // Shorthands for game code.
 inline void Destroy(GameObject* o) {
-    Engine::Current().Destroy(o);
+    Engine::Instance().Destroy(o);
 }
 inline void Destroy(Component* c) {
-    Engine::Current().Destroy(c);
+    Engine::Instance().Destroy(c);
 }
 inline void DestroyImmediate(GameObject* o) {
-    Engine::Current().DestroyImmediate(o);
+    Engine::Instance().DestroyImmediate(o);
 }
 inline void DestroyImmediate(Component* c) {
-    Engine::Current().DestroyImmediate(c);
+    Engine::Instance().DestroyImmediate(c);
 }
 
 } // namespace engine

@@ -11,14 +11,14 @@ GameObject::GameObject(std::string name, Scene* scene)
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    Engine& engine = Engine::Current();
-    Scene* scene = parent ? parent->gameObject().scene_ : &engine.activeScene();
+    Engine& engine = Engine::Instance();
+    Scene* scene = parent ? parent->GetGameObject().scene_ : &engine.ActiveScene();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), scene));
     GameObject* raw = owned.get();
     if (parent) {
         raw->transform_.parent_ = parent;
-        raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
-        parent->gameObject().children_.push_back(std::move(owned));
+        raw->activeInHierarchy_ = parent->GetGameObject().activeInHierarchy_;
+        parent->GetGameObject().children_.push_back(std::move(owned));
     } else {
         scene->AddRoot(std::move(owned));
     }
@@ -26,7 +26,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    return Engine::Current().FindGameObject(name);
+    return Engine::Instance().FindGameObject(name);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -35,7 +35,7 @@ void GameObject::SetLayer(int layer) {
 }
 
 GameObject* GameObject::Parent() const {
-    return transform_.parent_ ? &transform_.parent_->gameObject() : nullptr;
+    return transform_.parent_ ? &transform_.parent_->GetGameObject() : nullptr;
 }
 
 void GameObject::SetActive(bool active) {
@@ -50,7 +50,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     // sees every object that this change activates.
     std::vector<std::pair<Handle<GameObject>, bool>> changed;
     CollectActiveChanges(parentActive, changed);
-    Engine& engine = Engine::Current();
+    Engine& engine = Engine::Instance();
     for (auto& [handle, nowActive] : changed) {
         GameObject* o = handle.Get();
         // A handler may have destroyed or toggled the object since; that call did the work then.
@@ -76,7 +76,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    Engine::Current().OnComponentAttached(c);
+    Engine::Instance().OnComponentAttached(c);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -86,11 +86,11 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 }
 
 void GameObject::MarkDontDestroyOnLoad() {
-    Engine& engine = Engine::Current();
+    Engine& engine = Engine::Instance();
     GameObject* root = this;
     while (root->Parent())
         root = root->Parent();
-    Scene& target = engine.dontDestroyScene();
+    Scene& target = engine.DontDestroyScene();
     if (root->scene_ == &target || !root->scene_) return;
     auto owned = root->scene_->TakeRoot(root);
     if (!owned) return;

@@ -18,15 +18,15 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().Wait = {WaitKind::ScaledSeconds, Engine::Current().timeAsDouble() + Seconds, {}};
+    h.promise().Wait = {WaitKind::ScaledSeconds, Engine::Instance().TimeAsDouble() + Seconds, {}};
 }
 
 void WaitSecondsRealtime::await_suspend(Routine::Handle h) const {
-    h.promise().Wait = {WaitKind::UnscaledSeconds, Engine::Current().unscaledTimeAsDouble() + Seconds, {}};
+    h.promise().Wait = {WaitKind::UnscaledSeconds, Engine::Instance().UnscaledTimeAsDouble() + Seconds, {}};
 }
 
 bool RoutineHandle::IsRunning() const {
-    return id_ != 0 && Engine::HasCurrent() && Engine::Current().IsRoutineRunning(id_);
+    return id_ != 0 && Engine::HasInstance() && Engine::Instance().IsRoutineRunning(id_);
 }
 
 } // namespace engine

@@ -14,8 +14,8 @@ public:
     Scene(int buildIndex, std::string name);
     ~Scene();
 
-    int buildIndex() const { return buildIndex_; }
-    const std::string& name() const { return name_; }
+    int BuildIndex() const { return buildIndex_; }
+    const std::string& Name() const { return name_; }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
 
 private:

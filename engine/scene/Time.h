@@ -6,24 +6,24 @@
 namespace engine {
 
 struct Time {
-    static float time() { return Engine::Current().time(); }
-    static float unscaledTime() { return Engine::Current().unscaledTime(); }
-    static float deltaTime() { return Engine::Current().deltaTime(); }
-    static float unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
-    static float fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
-    static int frameCount() { return Engine::Current().frameCount(); }
-    static float timeScale() { return Engine::Current().timeScale(); }
-    static void SetTimeScale(float s) { Engine::Current().SetTimeScale(s); }
-    static float realtimeSinceStartup() { return Engine::Current().unscaledTime(); }
+    static float GetTime() { return Engine::Instance().GetTime(); }
+    static float UnscaledTime() { return Engine::Instance().UnscaledTime(); }
+    static float DeltaTime() { return Engine::Instance().DeltaTime(); }
+    static float UnscaledDeltaTime() { return Engine::Instance().UnscaledDeltaTime(); }
+    static float FixedDeltaTime() { return Engine::Instance().FixedDeltaTime(); }
+    static int FrameCount() { return Engine::Instance().FrameCount(); }
+    static float TimeScale() { return Engine::Instance().TimeScale(); }
+    static void SetTimeScale(float s) { Engine::Instance().SetTimeScale(s); }
+    static float RealtimeSinceStartup() { return Engine::Instance().UnscaledTime(); }
 };
 
 struct Application {
-    static ApplicationInfo& Info() { return Engine::Current().application(); }
-    static void Quit() { Engine::Current().RequestQuit(); }
-    static bool IsQuitting() { return Engine::Current().IsQuitting(); }
-    static RuntimePlatform platform() { return Info().Platform; }
+    static ApplicationInfo& Info() { return Engine::Instance().GetApplication(); }
+    static void Quit() { Engine::Instance().RequestQuit(); }
+    static bool IsQuitting() { return Engine::Instance().IsQuitting(); }
+    static RuntimePlatform GetPlatform() { return Info().Platform; }
     // The active scene's build index is 0 for the game scene.
-    static int ActiveSceneBuildIndex() { return Engine::Current().activeScene().buildIndex(); }
+    static int ActiveSceneBuildIndex() { return Engine::Instance().ActiveScene().BuildIndex(); }
 };
 
 } // namespace engine

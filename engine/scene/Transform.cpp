@@ -54,12 +54,12 @@ void Transform::UpdateCache() const {
     dirty_ = false;
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
     UpdateCache();
     return localToWorld_;
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::Position() const {
     if (!parent_) return localPosition_;
     UpdateCache();
     return localToWorld_.MultiplyPoint3x4(Vector3::Zero());
@@ -75,14 +75,14 @@ void Transform::SetLocalPosition(const Vector3& p) {
     MarkDirty();
 }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::Rotation() const {
     if (!parent_) return localRotation_;
     UpdateCache();
     return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q;
     localRotation_ = localRotation_.Normalized();
     MarkDirty();
 }
@@ -97,9 +97,9 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkDirty();
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::LossyScale() const {
     if (!parent_) return localScale_;
-    return Vector3::Scale(parent_->lossyScale(), localScale_);
+    return Vector3::Scale(parent_->LossyScale(), localScale_);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -114,11 +114,11 @@ void Transform::SetForward(const Vector3& dir) {
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     Quaternion q;
-    if (Quaternion::TryLookRotation(worldPoint - position(), q, worldUp)) SetRotation(q);
+    if (Quaternion::TryLookRotation(worldPoint - Position(), q, worldUp)) SetRotation(q);
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
-    SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+    SetPosition(Position() + (space == Space::Self ? Rotation() * delta : delta));
 }
 
 void Transform::Rotate(const Vector3& eulers, Space space) {
@@ -126,31 +126,31 @@ void Transform::Rotate(const Vector3& eulers, Space space) {
     if (space == Space::Self)
         SetLocalRotation(localRotation_ * r);
     else
-        SetRotation(r * rotation());
+        SetRotation(r * Rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
     const Quaternion q = Quaternion::AngleAxis(degrees, axis);
-    SetPosition(point + q * (position() - point));
-    SetRotation(q * rotation());
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (owner_->destroying_ || (newParent && newParent->owner_->destroying_)) {
         Log::Error("Cannot change the parent of \"{}\" while it or its new parent is being destroyed",
-                   owner_->name());
+                   owner_->Name());
         return;
     }
     for (Transform* t = newParent; t; t = t->parent_) {
         if (t == this) {
-            Log::Error("Cannot parent \"{}\" under its own child", owner_->name());
+            Log::Error("Cannot parent \"{}\" under its own child", owner_->Name());
             return;
         }
     }
-    const Vector3 worldPos = position();
-    const Quaternion worldRot = rotation();
-    const Vector3 worldScale = lossyScale();
+    const Vector3 worldPos = Position();
+    const Quaternion worldRot = Rotation();
+    const Vector3 worldScale = LossyScale();
 
     auto* from = SiblingList();
     const int index = from ? IndexIn(*from, owner_) : -1;
@@ -169,10 +169,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     if (worldPositionStays) {
         if (parent_) {
-            const Vector3 ps = parent_->lossyScale();
+            const Vector3 ps = parent_->LossyScale();
             localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
                            SafeDivide(worldScale.z, ps.z)};
-            localRotation_ = (Quaternion::Inverse(parent_->rotation()) * worldRot).Normalized();
+            localRotation_ = (Quaternion::Inverse(parent_->Rotation()) * worldRot).Normalized();
             localPosition_ = parent_->InverseTransformPoint(worldPos);
         } else {
             localScale_ = worldScale;
@@ -181,15 +181,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     MarkDirty();
-    owner_->UpdateActiveInHierarchy(parent_ ? parent_->owner_->activeInHierarchy() : true);
+    owner_->UpdateActiveInHierarchy(parent_ ? parent_->owner_->ActiveInHierarchy() : true);
 }
 
-int Transform::childCount() const {
+int Transform::ChildCount() const {
     return static_cast<int>(owner_->children_.size());
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= ChildCount()) return nullptr;
     return &owner_->children_[index]->transform_;
 }
 
@@ -201,7 +201,7 @@ Transform* Transform::Find(const char* childName) const {
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (auto& c : current->owner_->children_)
-            if (c->name() == part) {
+            if (c->Name() == part) {
                 next = &c->transform_;
                 break;
             }
@@ -235,7 +235,7 @@ void Transform::SetAsLastSibling() {
     if (list) SetSiblingIndex(static_cast<int>(list->size()) - 1);
 }
 
-Transform* Transform::root() {
+Transform* Transform::Root() {
     Transform* t = this;
     while (t->parent_)
         t = t->parent_;

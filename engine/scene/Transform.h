@@ -20,66 +20,66 @@ class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
-    GameObject& gameObject() const { return *owner_; }
+    GameObject& GetGameObject() const { return *owner_; }
 
-    Vector3 position() const;
+    Vector3 Position() const;
     void SetPosition(const Vector3& p);
-    Vector3 localPosition() const { return localPosition_; }
+    Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
 
-    Quaternion rotation() const;
+    Quaternion Rotation() const;
     void SetRotation(const Quaternion& q);
-    Quaternion localRotation() const { return localRotation_; }
+    Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
 
     // Euler angles in degrees, read back in [0, 360).
-    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 localScale() const { return localScale_; }
+    Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
     // Product of the scales up the chain (exact when no rotated parent is non-uniformly scaled).
-    Vector3 lossyScale() const;
+    Vector3 LossyScale() const;
 
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
 
-    Vector3 forward() const { return rotation() * Vector3::Forward(); }
-    Vector3 right() const { return rotation() * Vector3::Right(); }
-    Vector3 up() const { return rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
     // Turns the transform so that forward points along dir; a zero direction keeps the rotation.
     void SetForward(const Vector3& dir);
 
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::Up());
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::Up()) {
-        LookAt(target.position(), worldUp);
+        LookAt(target.Position(), worldUp);
     }
     void Translate(const Vector3& delta, Space space = Space::Self);
     void Rotate(const Vector3& eulers, Space space = Space::Self);
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
-    Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
-    Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
-    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
-    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
-    Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+    Vector3 TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
 
-    const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    const Matrix4x4& LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     // Hierarchy.
-    Transform* parent() const { return parent_; }
+    Transform* Parent() const { return parent_; }
     // Reparents; with worldPositionStays the world placement is kept, otherwise the local one.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    int childCount() const;
+    int ChildCount() const;
     Transform* GetChild(int index) const;
     Transform* Find(const char* childName) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    Transform* root();
+    Transform* Root();
     bool IsChildOf(const Transform& other) const;
 
     // Bumped on every change of this transform or any above it; lets caches (physics, UI) skip work.

@@ -46,10 +46,10 @@ public:
     }
     void Start() override { Calls.push_back("Start"); }
     void TrackEvent(std::string_view name, const EventParameters& parameters) override {
-        std::vector<std::string> pairs;
+        std::vector<std::string> Pairs;
         for (const auto& [k, v] : parameters)
-            pairs.push_back(k + "=" + v);
-        Calls.push_back(fmt::format("Track {}{}{}", name, pairs.empty() ? "" : " ", fmt::join(pairs, " ")));
+            Pairs.push_back(k + "=" + v);
+        Calls.push_back(fmt::format("Track {}{}{}", name, Pairs.empty() ? "" : " ", fmt::join(Pairs, " ")));
     }
     void LogLine(std::string_view tag, std::string_view text) override {
         Calls.push_back(fmt::format("Log {} {}", tag, text));

@@ -39,10 +39,10 @@ public:
     // row key; none when the table is absent.
     template <typename Row, typename Binder>
     std::optional<std::map<int, Row>> LoadTable(std::string_view table, Binder&& bind) const {
-        std::map<int, Row> rows;
-        if (!ForEachRow(table, [&](int key, const RowReader& row) { rows.emplace(key, bind(row)); }))
+        std::map<int, Row> Rows;
+        if (!ForEachRow(table, [&](int key, const RowReader& row) { Rows.emplace(key, bind(row)); }))
             return std::nullopt;
-        return rows;
+        return Rows;
     }
 
 private:

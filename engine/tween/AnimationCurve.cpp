@@ -22,9 +22,9 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
-    if (it != keys_.end() && it->time == key.time) {
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.Time,
+                               [](const Keyframe& k, float t) { return k.Time < t; });
+    if (it != keys_.end() && it->Time == key.Time) {
         *it = key;
     } else {
         it = keys_.insert(it, key);
@@ -34,21 +34,21 @@ int AnimationCurve::AddKey(Keyframe key) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
+    if (time <= keys_.front().Time) return keys_.front().Value;
+    if (time >= keys_.back().Time) return keys_.back().Value;
     auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+                                 [](float t, const Keyframe& k) { return t < k.Time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
-    const float dt = k1.time - k0.time;
-    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
-    const float s = (time - k0.time) / dt;
+    const float dt = k1.Time - k0.Time;
+    if (std::isinf(k0.OutTangent) || std::isinf(k1.InTangent)) return k0.Value;
+    const float s = (time - k0.Time) / dt;
     const float s2 = s * s, s3 = s2 * s;
     const float h00 = 2 * s3 - 3 * s2 + 1;
     const float h10 = s3 - 2 * s2 + s;
     const float h01 = -2 * s3 + 3 * s2;
     const float h11 = s3 - s2;
-    return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+    return h00 * k0.Value + h10 * dt * k0.OutTangent + h01 * k1.Value + h11 * dt * k1.InTangent;
 }
 
 } // namespace engine

@@ -7,10 +7,10 @@
 namespace engine {
 
 struct Keyframe {
-    float time = 0.0f;
-    float value = 0.0f;
-    float inTangent = 0.0f;  // slope arriving at the key
-    float outTangent = 0.0f; // slope leaving the key
+    float Time = 0.0f;
+    float Value = 0.0f;
+    float InTangent = 0.0f;  // slope arriving at the key
+    float OutTangent = 0.0f; // slope leaving the key
 };
 
 class AnimationCurve {
@@ -26,9 +26,9 @@ public:
     // Inserts a key in time order; a key at an existing time replaces it. Returns its index.
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
-    const std::vector<Keyframe>& keys() const { return keys_; }
-    int length() const { return static_cast<int>(keys_.size()); }
-    bool empty() const { return keys_.empty(); }
+    const std::vector<Keyframe>& Keys() const { return keys_; }
+    int Length() const { return static_cast<int>(keys_.size()); }
+    bool IsEmpty() const { return keys_.empty(); }
 
     // The value at a time; clamped to the first and last keys outside them, 0 without keys. An infinite
     // tangent on either side of a segment holds the earlier key's value (a step).

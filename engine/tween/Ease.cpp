@@ -197,8 +197,8 @@ float EvaluateEase(Ease ease, float t, EaseParams params, const AnimationCurve* 
     case Ease::INTERNAL_Zero:
         return 1.0f;
     case Ease::INTERNAL_Custom: {
-        if (!curve || curve->empty()) return t;
-        return curve->Evaluate(t * curve->keys().back().time);
+        if (!curve || curve->IsEmpty()) return t;
+        return curve->Evaluate(t * curve->Keys().back().Time);
     }
     }
     return EvaluateEase(DefaultEase, t, params, curve);

@@ -17,7 +17,7 @@ TweenHandle MakeValue(ValueKind kind, Getter getter, Setter setter, TweenValue e
         Log::Error("A value tween needs both a getter and a setter");
         return {};
     }
-    TweenManager& m = TweenManager::Get();
+    TweenManager& m = TweenManager::Instance();
     const uint32_t index = m.Create(TweenKind::Value);
     TweenRecord& r = m.At(index);
     r.Values = kind;
@@ -28,7 +28,7 @@ TweenHandle MakeValue(ValueKind kind, Getter getter, Setter setter, TweenValue e
 }
 
 TweenHandle MakeTransform(TweenKind kind, Transform& transform, TweenValue end, float duration, bool local) {
-    TweenManager& m = TweenManager::Get();
+    TweenManager& m = TweenManager::Instance();
     const uint32_t index = m.Create(kind);
     TweenRecord& r = m.At(index);
     r.TargetTransform = Handle<Transform>(&transform);
@@ -41,21 +41,21 @@ TweenHandle MakeTransform(TweenKind kind, Transform& transform, TweenValue end, 
 
 TweenHandle MakeRotation(Transform& transform, Quaternion end, float duration, bool local) {
     TweenHandle h = MakeTransform(TweenKind::RotationQuat, transform, {}, duration, local);
-    TweenManager::Get().At(h.Index()).EndRotation = end;
+    TweenManager::Instance().At(h.Index()).EndRotation = end;
     return h;
 }
 
 TweenHandle MakeEulerRotation(Transform& transform, Vector3 end, float duration, RotateMode mode,
                               bool local) {
     TweenHandle h = MakeTransform(TweenKind::RotationEuler, transform, TweenValue::Of(end), duration, local);
-    TweenManager::Get().At(h.Index()).Rotate = mode;
+    TweenManager::Instance().At(h.Index()).Rotate = mode;
     return h;
 }
 
 TweenHandle MakeJump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping,
                      bool local) {
     TweenHandle h = MakeTransform(TweenKind::Jump, transform, TweenValue::Of(end), duration, local);
-    TweenRecord& r = TweenManager::Get().At(h.Index());
+    TweenRecord& r = TweenManager::Instance().At(h.Index());
     r.JumpPower = power;
     r.Jumps = jumps > 0 ? jumps : 1;
     r.Snapping = snapping;
@@ -65,7 +65,7 @@ TweenHandle MakeJump(Transform& transform, Vector3 end, float power, int jumps, 
 TweenHandle MakePunch(TweenKind kind, Transform& transform, Vector3 punch, float duration, int vibrato,
                       float elasticity, bool snapping) {
     TweenHandle h = MakeTransform(kind, transform, TweenValue::Of(punch), duration, true);
-    TweenRecord& r = TweenManager::Get().At(h.Index());
+    TweenRecord& r = TweenManager::Instance().At(h.Index());
     r.Vibrato = vibrato > 0 ? vibrato : 1;
     r.Elasticity = elasticity;
     r.Snapping = snapping;
@@ -169,7 +169,7 @@ TweenHandle Tween::DelayedCall(float delay, std::function<void()> callback, bool
 }
 
 TweenHandle Tween::Wait(float duration) {
-    TweenManager& m = TweenManager::Get();
+    TweenManager& m = TweenManager::Instance();
     const uint32_t index = m.Create(TweenKind::Wait);
     TweenRecord& r = m.At(index);
     r.Duration = NonNegative(duration);
@@ -177,48 +177,48 @@ TweenHandle Tween::Wait(float duration) {
 }
 
 TweenHandle Tween::Sequence() {
-    TweenManager& m = TweenManager::Get();
+    TweenManager& m = TweenManager::Instance();
     const uint32_t index = m.Create(TweenKind::Sequence);
     return {index, m.At(index).Serial};
 }
 
 int Tween::Kill(std::string_view id, bool complete) {
-    TweenManager* m = TweenManager::Find();
+    TweenManager* m = TweenManager::ExistingInstance();
     return m ? m->KillById(id, complete) : 0;
 }
 
 int Tween::Kill(int id, bool complete) {
-    TweenManager* m = TweenManager::Find();
+    TweenManager* m = TweenManager::ExistingInstance();
     return m ? m->KillById(id, complete) : 0;
 }
 
 int Tween::KillAll(const Object& target, bool complete) {
-    TweenManager* m = TweenManager::Find();
+    TweenManager* m = TweenManager::ExistingInstance();
     return m ? m->KillByTarget(target, complete) : 0;
 }
 
 int Tween::KillAll(bool complete) {
-    TweenManager* m = TweenManager::Find();
+    TweenManager* m = TweenManager::ExistingInstance();
     return m ? m->KillAll(complete) : 0;
 }
 
 bool Tween::IsTweening(std::string_view id) {
-    const TweenManager* m = TweenManager::Find();
+    const TweenManager* m = TweenManager::ExistingInstance();
     return m && m->IsTweening(id);
 }
 
 bool Tween::IsTweening(int id) {
-    const TweenManager* m = TweenManager::Find();
+    const TweenManager* m = TweenManager::ExistingInstance();
     return m && m->IsTweening(id);
 }
 
 bool Tween::IsTweening(const Object& target) {
-    const TweenManager* m = TweenManager::Find();
+    const TweenManager* m = TweenManager::ExistingInstance();
     return m && m->IsTweeningTarget(target);
 }
 
 int Tween::ActiveCount() {
-    const TweenManager* m = TweenManager::Find();
+    const TweenManager* m = TweenManager::ExistingInstance();
     return m ? m->ActiveCount() : 0;
 }
 

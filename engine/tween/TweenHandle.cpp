@@ -11,7 +11,7 @@ namespace engine {
 
 TweenRecord* TweenHandle::Record() const {
     if (serial_ == 0) return nullptr;
-    TweenManager* m = TweenManager::Find();
+    TweenManager* m = TweenManager::ExistingInstance();
     return m ? m->Resolve(index_, serial_) : nullptr;
 }
 
@@ -97,7 +97,7 @@ TweenHandle TweenHandle::SetRelative(bool relative) const {
 }
 
 TweenHandle TweenHandle::From(bool relative) const {
-    if (TweenRecord* r = Record()) TweenManager::Get().From(*r, relative);
+    if (TweenRecord* r = Record()) TweenManager::Instance().From(*r, relative);
     return *this;
 }
 
@@ -129,7 +129,7 @@ TweenHandle TweenHandle::SetId(std::string_view prefix, int number) const {
 }
 
 TweenHandle TweenHandle::SetTarget(const Object* target) const {
-    if (TweenRecord* r = Record()) TweenManager::Get().SetTarget(*r, target);
+    if (TweenRecord* r = Record()) TweenManager::Instance().SetTarget(*r, target);
     return *this;
 }
 
@@ -167,56 +167,56 @@ void TweenHandle::Play() const {
 }
 
 void TweenHandle::Restart(bool includeDelay) const {
-    if (TweenRecord* r = Record()) TweenManager::Get().Restart(*r, includeDelay);
+    if (TweenRecord* r = Record()) TweenManager::Instance().Restart(*r, includeDelay);
 }
 
 void TweenHandle::Complete() const {
-    if (TweenRecord* r = Record()) TweenManager::Get().Complete(*r);
+    if (TweenRecord* r = Record()) TweenManager::Instance().Complete(*r);
 }
 
 void TweenHandle::Kill(bool complete) const {
-    if (TweenRecord* r = Record()) TweenManager::Get().Kill(*r, complete);
+    if (TweenRecord* r = Record()) TweenManager::Instance().Kill(*r, complete);
 }
 
 TweenHandle TweenHandle::Append(TweenHandle tween) const {
     if (TweenRecord* r = Record())
-        if (tween.Record()) TweenManager::Get().Insert(*r, r->Duration, tween.index_);
+        if (tween.Record()) TweenManager::Instance().Insert(*r, r->Duration, tween.index_);
     return *this;
 }
 
 TweenHandle TweenHandle::Join(TweenHandle tween) const {
     if (TweenRecord* r = Record())
-        if (tween.Record()) TweenManager::Get().Insert(*r, r->LastItemTime, tween.index_);
+        if (tween.Record()) TweenManager::Instance().Insert(*r, r->LastItemTime, tween.index_);
     return *this;
 }
 
 TweenHandle TweenHandle::Insert(float time, TweenHandle tween) const {
     if (TweenRecord* r = Record())
-        if (tween.Record()) TweenManager::Get().Insert(*r, time > 0 ? time : 0.0f, tween.index_);
+        if (tween.Record()) TweenManager::Instance().Insert(*r, time > 0 ? time : 0.0f, tween.index_);
     return *this;
 }
 
 TweenHandle TweenHandle::AppendInterval(float seconds) const {
     if (TweenRecord* r = Record()) {
-        if (TweenManager::Get().AcceptsItems(*r, "Intervals") && seconds > 0) r->Duration += seconds;
+        if (TweenManager::Instance().AcceptsItems(*r, "Intervals") && seconds > 0) r->Duration += seconds;
     }
     return *this;
 }
 
 TweenHandle TweenHandle::PrependInterval(float seconds) const {
-    if (TweenRecord* r = Record()) TweenManager::Get().PrependInterval(*r, seconds);
+    if (TweenRecord* r = Record()) TweenManager::Instance().PrependInterval(*r, seconds);
     return *this;
 }
 
 TweenHandle TweenHandle::AppendCallback(std::function<void()> callback) const {
-    if (TweenRecord* r = Record()) TweenManager::Get().InsertCallback(*r, r->Duration, std::move(callback));
+    if (TweenRecord* r = Record()) TweenManager::Instance().InsertCallback(*r, r->Duration, std::move(callback));
     return *this;
 }
 
 TweenHandle TweenHandle::PrependCallback(std::function<void()> callback) const {
     if (TweenRecord* r = Record()) {
         const double last = r->LastItemTime;
-        TweenManager::Get().InsertCallback(*r, 0, std::move(callback));
+        TweenManager::Instance().InsertCallback(*r, 0, std::move(callback));
         r->LastItemTime = last;
     }
     return *this;
@@ -224,7 +224,7 @@ TweenHandle TweenHandle::PrependCallback(std::function<void()> callback) const {
 
 TweenHandle TweenHandle::InsertCallback(float time, std::function<void()> callback) const {
     if (TweenRecord* r = Record())
-        TweenManager::Get().InsertCallback(*r, time > 0 ? time : 0.0f, std::move(callback));
+        TweenManager::Instance().InsertCallback(*r, time > 0 ? time : 0.0f, std::move(callback));
     return *this;
 }
 

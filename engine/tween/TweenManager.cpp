@@ -81,12 +81,12 @@ private:
     TweenManager& m_;
 };
 
-TweenManager& TweenManager::Get() {
-    return Engine::Current().GetOrAddSystem<TweenManager>();
+TweenManager& TweenManager::Instance() {
+    return Engine::Instance().GetOrAddSystem<TweenManager>();
 }
 
-TweenManager* TweenManager::Find() {
-    return Engine::HasCurrent() ? Engine::Current().FindSystem<TweenManager>() : nullptr;
+TweenManager* TweenManager::ExistingInstance() {
+    return Engine::HasInstance() ? Engine::Instance().FindSystem<TweenManager>() : nullptr;
 }
 
 TweenManager::~TweenManager() = default;
@@ -124,9 +124,9 @@ void TweenManager::SetTarget(TweenRecord& r, const Object* target) {
     const GameObject* owner = dynamic_cast<const GameObject*>(target);
     if (!owner) {
         if (auto* t = dynamic_cast<const Transform*>(target))
-            owner = &t->gameObject();
+            owner = &t->GetGameObject();
         else if (auto* c = dynamic_cast<const Component*>(target))
-            owner = &c->gameObject();
+            owner = &c->GetGameObject();
     }
     if (owner) {
         r.OwnerSlot = owner->RegistrySlot();
@@ -177,8 +177,8 @@ bool TweenManager::Invoke(TweenRecord& r, TweenCallbackSlot slot) {
 
 void TweenManager::AfterUpdate() {
     if (shuttingDown_) return;
-    const double scaled = Time::deltaTime();
-    const double unscaled = Time::unscaledDeltaTime();
+    const double scaled = Time::DeltaTime();
+    const double unscaled = Time::UnscaledDeltaTime();
     {
         Reentry guard(*this);
         // Tweens made during this pass first play on the next update.
@@ -428,28 +428,28 @@ bool TweenManager::Startup(TweenRecord& r) {
     }
     case TweenKind::Position:
     case TweenKind::Jump:
-        startFrom(TweenValue::Of(r.Local ? transform->localPosition() : transform->position()));
+        startFrom(TweenValue::Of(r.Local ? transform->LocalPosition() : transform->Position()));
         break;
     case TweenKind::LocalScale:
-        startFrom(TweenValue::Of(transform->localScale()));
+        startFrom(TweenValue::Of(transform->LocalScale()));
         break;
     case TweenKind::PunchPosition:
-        r.Start = TweenValue::Of(transform->localPosition());
+        r.Start = TweenValue::Of(transform->LocalPosition());
         r.Change = r.End;
         break;
     case TweenKind::PunchScale:
-        r.Start = TweenValue::Of(transform->localScale());
+        r.Start = TweenValue::Of(transform->LocalScale());
         r.Change = r.End;
         break;
     case TweenKind::RotationEuler:
         if (r.Rotate == RotateMode::WorldAxisAdd) {
-            r.StartRotation = transform->rotation();
+            r.StartRotation = transform->Rotation();
             r.Change = r.End;
         } else if (r.Rotate == RotateMode::LocalAxisAdd) {
-            r.StartRotation = r.Local ? transform->localRotation() : transform->rotation();
+            r.StartRotation = r.Local ? transform->LocalRotation() : transform->Rotation();
             r.Change = r.End;
         } else {
-            r.Start = TweenValue::Of(r.Local ? transform->localEulerAngles() : transform->eulerAngles());
+            r.Start = TweenValue::Of(r.Local ? transform->LocalEulerAngles() : transform->EulerAngles());
             if (r.Relative) {
                 r.Change = r.End;
                 r.End = Add(r.Start, r.Change);
@@ -462,7 +462,7 @@ bool TweenManager::Startup(TweenRecord& r) {
         }
         break;
     case TweenKind::RotationQuat:
-        r.StartRotation = r.Local ? transform->localRotation() : transform->rotation();
+        r.StartRotation = r.Local ? transform->LocalRotation() : transform->Rotation();
         if (r.Relative) r.EndRotation = r.StartRotation * r.EndRotation;
         break;
     case TweenKind::Wait:
@@ -476,7 +476,7 @@ bool TweenManager::Startup(TweenRecord& r) {
 bool TweenManager::Apply(TweenRecord& r, int64_t loop, float normalized) {
     if (r.Kind == TweenKind::Wait || r.Kind == TweenKind::Sequence) return true;
     if (TargetDestroyed(r)) return false;
-    const Ease ease = r.Curve.empty() ? r.EaseType : Ease::INTERNAL_Custom;
+    const Ease ease = r.Curve.IsEmpty() ? r.EaseType : Ease::INTERNAL_Custom;
     const float eased = EvaluateEase(ease, normalized, r.EaseShape, &r.Curve);
     const float factor = (r.Loop == LoopType::Incremental ? static_cast<float>(loop) : 0.0f) + eased;
     if (r.Kind == TweenKind::Value) {

@@ -15,9 +15,9 @@ namespace engine {
 class TweenManager : public EngineSystem {
 public:
     // The current engine's manager, created on first use.
-    static TweenManager& Get();
+    static TweenManager& Instance();
     // The current engine's manager when one exists (queries do not create it).
-    static TweenManager* Find();
+    static TweenManager* ExistingInstance();
 
     ~TweenManager() override;
 

@@ -8,7 +8,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<> onClick;
+    UIEvent<> OnClick;
     void OnPointerClick(PointerEventData& e) override;
 };
 

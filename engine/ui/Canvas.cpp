@@ -11,10 +11,10 @@ namespace engine {
 namespace {
 
 Canvas* ParentCanvas(const Canvas& c) {
-    for (const GameObject* o = c.gameObject().Parent(); o; o = o->Parent())
+    for (const GameObject* o = c.GetGameObject().Parent(); o; o = o->Parent())
         for (const auto& comp : o->Components())
             if (auto* canvas = dynamic_cast<Canvas*>(comp.get());
-                canvas && canvas->IsAlive() && canvas->enabled() && o->activeInHierarchy())
+                canvas && canvas->IsAlive() && canvas->Enabled() && o->ActiveInHierarchy())
                 return canvas;
     return nullptr;
 }
@@ -22,7 +22,7 @@ Canvas* ParentCanvas(const Canvas& c) {
 } // namespace
 
 void Canvas::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
     // Made here, outside any system's frame hook.
     UISystem::Instance();
     EventSystem::Instance();
@@ -36,17 +36,17 @@ void Canvas::OnDisable() {
     UISystem::Instance().RemoveCanvas(*this);
 }
 
-RectTransform& Canvas::rectTransform() {
+RectTransform& Canvas::GetRectTransform() {
     RectTransform* rt = GetComponent<RectTransform>();
-    if (!rt) rt = gameObject().AddComponent<RectTransform>();
+    if (!rt) rt = GetGameObject().AddComponent<RectTransform>();
     return *rt;
 }
 
-bool Canvas::isRootCanvas() const {
+bool Canvas::IsRootCanvas() const {
     return ParentCanvas(*this) == nullptr;
 }
 
-Canvas* Canvas::rootCanvas() {
+Canvas* Canvas::RootCanvas() {
     Canvas* c = this;
     while (Canvas* p = ParentCanvas(*c))
         c = p;
@@ -54,57 +54,57 @@ Canvas* Canvas::rootCanvas() {
 }
 
 int Canvas::EffectiveSortingOrder() {
-    if (overrideSorting) return sortingOrder;
+    if (OverrideSorting) return SortingOrder;
     Canvas* p = ParentCanvas(*this);
-    return p ? p->EffectiveSortingOrder() : sortingOrder;
+    return p ? p->EffectiveSortingOrder() : SortingOrder;
 }
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = this;
     while (const Canvas* p = ParentCanvas(*root))
         root = p;
-    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-    if (Camera* cam = root->worldCamera.Get()) return cam;
-    return root->renderMode == RenderMode::WorldSpace ? Camera::main() : nullptr;
+    if (root->RenderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* cam = root->WorldCamera.Get()) return cam;
+    return root->RenderMode == RenderMode::WorldSpace ? Camera::Main() : nullptr;
 }
 
 void Canvas::UpdatePlacement() {
-    if (!isRootCanvas()) return;
-    const ApplicationInfo& app = Engine::Current().application();
+    if (!IsRootCanvas()) return;
+    const ApplicationInfo& app = Engine::Instance().GetApplication();
     const Vector2 screen(static_cast<float>(app.ScreenWidth), static_cast<float>(app.ScreenHeight));
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
-        scaleFactor = scaler->ComputeScaleFactor(screen);
-        referencePixelsPerUnit = scaler->referencePixelsPerUnit;
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
+        ScaleFactor = scaler->ComputeScaleFactor(screen);
+        ReferencePixelsPerUnit = scaler->ReferencePixelsPerUnit;
     }
-    if (scaleFactor <= 0) scaleFactor = 1.0f;
-    if (renderMode == RenderMode::WorldSpace) return;
+    if (ScaleFactor <= 0) ScaleFactor = 1.0f;
+    if (RenderMode == RenderMode::WorldSpace) return;
 
-    RectTransform& rt = rectTransform();
-    Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+    RectTransform& rt = GetRectTransform();
+    Camera* cam = RenderMode == RenderMode::ScreenSpaceCamera ? WorldCamera.Get() : nullptr;
     rt.SetAnchors(Vector2::Zero(), Vector2::Zero());
     rt.SetPivot({0.5f, 0.5f});
     if (!cam) {
         // Overlay: one canvas world unit per screen pixel, origin at the lower-left corner.
-        transform().SetLocalRotation(Quaternion::Identity());
-        transform().SetLocalScale({scaleFactor, scaleFactor, scaleFactor});
-        rt.SetSizeDelta(screen / scaleFactor);
+        GetTransform().SetLocalRotation(Quaternion::Identity());
+        GetTransform().SetLocalScale({ScaleFactor, ScaleFactor, ScaleFactor});
+        rt.SetSizeDelta(screen / ScaleFactor);
         rt.SetAnchoredPosition3D({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
         return;
     }
-    const Rect pixels = cam->pixelRect();
-    const float height = pixels.height > 0 ? pixels.height : screen.y;
-    const float width = pixels.width > 0 ? pixels.width : screen.x;
+    const Rect pixels = cam->PixelRect();
+    const float height = pixels.Height > 0 ? pixels.Height : screen.y;
+    const float width = pixels.Width > 0 ? pixels.Width : screen.x;
     const float viewHeight =
-        cam->orthographic() ? 2.0f * cam->orthographicSize()
-                            : 2.0f * planeDistance * Mathf::Tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        cam->Orthographic() ? 2.0f * cam->OrthographicSize()
+                            : 2.0f * PlaneDistance * Mathf::Tan(cam->FieldOfView() * 0.5f * Mathf::Deg2Rad);
     const float unitsPerPixel = viewHeight / height;
     const Vector3 centre =
-        cam->ScreenToWorldPoint({pixels.x + width * 0.5f, pixels.y + height * 0.5f, planeDistance});
-    transform().SetRotation(cam->transform().rotation());
-    const float s = unitsPerPixel * scaleFactor;
-    transform().SetLocalScale({s, s, s});
-    rt.SetSizeDelta(Vector2(width, height) / scaleFactor);
-    transform().SetPosition(centre);
+        cam->ScreenToWorldPoint({pixels.x + width * 0.5f, pixels.y + height * 0.5f, PlaneDistance});
+    GetTransform().SetRotation(cam->GetTransform().Rotation());
+    const float s = unitsPerPixel * ScaleFactor;
+    GetTransform().SetLocalScale({s, s, s});
+    rt.SetSizeDelta(Vector2(width, height) / ScaleFactor);
+    GetTransform().SetPosition(centre);
     rt.Reapply();
 }
 

@@ -14,28 +14,28 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    engine::RenderMode RenderMode = RenderMode::ScreenSpaceOverlay;
     // The camera of a ScreenSpaceCamera canvas (without one it draws as an overlay), or the event
     // camera of a world-space canvas.
-    Handle<Camera> worldCamera;
+    Handle<Camera> WorldCamera;
     // Distance in front of the camera of a ScreenSpaceCamera canvas.
-    float planeDistance = 100.0f;
-    int sortingOrder = 0;
+    float PlaneDistance = 100.0f;
+    int SortingOrder = 0;
     // A nested canvas sorts on its own order only when this is set; otherwise it draws with its parent.
-    bool overrideSorting = false;
+    bool OverrideSorting = false;
     // Screen pixels per canvas unit; the canvas scaler sets it.
-    float scaleFactor = 1.0f;
+    float ScaleFactor = 1.0f;
     // Sprite pixels that make one canvas unit at scale 1.
-    float referencePixelsPerUnit = 100.0f;
+    float ReferencePixelsPerUnit = 100.0f;
 
-    bool isRootCanvas() const;
-    Canvas* rootCanvas();
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
     // The order used among canvases: its own when root or overriding, else its parent canvas's.
     int EffectiveSortingOrder();
     // The camera screen points are converted with: none for overlays (screen pixels are canvas world
     // units), the world camera otherwise.
     Camera* EventCamera() const;
-    RectTransform& rectTransform();
+    RectTransform& GetRectTransform();
 
     // Places a root canvas over the screen or in front of its camera, and lays out its tree.
     void UpdatePlacement();

@@ -12,9 +12,9 @@ template <typename F> void VisitGroups(const GameObject& object, F&& visit) {
         bool stop = false;
         for (const auto& c : o->Components()) {
             auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->IsAlive() || !group->enabled()) continue;
+            if (!group || !group->IsAlive() || !group->Enabled()) continue;
             if (!visit(*group)) return;
-            stop = stop || group->ignoreParentGroups;
+            stop = stop || group->IgnoreParentGroups;
         }
         if (stop) return;
     }
@@ -25,7 +25,7 @@ template <typename F> void VisitGroups(const GameObject& object, F&& visit) {
 float CanvasGroup::GroupAlpha(const GameObject& object) {
     float alpha = 1.0f;
     VisitGroups(object, [&](const CanvasGroup& g) {
-        alpha *= g.alpha;
+        alpha *= g.Alpha;
         return true;
     });
     return alpha;
@@ -34,7 +34,7 @@ float CanvasGroup::GroupAlpha(const GameObject& object) {
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& object) {
     bool allowed = true;
     VisitGroups(object, [&](const CanvasGroup& g) {
-        allowed = g.interactable;
+        allowed = g.Interactable;
         return allowed;
     });
     return allowed;
@@ -43,7 +43,7 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject& object) {
 bool CanvasGroup::GroupsBlockRaycasts(const GameObject& object) {
     bool blocks = true;
     VisitGroups(object, [&](const CanvasGroup& g) {
-        blocks = g.blocksRaycasts;
+        blocks = g.BlocksRaycasts;
         return blocks;
     });
     return blocks;

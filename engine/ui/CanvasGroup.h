@@ -8,10 +8,10 @@ namespace engine {
 
 class CanvasGroup : public Component {
 public:
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    float Alpha = 1.0f;
+    bool Interactable = true;
+    bool BlocksRaycasts = true;
+    bool IgnoreParentGroups = false;
 
     // Combined over the enabled groups on object and above it.
     static float GroupAlpha(const GameObject& object);

@@ -10,12 +10,12 @@ class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-    float scaleFactor = 1.0f;
-    Vector2 referenceResolution{800.0f, 600.0f};
+    ScaleMode UiScaleMode = ScaleMode::ConstantPixelSize;
+    float ScaleFactor = 1.0f;
+    Vector2 ReferenceResolution{800.0f, 600.0f};
     // 0 matches the width, 1 the height, between blends them logarithmically.
-    float matchWidthOrHeight = 0.0f;
-    float referencePixelsPerUnit = 100.0f;
+    float MatchWidthOrHeight = 0.0f;
+    float ReferencePixelsPerUnit = 100.0f;
 
     // The factor for a screen of that size.
     float ComputeScaleFactor(Vector2 screenSize) const;

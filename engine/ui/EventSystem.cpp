@@ -15,27 +15,27 @@
 namespace engine {
 
 void ExecuteEvents::LogHandlerFailure(const GameObject& target, const char* what) {
-    Log::Error("A pointer handler on \"{}\" threw: {}", target.name(), what);
+    Log::Error("A pointer handler on \"{}\" threw: {}", target.Name(), what);
 }
 
 EventSystem::EventSystem() {
     // Input runs first in each frame; make sure it exists before the first one.
-    Engine::Current().GetOrAddSystem<InputSystem>();
+    Engine::Instance().GetOrAddSystem<InputSystem>();
 }
 
 EventSystem& EventSystem::Instance() {
-    return Engine::Current().GetOrAddSystem<EventSystem>();
+    return Engine::Instance().GetOrAddSystem<EventSystem>();
 }
 
-EventSystem* EventSystem::current() {
-    return Engine::HasCurrent() ? Engine::Current().FindSystem<EventSystem>() : nullptr;
+EventSystem* EventSystem::ExistingInstance() {
+    return Engine::HasInstance() ? Engine::Instance().FindSystem<EventSystem>() : nullptr;
 }
 
 namespace {
 
 Camera* CameraOf(const RaycastResult& r) {
-    const Graphic* g = r.graphic.Get();
-    const Canvas* c = g ? g->canvas() : nullptr;
+    const Graphic* g = r.Graphic.Get();
+    const Canvas* c = g ? g->GetCanvas() : nullptr;
     return c ? c->EventCamera() : nullptr;
 }
 
@@ -43,23 +43,23 @@ Camera* CameraOf(const RaycastResult& r) {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    UISystem* ui = Engine::Current().FindSystem<UISystem>();
+    UISystem* ui = Engine::Instance().FindSystem<UISystem>();
     if (!ui) return;
     const auto& list = ui->DrawList();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        Graphic* g = it->graphic;
-        if (!g->raycastTarget || g->depth() < 0 || !g->isActiveAndEnabled()) continue;
-        const RectTransform* rt = g->rectTransform();
+        Graphic* g = it->Graphic;
+        if (!g->RaycastTarget || g->Depth() < 0 || !g->IsActiveAndEnabled()) continue;
+        const RectTransform* rt = g->GetRectTransform();
         if (!rt) continue;
-        Camera* cam = it->canvas->EventCamera();
+        Camera* cam = it->Canvas->EventCamera();
         if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, cam)) continue;
         if (!g->Raycast(screenPoint, cam)) continue;
         RaycastResult r;
-        r.gameObject = Handle<GameObject>(&g->gameObject());
-        r.graphic = Handle<Graphic>(g);
-        r.screenPosition = screenPoint;
-        r.depth = g->depth();
-        r.sortingOrder = it->canvas->EffectiveSortingOrder();
+        r.GameObject = Handle<GameObject>(&g->GetGameObject());
+        r.Graphic = Handle<Graphic>(g);
+        r.ScreenPosition = screenPoint;
+        r.Depth = g->Depth();
+        r.SortingOrder = it->Canvas->EffectiveSortingOrder();
         results.push_back(r);
     }
 }
@@ -67,21 +67,21 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (pointerId >= 0) {
         auto it = pointers_.find(pointerId);
-        return it != pointers_.end() && it->second->Data.pointerCurrentRaycast.isValid();
+        return it != pointers_.end() && it->second->Data.PointerCurrentRaycast.IsValid();
     }
     if (pointers_.empty()) {
         std::vector<RaycastResult> hits;
-        const Vector3 mouse = Input::mousePosition();
+        const Vector3 mouse = Input::MousePosition();
         RaycastAll({mouse.x, mouse.y}, hits);
         return !hits.empty();
     }
     return std::any_of(pointers_.begin(), pointers_.end(),
-                       [](const auto& p) { return p.second->Data.pointerCurrentRaycast.isValid(); });
+                       [](const auto& p) { return p.second->Data.PointerCurrentRaycast.IsValid(); });
 }
 
 void EventSystem::BeginFrame() {
-    const auto& touches = Engine::Current().GetOrAddSystem<InputSystem>().touches();
-    if (!enabled) {
+    const auto& touches = Engine::Instance().GetOrAddSystem<InputSystem>().Touches();
+    if (!Enabled) {
         for (auto& [id, p] : pointers_)
             Release(*p, false);
         pointers_.clear();
@@ -90,30 +90,30 @@ void EventSystem::BeginFrame() {
     std::set<int> seen;
     std::vector<RaycastResult> hits;
     for (const Touch& t : touches) {
-        seen.insert(t.fingerId);
-        auto& slot = pointers_[t.fingerId];
+        seen.insert(t.FingerId);
+        auto& slot = pointers_[t.FingerId];
         if (!slot) {
             slot = std::make_unique<Pointer>();
-            slot->Data.pointerId = t.fingerId;
+            slot->Data.PointerId = t.FingerId;
         }
         Pointer& p = *slot;
         PointerEventData& e = p.Data;
-        e.position = t.position;
-        e.delta = t.deltaPosition;
-        e.button = PointerEventData::InputButton::Left;
-        RaycastAll(t.position, hits);
-        e.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
-        e.enterEventCamera = CameraOf(e.pointerCurrentRaycast);
+        e.Position = t.Position;
+        e.Delta = t.DeltaPosition;
+        e.Button = PointerEventData::InputButton::Left;
+        RaycastAll(t.Position, hits);
+        e.PointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+        e.EnterEventCamera = CameraOf(e.PointerCurrentRaycast);
 
-        const bool pressed = t.phase == TouchPhase::Began;
-        const bool canceled = t.phase == TouchPhase::Canceled;
-        const bool released = t.phase == TouchPhase::Ended || canceled;
+        const bool pressed = t.Phase == TouchPhase::Began;
+        const bool canceled = t.Phase == TouchPhase::Canceled;
+        const bool released = t.Phase == TouchPhase::Ended || canceled;
         ProcessPress(p, pressed, released, canceled);
         if (!released) {
             ProcessMove(p);
             ProcessDrag(p);
         } else {
-            pointers_.erase(t.fingerId);
+            pointers_.erase(t.FingerId);
         }
     }
     // A pointer whose touch vanished without ending (input was reset) is released without a click.
@@ -129,32 +129,32 @@ void EventSystem::BeginFrame() {
 
 void EventSystem::ProcessPress(Pointer& p, bool pressed, bool released, bool canceled) {
     PointerEventData& e = p.Data;
-    GameObject* over = e.pointerCurrentRaycast.gameObject.Get();
+    GameObject* over = e.PointerCurrentRaycast.GameObject.Get();
     if (pressed) {
-        e.eligibleForClick = true;
-        e.delta = Vector2::Zero();
-        e.dragging = false;
-        e.useDragThreshold = true;
-        e.used = false;
-        e.pressPosition = e.position;
-        e.pointerPressRaycast = e.pointerCurrentRaycast;
-        e.pressEventCamera = e.enterEventCamera;
-        if (e.pointerEnter.Get() != over) HandleEnterExit(p, over);
+        e.EligibleForClick = true;
+        e.Delta = Vector2::Zero();
+        e.Dragging = false;
+        e.UseDragThreshold = true;
+        e.Used = false;
+        e.PressPosition = e.Position;
+        e.PointerPressRaycast = e.PointerCurrentRaycast;
+        e.PressEventCamera = e.EnterEventCamera;
+        if (e.PointerEnter.Get() != over) HandleEnterExit(p, over);
 
         GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
             over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        const float now = Engine::Current().unscaledTime();
-        if (newPressed && newPressed == e.pointerPress.RawPointer() && e.pointerPress.IsAlive() &&
-            now - e.clickTime < 0.3f)
-            ++e.clickCount;
+        const float now = Engine::Instance().UnscaledTime();
+        if (newPressed && newPressed == e.PointerPress.RawPointer() && e.PointerPress.IsAlive() &&
+            now - e.ClickTime < 0.3f)
+            ++e.ClickCount;
         else
-            e.clickCount = 1;
-        e.clickTime = now;
-        e.pointerPress = Handle<GameObject>(newPressed);
-        e.rawPointerPress = Handle<GameObject>(over);
+            e.ClickCount = 1;
+        e.ClickTime = now;
+        e.PointerPress = Handle<GameObject>(newPressed);
+        e.RawPointerPress = Handle<GameObject>(over);
         GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
-        e.pointerDrag = Handle<GameObject>(drag);
+        e.PointerDrag = Handle<GameObject>(drag);
         if (drag)
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
                 drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
@@ -164,53 +164,53 @@ void EventSystem::ProcessPress(Pointer& p, bool pressed, bool released, bool can
 
 void EventSystem::Release(Pointer& p, bool sendClick) {
     PointerEventData& e = p.Data;
-    GameObject* over = e.pointerCurrentRaycast.gameObject.Get();
-    ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.Get(),
+    GameObject* over = e.PointerCurrentRaycast.GameObject.Get();
+    ExecuteEvents::Execute<IPointerUpHandler>(e.PointerPress.Get(),
                                               [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    if (sendClick && e.eligibleForClick && clickHandler && e.pointerPress.Is(clickHandler))
+    if (sendClick && e.EligibleForClick && clickHandler && e.PointerPress.Is(clickHandler))
         ExecuteEvents::Execute<IPointerClickHandler>(clickHandler,
                                                      [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (sendClick && e.pointerDrag.IsAlive() && e.dragging)
+    if (sendClick && e.PointerDrag.IsAlive() && e.Dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(e); });
-    e.eligibleForClick = false;
-    e.pointerPress.Reset();
-    e.rawPointerPress.Reset();
-    if (e.pointerDrag.IsAlive() && e.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.Get(),
+    e.EligibleForClick = false;
+    e.PointerPress.Reset();
+    e.RawPointerPress.Reset();
+    if (e.PointerDrag.IsAlive() && e.Dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(e.PointerDrag.Get(),
                                                 [&](IEndDragHandler& h) { h.OnEndDrag(e); });
-    e.dragging = false;
-    e.pointerDrag.Reset();
+    e.Dragging = false;
+    e.PointerDrag.Reset();
     // A lifted finger leaves whatever it was over.
     HandleEnterExit(p, nullptr);
 }
 
 void EventSystem::ProcessMove(Pointer& p) {
-    GameObject* over = p.Data.pointerCurrentRaycast.gameObject.Get();
+    GameObject* over = p.Data.PointerCurrentRaycast.GameObject.Get();
     HandleEnterExit(p, over);
 }
 
 void EventSystem::ProcessDrag(Pointer& p) {
     PointerEventData& e = p.Data;
-    GameObject* drag = e.pointerDrag.Get();
+    GameObject* drag = e.PointerDrag.Get();
     if (!e.IsPointerMoving() || !drag) return;
-    if (!e.dragging) {
-        const float threshold = static_cast<float>(pixelDragThreshold);
-        if (!e.useDragThreshold ||
-            Vector2::SqrDistance(e.pressPosition, e.position) >= threshold * threshold) {
+    if (!e.Dragging) {
+        const float threshold = static_cast<float>(PixelDragThreshold);
+        if (!e.UseDragThreshold ||
+            Vector2::SqrDistance(e.PressPosition, e.Position) >= threshold * threshold) {
             ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
-            e.dragging = true;
+            e.Dragging = true;
         }
     }
-    if (!e.dragging) return;
-    if (e.pointerPress.Get() != e.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.Get(),
+    if (!e.Dragging) return;
+    if (e.PointerPress.Get() != e.PointerDrag.Get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(e.PointerPress.Get(),
                                                   [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        e.eligibleForClick = false;
-        e.pointerPress.Reset();
-        e.rawPointerPress.Reset();
+        e.EligibleForClick = false;
+        e.PointerPress.Reset();
+        e.RawPointerPress.Reset();
     }
-    if (GameObject* target = e.pointerDrag.Get())
+    if (GameObject* target = e.PointerDrag.Get())
         ExecuteEvents::Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
@@ -222,11 +222,11 @@ void EventSystem::HandleEnterExit(Pointer& p, GameObject* target) {
                                                         [&](IPointerExitHandler& x) { x.OnPointerExit(e); });
         p.Hovered.clear();
     };
-    GameObject* current = e.pointerEnter.Get();
+    GameObject* current = e.PointerEnter.Get();
     if (!target || !current) {
         exitAll();
         if (!target) {
-            e.pointerEnter.Reset();
+            e.PointerEnter.Reset();
             return;
         }
     }
@@ -248,7 +248,7 @@ void EventSystem::HandleEnterExit(Pointer& p, GameObject* target) {
             std::erase(p.Hovered, Handle<GameObject>(o));
         }
     }
-    e.pointerEnter = Handle<GameObject>(target);
+    e.PointerEnter = Handle<GameObject>(target);
     for (GameObject* o = target; o && o != common; o = o->Parent()) {
         ExecuteEvents::Execute<IPointerEnterHandler>(o,
                                                      [&](IPointerEnterHandler& x) { x.OnPointerEnter(e); });

@@ -17,7 +17,7 @@ public:
     EventSystem();
     static EventSystem& Instance();
     // The current engine's event system if one was made (a canvas makes it).
-    static EventSystem* current();
+    static EventSystem* ExistingInstance();
 
     int Priority() const override { return -800; } // after input and the UI refresh
     void BeginFrame() override;
@@ -28,9 +28,9 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     // Pixels a press must move before it becomes a drag.
-    int pixelDragThreshold = 10;
+    int PixelDragThreshold = 10;
     // When off, no pointer events are sent (presses in progress are released without a click).
-    bool enabled = true;
+    bool Enabled = true;
 
 private:
     struct Pointer {
@@ -56,9 +56,9 @@ struct ExecuteEvents {
     template <typename T, typename F> static bool Execute(GameObject* target, F&& f);
     // Execute on GetEventHandler<T>(target); gives the object that handled it.
     template <typename T, typename F> static GameObject* ExecuteHierarchy(GameObject* target, F&& f) {
-        GameObject* handler = GetEventHandler<T>(target);
-        if (handler) Execute<T>(handler, std::forward<F>(f));
-        return handler;
+        GameObject* Handler = GetEventHandler<T>(target);
+        if (Handler) Execute<T>(Handler, std::forward<F>(f));
+        return Handler;
     }
     static void LogHandlerFailure(const GameObject& target, const char* what);
 };
@@ -71,21 +71,21 @@ namespace engine {
 
 template <typename T> GameObject* ExecuteEvents::GetEventHandler(GameObject* target) {
     for (GameObject* o = target; o; o = o->Parent()) {
-        if (!o->activeInHierarchy()) continue;
+        if (!o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components())
-            if (c->IsAlive() && c->enabled() && dynamic_cast<T*>(c.get())) return o;
+            if (c->IsAlive() && c->Enabled() && dynamic_cast<T*>(c.get())) return o;
     }
     return nullptr;
 }
 
 template <typename T, typename F> bool ExecuteEvents::Execute(GameObject* target, F&& f) {
-    if (!target || !target->activeInHierarchy()) return false;
-    std::vector<Handle<Component>> handlers;
+    if (!target || !target->ActiveInHierarchy()) return false;
+    std::vector<Handle<Component>> Handlers;
     for (const auto& c : target->Components())
-        if (c->IsAlive() && c->enabled() && dynamic_cast<T*>(c.get())) handlers.emplace_back(c.get());
-    for (auto& h : handlers) {
+        if (c->IsAlive() && c->Enabled() && dynamic_cast<T*>(c.get())) Handlers.emplace_back(c.get());
+    for (auto& h : Handlers) {
         Component* c = h.Get();
-        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->IsActiveAndEnabled()) continue;
         try {
             f(*dynamic_cast<T*>(c));
         } catch (const std::exception& ex) {
@@ -94,7 +94,7 @@ template <typename T, typename F> bool ExecuteEvents::Execute(GameObject* target
             LogHandlerFailure(*target, "unknown exception");
         }
     }
-    return !handlers.empty();
+    return !Handlers.empty();
 }
 
 } // namespace engine

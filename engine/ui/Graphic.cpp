@@ -14,22 +14,22 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
-RectTransform* Graphic::rectTransform() const {
+RectTransform* Graphic::GetRectTransform() const {
     return GetComponent<RectTransform>();
 }
 
-Canvas* Graphic::canvas() const {
-    for (const GameObject* o = &gameObject(); o; o = o->Parent())
+Canvas* Graphic::GetCanvas() const {
+    for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
         for (const auto& c : o->Components())
             if (auto* canvas = dynamic_cast<Canvas*>(c.get());
-                canvas && canvas->IsAlive() && canvas->enabled())
+                canvas && canvas->IsAlive() && canvas->Enabled())
                 return canvas;
     return nullptr;
 }
 
-const UIMesh& Graphic::mesh() {
-    const RectTransform* rt = rectTransform();
-    const uint64_t version = rt ? rt->version() : 0;
+const UIMesh& Graphic::GetMesh() {
+    const RectTransform* rt = GetRectTransform();
+    const uint64_t version = rt ? rt->Version() : 0;
     if (verticesDirty_ || version != meshRectVersion_) {
         scratch_.Clear();
         OnPopulateMesh(scratch_);
@@ -41,23 +41,23 @@ const UIMesh& Graphic::mesh() {
 }
 
 Rect Graphic::GetPixelAdjustedRect() const {
-    const RectTransform* rt = rectTransform();
-    return rt ? rt->rect() : Rect();
+    const RectTransform* rt = GetRectTransform();
+    return rt ? rt->GetRect() : Rect();
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     const Rect r = GetPixelAdjustedRect();
     const Color32 c = color_.ToBytes();
-    vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0});
-    vh.AddVert({r.xMin(), r.yMax(), 0}, c, {0, 1});
-    vh.AddVert({r.xMax(), r.yMax(), 0}, c, {1, 1});
-    vh.AddVert({r.xMax(), r.yMin(), 0}, c, {1, 0});
+    vh.AddVert({r.XMin(), r.YMin(), 0}, c, {0, 0});
+    vh.AddVert({r.XMin(), r.YMax(), 0}, c, {0, 1});
+    vh.AddVert({r.XMax(), r.YMax(), 0}, c, {1, 1});
+    vh.AddVert({r.XMax(), r.YMin(), 0}, c, {1, 0});
     vh.AddTriangle(0, 1, 2);
     vh.AddTriangle(2, 3, 0);
 }
 
 bool Graphic::Raycast(Vector2 /*screenPoint*/, const Camera* /*eventCamera*/) const {
-    return CanvasGroup::GroupsBlockRaycasts(gameObject());
+    return CanvasGroup::GroupsBlockRaycasts(GetGameObject());
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
@@ -90,7 +90,7 @@ void Graphic::AdvanceTint(float unscaledDt, float scaledDt) {
 
 Color Graphic::DrawMultiplier() const {
     Color m = tint_;
-    m.a *= CanvasGroup::GroupAlpha(gameObject());
+    m.a *= CanvasGroup::GroupAlpha(GetGameObject());
     return m;
 }
 

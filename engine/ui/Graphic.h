@@ -18,22 +18,22 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
-    Color color() const { return color_; }
+    Color GetColor() const { return color_; }
     void SetColor(Color c);
     // Hit by pointers (the event system looks only at these).
-    bool raycastTarget = true;
+    bool RaycastTarget = true;
 
-    RectTransform* rectTransform() const;
+    RectTransform* GetRectTransform() const;
     // The nearest enabled canvas above (or on) this object.
-    Canvas* canvas() const;
+    Canvas* GetCanvas() const;
     // The texture the mesh's uvs read; nullptr draws plain white.
-    virtual std::shared_ptr<Texture2D> mainTexture() const { return nullptr; }
+    virtual std::shared_ptr<Texture2D> MainTexture() const { return nullptr; }
 
     void SetVerticesDirty() { verticesDirty_ = true; }
     void SetMaterialDirty() {}
     void SetAllDirty() { SetVerticesDirty(); }
     // The mesh in the graphic's local space, rebuilt first when needed.
-    const UIMesh& mesh();
+    const UIMesh& GetMesh();
 
     // Whether a screen point that falls in the rect hits this graphic (subclasses may cut holes).
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
@@ -43,11 +43,11 @@ public:
     // The tint a transition lays over the colour (multiplied in at draw time), faded over duration
     // seconds of unscaled or scaled time; 0 applies it at once.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
-    Color tintColor() const { return tint_; }
+    Color TintColor() const { return tint_; }
     // What the drawer multiplies the vertex colours by: the tint with the canvas groups' alpha.
     Color DrawMultiplier() const;
     // Position in the draw order of the last refresh (higher is on top), -1 when not drawn.
-    int depth() const { return depth_; }
+    int Depth() const { return depth_; }
 
     void OnEnable() override { SetAllDirty(); }
 

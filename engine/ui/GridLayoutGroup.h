@@ -12,12 +12,12 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100.0f, 100.0f};
-    Vector2 spacing;
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Vector2 CellSize{100.0f, 100.0f};
+    Vector2 Spacing;
+    Corner StartCorner = Corner::UpperLeft;
+    Axis StartAxis = Axis::Horizontal;
+    Constraint ConstraintMode = Constraint::Flexible;
+    int ConstraintCount = 2;
 
     void SetLayoutNow() override;
 };

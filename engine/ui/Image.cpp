@@ -15,7 +15,7 @@ namespace {
 constexpr int MaxTiles = 16250; // 65000 vertices, what one UI mesh may hold
 
 void AddQuad(VertexHelper& vh, Vector2 posMin, Vector2 posMax, Vector2 uvMin, Vector2 uvMax, Color32 c) {
-    const int start = vh.currentVertCount();
+    const int start = vh.CurrentVertCount();
     vh.AddVert({posMin.x, posMin.y, 0}, c, {uvMin.x, uvMin.y});
     vh.AddVert({posMin.x, posMax.y, 0}, c, {uvMin.x, uvMax.y});
     vh.AddVert({posMax.x, posMax.y, 0}, c, {uvMax.x, uvMax.y});
@@ -31,15 +31,15 @@ struct SpriteUv {
 
 SpriteUv UvOf(const Sprite* s) {
     SpriteUv uv;
-    if (!s || !s->texture()) return uv;
-    const Rect r = s->uvRect();
-    const Vector4 b = s->border();
-    const float tw = static_cast<float>(s->texture()->width());
-    const float th = static_cast<float>(s->texture()->height());
+    if (!s || !s->Texture()) return uv;
+    const Rect r = s->UvRect();
+    const Vector4 b = s->Border();
+    const float tw = static_cast<float>(s->Texture()->Width());
+    const float th = static_cast<float>(s->Texture()->Height());
     uv.outerMin = r.Min();
     uv.outerMax = r.Max();
-    uv.innerMin = {r.xMin() + b.x / tw, r.yMin() + b.y / th};
-    uv.innerMax = {r.xMax() - b.z / tw, r.yMax() - b.w / th};
+    uv.innerMin = {r.XMin() + b.x / tw, r.YMin() + b.y / th};
+    uv.innerMax = {r.XMax() - b.z / tw, r.YMax() - b.w / th};
     return uv;
 }
 
@@ -156,62 +156,62 @@ void Image::SetPixelsPerUnitMultiplier(float m) {
     SetVerticesDirty();
 }
 
-float Image::pixelsPerUnit() const {
-    const Sprite* s = overrideSprite().get();
-    const float spritePpu = s ? s->pixelsPerUnit() : 100.0f;
-    const Canvas* c = canvas();
-    const float reference = c && c->referencePixelsPerUnit > 0 ? c->referencePixelsPerUnit : 100.0f;
+float Image::PixelsPerUnit() const {
+    const Sprite* s = OverrideSprite().get();
+    const float spritePpu = s ? s->PixelsPerUnit() : 100.0f;
+    const Canvas* c = GetCanvas();
+    const float reference = c && c->ReferencePixelsPerUnit > 0 ? c->ReferencePixelsPerUnit : 100.0f;
     return spritePpu * pixelsPerUnitMultiplier_ / reference;
 }
 
-bool Image::hasBorder() const {
-    const Sprite* s = overrideSprite().get();
-    return s && s->border().SqrMagnitude() > 0;
+bool Image::HasBorder() const {
+    const Sprite* s = OverrideSprite().get();
+    return s && s->Border().SqrMagnitude() > 0;
 }
 
-float Image::preferredWidth() const {
-    const Sprite* s = overrideSprite().get();
-    return s ? s->rect().width / pixelsPerUnit() : 0.0f;
+float Image::PreferredWidth() const {
+    const Sprite* s = OverrideSprite().get();
+    return s ? s->GetRect().Width / PixelsPerUnit() : 0.0f;
 }
 
-float Image::preferredHeight() const {
-    const Sprite* s = overrideSprite().get();
-    return s ? s->rect().height / pixelsPerUnit() : 0.0f;
+float Image::PreferredHeight() const {
+    const Sprite* s = OverrideSprite().get();
+    return s ? s->GetRect().Height / PixelsPerUnit() : 0.0f;
 }
 
 void Image::SetNativeSize() {
-    RectTransform* rt = rectTransform();
-    if (!rt || !overrideSprite()) return;
-    rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta({preferredWidth(), preferredHeight()});
+    RectTransform* rt = GetRectTransform();
+    if (!rt || !OverrideSprite()) return;
+    rt->SetAnchorMax(rt->AnchorMin());
+    rt->SetSizeDelta({PreferredWidth(), PreferredHeight()});
 }
 
-std::shared_ptr<Texture2D> Image::mainTexture() const {
-    const Sprite* s = overrideSprite().get();
-    return s ? s->texture() : nullptr;
+std::shared_ptr<Texture2D> Image::MainTexture() const {
+    const Sprite* s = OverrideSprite().get();
+    return s ? s->Texture() : nullptr;
 }
 
 Rect Image::DrawingRect(bool keepAspect) const {
     Rect r = GetPixelAdjustedRect();
-    const Sprite* s = overrideSprite().get();
-    if (!keepAspect || !s || s->rect().height <= 0 || r.height <= 0) return r;
-    const float spriteRatio = s->rect().width / s->rect().height;
-    const float rectRatio = r.width / r.height;
-    const Vector2 pivot = rectTransform() ? rectTransform()->pivot() : Vector2(0.5f, 0.5f);
+    const Sprite* s = OverrideSprite().get();
+    if (!keepAspect || !s || s->GetRect().Height <= 0 || r.Height <= 0) return r;
+    const float spriteRatio = s->GetRect().Width / s->GetRect().Height;
+    const float rectRatio = r.Width / r.Height;
+    const Vector2 pivot = GetRectTransform() ? GetRectTransform()->Pivot() : Vector2(0.5f, 0.5f);
     if (spriteRatio > rectRatio) {
-        const float h = r.width / spriteRatio;
-        r.y += (r.height - h) * pivot.y;
-        r.height = h;
+        const float h = r.Width / spriteRatio;
+        r.y += (r.Height - h) * pivot.y;
+        r.Height = h;
     } else {
-        const float w = r.height * spriteRatio;
-        r.x += (r.width - w) * pivot.x;
-        r.width = w;
+        const float w = r.Height * spriteRatio;
+        r.x += (r.Width - w) * pivot.x;
+        r.Width = w;
     }
     return r;
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
-    if (!overrideSprite()) {
+    if (!OverrideSprite()) {
         Graphic::OnPopulateMesh(vh);
         if (type_ != Type::Filled) return;
         vh.Clear();
@@ -221,7 +221,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         GenerateSimple(vh);
         break;
     case Type::Sliced:
-        if (hasBorder())
+        if (HasBorder())
             GenerateSliced(vh);
         else
             GenerateSimple(vh);
@@ -237,19 +237,19 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 
 void Image::GenerateSimple(VertexHelper& vh) const {
     const Rect r = DrawingRect(preserveAspect_);
-    const SpriteUv uv = UvOf(overrideSprite().get());
-    AddQuad(vh, r.Min(), r.Max(), uv.outerMin, uv.outerMax, color().ToBytes());
+    const SpriteUv uv = UvOf(OverrideSprite().get());
+    AddQuad(vh, r.Min(), r.Max(), uv.outerMin, uv.outerMax, GetColor().ToBytes());
 }
 
 void Image::GenerateSliced(VertexHelper& vh) const {
     const Rect r = GetPixelAdjustedRect();
-    const SpriteUv uv = UvOf(overrideSprite().get());
-    const Vector4 border = FitBorders(overrideSprite()->border() / pixelsPerUnit(), r.Size());
-    const float xs[4] = {r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()};
-    const float ys[4] = {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()};
+    const SpriteUv uv = UvOf(OverrideSprite().get());
+    const Vector4 border = FitBorders(OverrideSprite()->Border() / PixelsPerUnit(), r.Size());
+    const float xs[4] = {r.XMin(), r.XMin() + border.x, r.XMax() - border.z, r.XMax()};
+    const float ys[4] = {r.YMin(), r.YMin() + border.y, r.YMax() - border.w, r.YMax()};
     const float us[4] = {uv.outerMin.x, uv.innerMin.x, uv.innerMax.x, uv.outerMax.x};
     const float vs[4] = {uv.outerMin.y, uv.innerMin.y, uv.innerMax.y, uv.outerMax.y};
-    const Color32 c = color().ToBytes();
+    const Color32 c = GetColor().ToBytes();
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
             if (!fillCenter_ && x == 1 && y == 1) continue;
@@ -259,24 +259,24 @@ void Image::GenerateSliced(VertexHelper& vh) const {
 }
 
 void Image::GenerateTiled(VertexHelper& vh) const {
-    const Sprite* s = overrideSprite().get();
+    const Sprite* s = OverrideSprite().get();
     const Rect r = GetPixelAdjustedRect();
     const SpriteUv uv = UvOf(s);
-    const Color32 c = color().ToBytes();
+    const Color32 c = GetColor().ToBytes();
     if (!s) {
         AddQuad(vh, r.Min(), r.Max(), uv.outerMin, uv.outerMax, c);
         return;
     }
-    const float ppu = pixelsPerUnit();
-    const Vector4 border = hasBorder() ? FitBorders(s->border() / ppu, r.Size()) : Vector4::Zero();
-    const Vector2 tile((s->rect().width - s->border().x - s->border().z) / ppu,
-                       (s->rect().height - s->border().y - s->border().w) / ppu);
-    const Vector2 innerMin(r.xMin() + border.x, r.yMin() + border.y);
-    const Vector2 innerMax(r.xMax() - border.z, r.yMax() - border.w);
-    if (hasBorder()) {
+    const float ppu = PixelsPerUnit();
+    const Vector4 border = HasBorder() ? FitBorders(s->Border() / ppu, r.Size()) : Vector4::Zero();
+    const Vector2 tile((s->GetRect().Width - s->Border().x - s->Border().z) / ppu,
+                       (s->GetRect().Height - s->Border().y - s->Border().w) / ppu);
+    const Vector2 innerMin(r.XMin() + border.x, r.YMin() + border.y);
+    const Vector2 innerMax(r.XMax() - border.z, r.YMax() - border.w);
+    if (HasBorder()) {
         // Corners and edges as in a sliced image; only the centre repeats.
-        const float xs[4] = {r.xMin(), innerMin.x, innerMax.x, r.xMax()};
-        const float ys[4] = {r.yMin(), innerMin.y, innerMax.y, r.yMax()};
+        const float xs[4] = {r.XMin(), innerMin.x, innerMax.x, r.XMax()};
+        const float ys[4] = {r.YMin(), innerMin.y, innerMax.y, r.YMax()};
         const float us[4] = {uv.outerMin.x, uv.innerMin.x, uv.innerMax.x, uv.outerMax.x};
         const float vs[4] = {uv.outerMin.y, uv.innerMin.y, uv.innerMax.y, uv.outerMax.y};
         for (int x = 0; x < 3; ++x)
@@ -296,7 +296,7 @@ void Image::GenerateTiled(VertexHelper& vh) const {
     }
     const double countX = std::ceil(area.x / tile.x), countY = std::ceil(area.y / tile.y);
     if (countX * countY > MaxTiles) {
-        Log::Warning("Tiled image \"{}\" would need {} tiles; drawn stretched", name(), countX * countY);
+        Log::Warning("Tiled image \"{}\" would need {} tiles; drawn stretched", Name(), countX * countY);
         AddQuad(vh, innerMin, innerMax, uv.innerMin, uv.innerMax, c);
         return;
     }
@@ -315,8 +315,8 @@ void Image::GenerateTiled(VertexHelper& vh) const {
 void Image::GenerateFilled(VertexHelper& vh) const {
     if (fillAmount_ < 0.001f) return;
     const Rect r = DrawingRect(preserveAspect_);
-    const SpriteUv uv = UvOf(overrideSprite().get());
-    const Color32 c = color().ToBytes();
+    const SpriteUv uv = UvOf(OverrideSprite().get());
+    const Color32 c = GetColor().ToBytes();
     const auto toPos = [&](Vector2 n) { return r.Min() + Vector2::Scale(n, r.Size()); };
     const auto toUv = [&](Vector2 n) { return uv.outerMin + Vector2::Scale(n, uv.outerMax - uv.outerMin); };
     const float f = fillAmount_;
@@ -364,7 +364,7 @@ void Image::GenerateFilled(VertexHelper& vh) const {
         sweep = (fillClockwise_ ? -range : range) * f;
     }
     const std::vector<Vector2> fan = SectorOfUnitSquare(centre, start, sweep);
-    const int first = vh.currentVertCount();
+    const int first = vh.CurrentVertCount();
     for (Vector2 n : fan) {
         const Vector2 p = toPos(n), t = toUv(n);
         vh.AddVert({p.x, p.y, 0}, c, t);
@@ -375,19 +375,19 @@ void Image::GenerateFilled(VertexHelper& vh) const {
 
 bool Image::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!Graphic::Raycast(screenPoint, eventCamera)) return false;
-    const Sprite* s = overrideSprite().get();
-    if (alphaHitTestMinimumThreshold <= 0 || !s || !s->texture()) return true;
-    const RectTransform* rt = rectTransform();
+    const Sprite* s = OverrideSprite().get();
+    if (AlphaHitTestMinimumThreshold <= 0 || !s || !s->Texture()) return true;
+    const RectTransform* rt = GetRectTransform();
     Vector2 local;
     if (!rt ||
         !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera, local))
         return false;
     const Rect r = DrawingRect(preserveAspect_);
-    if (r.width <= 0 || r.height <= 0) return false;
-    const Vector2 n((local.x - r.x) / r.width, (local.y - r.y) / r.height);
+    if (r.Width <= 0 || r.Height <= 0) return false;
+    const Vector2 n((local.x - r.x) / r.Width, (local.y - r.y) / r.Height);
     const SpriteUv uv = UvOf(s);
     const Vector2 t = uv.outerMin + Vector2::Scale(n, uv.outerMax - uv.outerMin);
-    return s->texture()->GetPixelBilinear(t.x, t.y).a >= alphaHitTestMinimumThreshold;
+    return s->Texture()->GetPixelBilinear(t.x, t.y).a >= AlphaHitTestMinimumThreshold;
 }
 
 } // namespace engine

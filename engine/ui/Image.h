@@ -20,44 +20,44 @@ public:
     enum class Origin180 { Bottom, Left, Top, Right };
     enum class Origin360 { Bottom, Right, Top, Left };
 
-    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> s);
     // Drawn instead of sprite while set.
-    const std::shared_ptr<Sprite>& overrideSprite() const {
+    const std::shared_ptr<Sprite>& OverrideSprite() const {
         return overrideSprite_ ? overrideSprite_ : sprite_;
     }
     void SetOverrideSprite(std::shared_ptr<Sprite> s);
 
-    Type type() const { return type_; }
+    Type GetType() const { return type_; }
     void SetType(Type t);
-    FillMethod fillMethod() const { return fillMethod_; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m);
-    int fillOrigin() const { return fillOrigin_; }
+    int FillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin);
-    float fillAmount() const { return fillAmount_; }
+    float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
-    bool fillClockwise() const { return fillClockwise_; }
+    bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool on);
-    bool fillCenter() const { return fillCenter_; }
+    bool FillCenter() const { return fillCenter_; }
     void SetFillCenter(bool on);
-    bool preserveAspect() const { return preserveAspect_; }
+    bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on);
-    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
     void SetPixelsPerUnitMultiplier(float m);
     // Points with a sprite alpha below this do not take pointers (0 takes the whole rect).
-    float alphaHitTestMinimumThreshold = 0.0f;
+    float AlphaHitTestMinimumThreshold = 0.0f;
 
     // Sprite pixels per canvas unit: the sprite's, times the multiplier, over the canvas's reference.
-    float pixelsPerUnit() const;
-    bool hasBorder() const;
+    float PixelsPerUnit() const;
+    bool HasBorder() const;
     // The sprite's size in canvas units (0 without a sprite).
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float PreferredWidth() const;
+    float PreferredHeight() const;
     // Sizes the rect to the sprite.
     void SetNativeSize();
 
-    std::shared_ptr<Texture2D> mainTexture() const override;
+    std::shared_ptr<Texture2D> MainTexture() const override;
     bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 protected:

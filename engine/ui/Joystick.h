@@ -19,17 +19,17 @@ public:
     enum class AxisOptions { Both, Horizontal, Vertical };
 
     // The ring (a child of this object) and the handle (a child of the ring).
-    Handle<RectTransform> background;
-    Handle<RectTransform> handle;
+    Handle<RectTransform> Background;
+    Handle<RectTransform> Knob;
 
-    float handleRange() const { return handleRange_; }
+    float HandleRange() const { return handleRange_; }
     void SetHandleRange(float v);
-    float deadZone() const { return deadZone_; }
+    float DeadZone() const { return deadZone_; }
     void SetDeadZone(float v);
-    AxisOptions axisOptions = AxisOptions::Both;
+    AxisOptions AxisMode = AxisOptions::Both;
     // Round a value to -1, 0 or 1 (by the 22.5-degree sectors).
-    bool snapX = false;
-    bool snapY = false;
+    bool SnapX = false;
+    bool SnapY = false;
 
     float Horizontal() const;
     float Vertical() const;
@@ -45,7 +45,7 @@ protected:
     virtual void HandleInput(float magnitude, Vector2 normalised, Vector2 radius, const Camera* cam);
     // A screen point as an anchored position of the background within this object's rect.
     Vector2 ScreenPointToAnchoredPosition(Vector2 screenPosition) const;
-    Canvas* canvas() const;
+    Canvas* GetCanvas() const;
     const Camera* EventCamera() const;
 
     Vector2 input_;

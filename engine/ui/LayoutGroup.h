@@ -11,9 +11,9 @@ namespace engine {
 class RectTransform;
 
 struct RectOffset {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
+    int Left = 0, right = 0, top = 0, bottom = 0;
+    int Horizontal() const { return Left + right; }
+    int Vertical() const { return top + bottom; }
 };
 
 // Where a block sits within a larger area.
@@ -31,8 +31,8 @@ enum class TextAnchor {
 
 class LayoutGroup : public Component {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    RectOffset Padding;
+    TextAnchor ChildAlignment = TextAnchor::UpperLeft;
 
     // Places the children now.
     virtual void SetLayoutNow() = 0;

@@ -14,44 +14,44 @@ class GameObject;
 class Graphic;
 
 struct RaycastResult {
-    Handle<GameObject> gameObject;
-    Handle<Graphic> graphic;
-    Vector2 screenPosition;
+    Handle<engine::GameObject> GameObject;
+    Handle<engine::Graphic> Graphic;
+    Vector2 ScreenPosition;
     // Draw order (higher is on top) and the sorting order of its canvas.
-    int depth = -1;
-    int sortingOrder = 0;
-    bool isValid() const { return gameObject.IsAlive(); }
+    int Depth = -1;
+    int SortingOrder = 0;
+    bool IsValid() const { return GameObject.IsAlive(); }
 };
 
 struct PointerEventData {
     enum class InputButton { Left, Right, Middle };
 
-    int pointerId = 0;
-    InputButton button = InputButton::Left;
-    Vector2 position;
+    int PointerId = 0;
+    InputButton Button = InputButton::Left;
+    Vector2 Position;
     // Movement since the previous frame.
-    Vector2 delta;
-    Vector2 pressPosition;
-    float clickTime = 0.0f;
-    int clickCount = 0;
-    bool eligibleForClick = false;
-    bool dragging = false;
-    bool useDragThreshold = true;
+    Vector2 Delta;
+    Vector2 PressPosition;
+    float ClickTime = 0.0f;
+    int ClickCount = 0;
+    bool EligibleForClick = false;
+    bool Dragging = false;
+    bool UseDragThreshold = true;
     // Set by a handler to mark the event handled (kept for handlers that read it).
-    bool used = false;
+    bool Used = false;
 
-    Handle<GameObject> pointerEnter;
-    Handle<GameObject> pointerPress;
-    Handle<GameObject> rawPointerPress;
-    Handle<GameObject> pointerDrag;
-    RaycastResult pointerCurrentRaycast;
-    RaycastResult pointerPressRaycast;
+    Handle<GameObject> PointerEnter;
+    Handle<GameObject> PointerPress;
+    Handle<GameObject> RawPointerPress;
+    Handle<GameObject> PointerDrag;
+    RaycastResult PointerCurrentRaycast;
+    RaycastResult PointerPressRaycast;
     // Cameras of the canvases hit (nullptr for overlays): what screen points convert with.
-    Camera* enterEventCamera = nullptr;
-    Camera* pressEventCamera = nullptr;
+    Camera* EnterEventCamera = nullptr;
+    Camera* PressEventCamera = nullptr;
 
-    bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
-    void Use() { used = true; }
+    bool IsPointerMoving() const { return Delta.SqrMagnitude() > 0.0f; }
+    void Use() { Used = true; }
 };
 
 struct IEventSystemHandler {

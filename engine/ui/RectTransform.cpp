@@ -5,7 +5,7 @@
 namespace engine {
 
 RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
-    GameObject* go = GameObject::Create(std::move(name), parent ? &parent->transform() : nullptr);
+    GameObject* go = GameObject::Create(std::move(name), parent ? &parent->GetTransform() : nullptr);
     return go->AddComponent<RectTransform>();
 }
 
@@ -13,14 +13,14 @@ void RectTransform::Awake() {
     Apply(false);
 }
 
-RectTransform* RectTransform::parentRect() const {
-    GameObject* parent = gameObject().Parent();
+RectTransform* RectTransform::ParentRectTransform() const {
+    GameObject* parent = GetGameObject().Parent();
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
-    const RectTransform* p = parentRect();
-    return p ? p->rect() : Rect();
+    const RectTransform* p = ParentRectTransform();
+    return p ? p->GetRect() : Rect();
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
@@ -30,22 +30,22 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 void RectTransform::SyncFromTransform() const {
-    const Vector3 local = transform().localPosition();
+    const Vector3 local = GetTransform().LocalPosition();
     const Vector2 now(local.x, local.y);
     if (now.x == written_.x && now.y == written_.y) return;
-    const Component* parent = parentRect();
+    const Component* parent = ParentRectTransform();
     const Vector2 reference = parent == writtenParent_ ? writtenReference_ : AnchorReference(ParentRect());
     anchoredPosition_ = now - reference;
 }
 
-Vector2 RectTransform::anchoredPosition() const {
+Vector2 RectTransform::AnchoredPosition() const {
     SyncFromTransform();
     return anchoredPosition_;
 }
 
-Vector3 RectTransform::anchoredPosition3D() const {
-    const Vector2 a = anchoredPosition();
-    return {a.x, a.y, transform().localPosition().z};
+Vector3 RectTransform::AnchoredPosition3D() const {
+    const Vector2 a = AnchoredPosition();
+    return {a.x, a.y, GetTransform().LocalPosition().z};
 }
 
 void RectTransform::Apply(bool cascade) {
@@ -53,15 +53,15 @@ void RectTransform::Apply(bool cascade) {
     const Rect parent = ParentRect();
     const Vector2 reference = AnchorReference(parent);
     const Vector2 position = reference + anchoredPosition_;
-    const Vector3 local = transform().localPosition();
+    const Vector3 local = GetTransform().LocalPosition();
     written_ = position;
     writtenReference_ = reference;
-    writtenParent_ = parentRect();
+    writtenParent_ = ParentRectTransform();
     if (local.x != position.x || local.y != position.y) {
-        transform().SetLocalPosition({position.x, position.y, local.z});
+        GetTransform().SetLocalPosition({position.x, position.y, local.z});
         ++version_;
     }
-    const Rect r = rect();
+    const Rect r = GetRect();
     const bool rectChanged = r.Size() != lastSize_ || r.Position() != lastRectMin_;
     if (rectChanged) {
         lastSize_ = r.Size();
@@ -69,13 +69,13 @@ void RectTransform::Apply(bool cascade) {
         ++version_;
     }
     if (!cascade || !rectChanged) return;
-    for (const auto& child : gameObject().Children())
+    for (const auto& child : GetGameObject().Children())
         if (auto* rt = child->GetComponent<RectTransform>()) rt->Apply(true);
 }
 
 void RectTransform::Refresh() {
     Apply(false);
-    for (const auto& child : gameObject().Children())
+    for (const auto& child : GetGameObject().Children())
         if (auto* rt = child->GetComponent<RectTransform>()) rt->Refresh();
 }
 
@@ -111,8 +111,8 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    const Vector3 local = transform().localPosition();
-    transform().SetLocalPosition({local.x, local.y, v.z});
+    const Vector3 local = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({local.x, local.y, v.z});
     SetAnchoredPosition({v.x, v.y});
 }
 
@@ -122,29 +122,29 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Apply(true);
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::GetRect() const {
     const Rect parent = ParentRect();
     const Vector2 size = Vector2::Scale(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-Vector2::Scale(pivot_, size), size);
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
 }
 
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-    const Vector2 offset = v - offsetMin();
+    const Vector2 offset = v - OffsetMin();
     anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
     sizeDelta_ -= offset;
     Apply(true);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-    const Vector2 offset = v - offsetMax();
+    const Vector2 offset = v - OffsetMax();
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
     sizeDelta_ += offset;
     Apply(true);
@@ -171,15 +171,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
-    const Rect r = rect();
-    return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
-            Vector3(r.xMax(), r.yMin(), 0)};
+    const Rect r = GetRect();
+    return {Vector3(r.XMin(), r.YMin(), 0), Vector3(r.XMin(), r.YMax(), 0), Vector3(r.XMax(), r.YMax(), 0),
+            Vector3(r.XMax(), r.YMin(), 0)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     auto corners = GetLocalCorners();
     for (auto& c : corners)
-        c = transform().TransformPoint(c);
+        c = GetTransform().TransformPoint(c);
     return corners;
 }
 

@@ -22,12 +22,12 @@ public:
     // A new object with a rect transform, under parent (a root object when parent is null).
     static RectTransform* Create(std::string name, RectTransform* parent = nullptr);
 
-    Vector2 anchorMin() const { return anchorMin_; }
-    Vector2 anchorMax() const { return anchorMax_; }
-    Vector2 pivot() const { return pivot_; }
-    Vector2 anchoredPosition() const;
-    Vector2 sizeDelta() const { return sizeDelta_; }
-    Vector3 anchoredPosition3D() const;
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 AnchoredPosition() const;
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector3 AnchoredPosition3D() const;
     void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);
@@ -38,13 +38,13 @@ public:
     void SetSizeDelta(Vector2 v);
 
     // Lower-left and upper-right corners relative to the anchors.
-    Vector2 offsetMin() const;
-    Vector2 offsetMax() const;
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
 
     // The rectangle in local space (the pivot at the origin).
-    Rect rect() const;
+    Rect GetRect() const;
     // Size along axis becomes size, the anchors kept.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors both ends to one parent edge, inset from it, with that size along the edge's axis.
@@ -55,7 +55,7 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
 
     // The rect transform of the parent object, or nullptr.
-    RectTransform* parentRect() const;
+    RectTransform* ParentRectTransform() const;
     // Re-places the transform after the parent's rectangle changed, then does the same for children.
     void Refresh();
     // The same for this object only.
@@ -64,7 +64,7 @@ public:
     void Awake() override;
 
     // Bumped whenever the rectangle's size or the placement changes; graphics rebuild meshes on it.
-    uint64_t version() const { return version_; }
+    uint64_t Version() const { return version_; }
 
 private:
     Rect ParentRect() const;

@@ -15,11 +15,11 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     } else {
         ray = Ray({screenPoint.x, screenPoint.y, -1000.0f}, Vector3::Forward());
     }
-    const Vector3 normal = rect.transform().rotation() * Vector3::Back();
-    const Vector3 origin = rect.transform().position();
-    const float denom = Vector3::Dot(ray.direction, normal);
+    const Vector3 normal = rect.GetTransform().Rotation() * Vector3::Back();
+    const Vector3 origin = rect.GetTransform().Position();
+    const float denom = Vector3::Dot(ray.Direction, normal);
     if (std::abs(denom) < 1e-6f) return false;
-    const float t = Vector3::Dot(origin - ray.origin, normal) / denom;
+    const float t = Vector3::Dot(origin - ray.Origin, normal) / denom;
     // A plane behind the camera is not under the screen point.
     if (t < 0) return false;
     worldPoint = ray.GetPoint(t);
@@ -30,7 +30,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* cam, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, cam, world)) return false;
-    const Vector3 local = rect.transform().InverseTransformPoint(world);
+    const Vector3 local = rect.GetTransform().InverseTransformPoint(world);
     localPoint = {local.x, local.y};
     return true;
 }
@@ -38,7 +38,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* cam) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local) && rect.rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local) && rect.GetRect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 worldPoint) {

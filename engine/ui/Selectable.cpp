@@ -9,8 +9,8 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (targetGraphic.IsEmpty())
-        if (Graphic* g = GetComponent<Graphic>()) targetGraphic = Handle<Graphic>(g);
+    if (TargetGraphic.IsEmpty())
+        if (Graphic* g = GetComponent<Graphic>()) TargetGraphic = Handle<Graphic>(g);
 }
 
 void Selectable::OnEnable() {
@@ -20,10 +20,10 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = false;
-    if (Engine::HasCurrent()) UISystem::Instance().RemoveSelectable(*this);
+    if (Engine::HasInstance()) UISystem::Instance().RemoveSelectable(*this);
     // A disabled control shows its normal colour, as it does when it comes back.
-    if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint)
-        g->CrossFadeColor(colors.normalColor * colors.colorMultiplier, 0, true, true);
+    if (Graphic* g = TargetGraphic.Get(); g && TransitionMode == Transition::ColorTint)
+        g->CrossFadeColor(Colors.NormalColor * Colors.ColorMultiplier, 0, true, true);
     applied_ = false;
 }
 
@@ -34,7 +34,7 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::GroupsAllowInteraction(gameObject());
+    return interactable_ && IsActiveAndEnabled() && CanvasGroup::GroupsAllowInteraction(GetGameObject());
 }
 
 void Selectable::RefreshState(bool instant) {
@@ -48,27 +48,27 @@ void Selectable::RefreshState(bool instant) {
     if (next == state_ && applied_) return;
     state_ = next;
     applied_ = true;
-    if (transition != Transition::ColorTint) return;
-    Graphic* g = targetGraphic.Get();
+    if (TransitionMode != Transition::ColorTint) return;
+    Graphic* g = TargetGraphic.Get();
     if (!g) return;
-    Color c = colors.normalColor;
+    Color c = Colors.NormalColor;
     switch (state_) {
     case SelectionState::Highlighted:
-        c = colors.highlightedColor;
+        c = Colors.HighlightedColor;
         break;
     case SelectionState::Pressed:
-        c = colors.pressedColor;
+        c = Colors.PressedColor;
         break;
     case SelectionState::Selected:
-        c = colors.selectedColor;
+        c = Colors.SelectedColor;
         break;
     case SelectionState::Disabled:
-        c = colors.disabledColor;
+        c = Colors.DisabledColor;
         break;
     case SelectionState::Normal:
         break;
     }
-    g->CrossFadeColor(c * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
+    g->CrossFadeColor(c * Colors.ColorMultiplier, instant ? 0.0f : Colors.FadeDuration, true, true);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
@@ -92,8 +92,8 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData& e) {
-    if (e.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
-    onClick.Invoke();
+    if (e.Button != PointerEventData::InputButton::Left || !IsInteractable()) return;
+    OnClick.Invoke();
 }
 
 } // namespace engine

@@ -10,13 +10,13 @@
 namespace engine {
 
 struct ColorBlock {
-    Color normalColor = Color::White();
-    Color highlightedColor = Color(0.96f, 0.96f, 0.96f, 1.0f);
-    Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1.0f);
-    Color selectedColor = Color(0.96f, 0.96f, 0.96f, 1.0f);
-    Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
-    float colorMultiplier = 1.0f;
-    float fadeDuration = 0.1f;
+    Color NormalColor = Color::White();
+    Color HighlightedColor = Color(0.96f, 0.96f, 0.96f, 1.0f);
+    Color PressedColor = Color(0.78f, 0.78f, 0.78f, 1.0f);
+    Color SelectedColor = Color(0.96f, 0.96f, 0.96f, 1.0f);
+    Color DisabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+    float ColorMultiplier = 1.0f;
+    float FadeDuration = 0.1f;
 };
 
 class Selectable : public Component,
@@ -28,16 +28,16 @@ public:
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-    bool interactable() const { return interactable_; }
+    bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);
     // Interactable, active and enabled, and allowed by the canvas groups above.
     bool IsInteractable() const;
 
-    Transition transition = Transition::ColorTint;
-    ColorBlock colors;
+    Transition TransitionMode = Transition::ColorTint;
+    ColorBlock Colors;
     // The graphic the tint applies to; the graphic on the same object when not set.
-    Handle<Graphic> targetGraphic;
-    SelectionState currentSelectionState() const { return state_; }
+    Handle<Graphic> TargetGraphic;
+    SelectionState CurrentSelectionState() const { return state_; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

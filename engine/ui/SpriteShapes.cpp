@@ -10,11 +10,11 @@ namespace engine {
 namespace {
 
 // Fills a white texture whose alpha is the pixel's coverage by a shape given as a signed distance in
-// pixels (negative inside) at the pixel centre.
+// Pixels (negative inside) at the pixel centre.
 std::shared_ptr<Texture2D> Rasterise(int w, int h, const std::function<float(float, float)>& distance) {
     auto tex = Texture2D::Create(w, h);
-    for (int y = 0; y < tex->height(); ++y)
-        for (int x = 0; x < tex->width(); ++x) {
+    for (int y = 0; y < tex->Height(); ++y)
+        for (int x = 0; x < tex->Width(); ++x) {
             const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float coverage = Mathf::Clamp01(0.5f - d);
             tex->SetPixel32(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255.0f))});

@@ -22,8 +22,8 @@ Vector2 Estimate(const TextStyle& style, std::string_view text) {
         }
         if ((ch & 0xC0) != 0x80) widest = std::max(widest, ++column);
     }
-    const float size = static_cast<float>(style.fontSize);
-    return {0.5f * size * static_cast<float>(widest), size * style.lineSpacing * static_cast<float>(lines)};
+    const float size = static_cast<float>(style.FontSize);
+    return {0.5f * size * static_cast<float>(widest), size * style.LineSpacing * static_cast<float>(lines)};
 }
 
 } // namespace
@@ -44,23 +44,23 @@ void Text::SetText(std::string t) {
 
 void Text::SetFontSize(int size) {
     size = std::max(0, size);
-    if (size == style_.fontSize) return;
-    style_.fontSize = size;
+    if (size == style_.FontSize) return;
+    style_.FontSize = size;
     SetVerticesDirty();
 }
 
 void Text::SetFont(std::string name) {
-    style_.font = std::move(name);
+    style_.Font = std::move(name);
     SetVerticesDirty();
 }
 
 void Text::SetLineSpacing(float spacing) {
-    style_.lineSpacing = spacing;
+    style_.LineSpacing = spacing;
     SetVerticesDirty();
 }
 
 void Text::SetBold(bool on) {
-    style_.bold = on;
+    style_.Bold = on;
     SetVerticesDirty();
 }
 
@@ -75,7 +75,7 @@ Rect Text::TextBlockRect() const {
     const int a = static_cast<int>(alignment_);
     const float fx = static_cast<float>(a % 3) * 0.5f;        // 0 left, 0.5 centre, 1 right
     const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f; // 1 upper, 0.5 middle, 0 lower
-    return Rect(r.x + (r.width - size.x) * fx, r.y + (r.height - size.y) * fy, size.x, size.y);
+    return Rect(r.x + (r.Width - size.x) * fx, r.y + (r.Height - size.y) * fy, size.x, size.y);
 }
 
 } // namespace engine

@@ -13,10 +13,10 @@
 namespace engine {
 
 struct TextStyle {
-    std::string font = "DejaVuSans";
-    int fontSize = 14;
-    float lineSpacing = 1.0f;
-    bool bold = false;
+    std::string Font = "DejaVuSans";
+    int FontSize = 14;
+    float LineSpacing = 1.0f;
+    bool Bold = false;
 };
 
 class Text : public Graphic {
@@ -26,26 +26,26 @@ public:
     // Size in canvas units of the text laid out in one block (lines split on '\n').
     using Measurer = std::function<Vector2(const TextStyle& style, std::string_view text)>;
 
-    const std::string& text() const { return text_; }
+    const std::string& GetText() const { return text_; }
     void SetText(std::string t);
-    const TextStyle& style() const { return style_; }
-    int fontSize() const { return style_.fontSize; }
+    const TextStyle& Style() const { return style_; }
+    int FontSize() const { return style_.FontSize; }
     void SetFontSize(int size);
-    const std::string& font() const { return style_.font; }
+    const std::string& Font() const { return style_.Font; }
     void SetFont(std::string name);
     void SetLineSpacing(float spacing);
     void SetBold(bool on);
-    TextAnchor alignment() const { return alignment_; }
+    TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a);
-    bool richText = true;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool RichText = true;
+    HorizontalWrapMode HorizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode VerticalOverflow = VerticalWrapMode::Truncate;
 
     // The platform's measurer for every text; an empty one restores the estimate.
     static void SetMeasurer(Measurer m);
     Vector2 Measure() const;
-    float preferredWidth() const { return Measure().x; }
-    float preferredHeight() const { return Measure().y; }
+    float PreferredWidth() const { return Measure().x; }
+    float PreferredHeight() const { return Measure().y; }
     // Where the text block sits inside the rect (local space), by the alignment.
     Rect TextBlockRect() const;
 

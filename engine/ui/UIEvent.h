@@ -22,7 +22,7 @@ public:
         std::erase_if(listeners_, [id](const Entry& e) { return e.Id == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
+    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 
     void Invoke(Args... args) const {
         const std::vector<Entry> snapshot = listeners_;

@@ -12,7 +12,7 @@
 namespace engine {
 
 UISystem& UISystem::Instance() {
-    return Engine::Current().GetOrAddSystem<UISystem>();
+    return Engine::Instance().GetOrAddSystem<UISystem>();
 }
 
 void UISystem::AddCanvas(Canvas& c) {
@@ -41,11 +41,11 @@ void UISystem::RemoveSelectable(Selectable& s) {
 
 void UISystem::AfterUpdate() {
     if (tints_.empty()) return;
-    const Engine& e = Engine::Current();
+    const Engine& e = Engine::Instance();
     std::erase_if(tints_, [&](const Handle<Graphic>& h) {
         Graphic* g = h.Get();
         if (!g) return true;
-        g->AdvanceTint(e.unscaledDeltaTime(), e.deltaTime());
+        g->AdvanceTint(e.UnscaledDeltaTime(), e.DeltaTime());
         return g->tintDuration_ <= 0;
     });
 }
@@ -53,38 +53,38 @@ void UISystem::AfterUpdate() {
 std::vector<Canvas*> UISystem::RootCanvases() const {
     std::vector<Canvas*> roots;
     for (const auto& h : canvases_)
-        if (Canvas* c = h.Get(); c && c->isRootCanvas()) roots.push_back(c);
+        if (Canvas* c = h.Get(); c && c->IsRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-        const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay || !a->EventCamera();
-        const bool bo = b->renderMode == RenderMode::ScreenSpaceOverlay || !b->EventCamera();
+        const bool ao = a->RenderMode == RenderMode::ScreenSpaceOverlay || !a->EventCamera();
+        const bool bo = b->RenderMode == RenderMode::ScreenSpaceOverlay || !b->EventCamera();
         if (ao != bo) return !ao;
-        return a->sortingOrder < b->sortingOrder;
+        return a->SortingOrder < b->SortingOrder;
     });
     return roots;
 }
 
 void UISystem::Layout(GameObject& o) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.ActiveInHierarchy()) return;
     if (auto* rt = o.GetComponent<RectTransform>()) rt->Reapply();
     for (auto* group : o.GetComponents<LayoutGroup>())
-        if (group->enabled()) group->SetLayoutNow();
+        if (group->Enabled()) group->SetLayoutNow();
     for (const auto& child : o.Children())
         Layout(*child);
 }
 
 void UISystem::Collect(GameObject& o, size_t batch) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.ActiveInHierarchy()) return;
     for (const auto& c : o.Components()) {
-        if (!c->IsAlive() || !c->enabled()) continue;
+        if (!c->IsAlive() || !c->Enabled()) continue;
         if (auto* canvas = dynamic_cast<Canvas*>(c.get());
-            canvas && canvas->overrideSorting && batches_[batch].canvas != canvas) {
-            batches_.push_back({canvas, canvas->sortingOrder, batches_[batch].overlay, {}});
+            canvas && canvas->OverrideSorting && batches_[batch].Canvas != canvas) {
+            batches_.push_back({canvas, canvas->SortingOrder, batches_[batch].Overlay, {}});
             batch = batches_.size() - 1;
         }
     }
     for (const auto& c : o.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled())
-            batches_[batch].graphics.push_back(g);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->Enabled())
+            batches_[batch].Graphics.push_back(g);
     for (const auto& child : o.Children())
         Collect(*child, batch);
 }
@@ -100,22 +100,22 @@ void UISystem::Refresh() {
     const std::vector<Canvas*> roots = RootCanvases();
     for (Canvas* c : roots) {
         c->UpdatePlacement();
-        Layout(c->gameObject());
+        Layout(c->GetGameObject());
     }
     batches_.clear();
     for (Canvas* c : roots) {
-        const bool overlay = c->renderMode == RenderMode::ScreenSpaceOverlay || !c->EventCamera();
-        batches_.push_back({c, c->sortingOrder, overlay, {}});
-        Collect(c->gameObject(), batches_.size() - 1);
+        const bool overlay = c->RenderMode == RenderMode::ScreenSpaceOverlay || !c->EventCamera();
+        batches_.push_back({c, c->SortingOrder, overlay, {}});
+        Collect(c->GetGameObject(), batches_.size() - 1);
     }
     std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-        if (a.overlay != b.overlay) return !a.overlay;
-        return a.order < b.order;
+        if (a.Overlay != b.Overlay) return !a.Overlay;
+        return a.Order < b.Order;
     });
     for (const Batch& b : batches_)
-        for (Graphic* g : b.graphics) {
+        for (Graphic* g : b.Graphics) {
             g->depth_ = static_cast<int>(drawList_.size());
-            drawList_.push_back({g, b.canvas});
+            drawList_.push_back({g, b.Canvas});
             drawn_.emplace_back(g);
         }
     for (const auto& h : selectables_)

@@ -18,8 +18,8 @@ class Selectable;
 class UISystem : public EngineSystem {
 public:
     struct DrawEntry {
-        Graphic* graphic = nullptr;
-        Canvas* canvas = nullptr; // the canvas whose order it sorts by
+        engine::Graphic* Graphic = nullptr;
+        engine::Canvas* Canvas = nullptr; // the canvas whose order it sorts by
     };
 
     static UISystem& Instance();
@@ -53,10 +53,10 @@ private:
     std::vector<Handle<Graphic>> tints_;
     std::vector<Handle<Selectable>> selectables_;
     struct Batch {
-        Canvas* canvas;
-        int order;
-        bool overlay;
-        std::vector<Graphic*> graphics;
+        engine::Canvas* Canvas;
+        int Order;
+        bool Overlay;
+        std::vector<Graphic*> Graphics;
     };
     std::vector<Batch> batches_;
     std::vector<DrawEntry> drawList_;

@@ -1,4 +1,4 @@
-// Builds a graphic's mesh: vertices (position in the graphic's local space, colour, texture
+// Builds a graphic's mesh: Vertices (position in the graphic's local space, colour, texture
 // coordinate) and triangles.
 #pragma once
 
@@ -12,14 +12,14 @@
 namespace engine {
 
 struct UIVertex {
-    Vector3 position;
-    Color32 color{255, 255, 255, 255};
-    Vector2 uv0;
+    Vector3 Position;
+    Color32 Color{255, 255, 255, 255};
+    Vector2 Uv0;
 };
 
 struct UIMesh {
-    std::vector<UIVertex> vertices;
-    std::vector<int> indices; // three per triangle
+    std::vector<UIVertex> Vertices;
+    std::vector<int> Indices; // three per triangle
 };
 
 class VertexHelper {
@@ -28,8 +28,8 @@ public:
         vertices_.clear();
         indices_.clear();
     }
-    int currentVertCount() const { return static_cast<int>(vertices_.size()); }
-    int currentIndexCount() const { return static_cast<int>(indices_.size()); }
+    int CurrentVertCount() const { return static_cast<int>(vertices_.size()); }
+    int CurrentIndexCount() const { return static_cast<int>(indices_.size()); }
 
     void AddVert(Vector3 position, Color32 color, Vector2 uv) { vertices_.push_back({position, color, uv}); }
     void AddVert(const UIVertex& v) { vertices_.push_back(v); }
@@ -41,12 +41,12 @@ public:
     void PopulateUIVertex(UIVertex& v, int index) const;
     void SetUIVertex(const UIVertex& v, int index);
     void FillMesh(UIMesh& mesh) const {
-        mesh.vertices = vertices_;
-        mesh.indices = indices_;
+        mesh.Vertices = vertices_;
+        mesh.Indices = indices_;
     }
 
-    const std::vector<UIVertex>& vertices() const { return vertices_; }
-    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<UIVertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
 
 private:
     std::vector<UIVertex> vertices_;

@@ -213,13 +213,13 @@ engine::Vector3 CommonUtil::RotateAroundY(const engine::Vector3& v, float degree
 bool CommonUtil::IsInViewCone(float cosThreshold, float range, const engine::Transform* viewer,
                               const engine::Transform* target) {
     if (viewer == nullptr || target == nullptr) return false;
-    const engine::Vector3 v = target->position() - viewer->position();
+    const engine::Vector3 v = target->Position() - viewer->Position();
     return v.SqrMagnitude() < range * range &&
-           cosThreshold < engine::Vector3::Dot(v.Normalized(), viewer->forward());
+           cosThreshold < engine::Vector3::Dot(v.Normalized(), viewer->Forward());
 }
 
 engine::Vector3 CommonUtil::LocalAxesToWorld(const engine::Transform& t, const engine::Vector3& v) {
-    return t.right() * v.x + t.up() * v.y + t.forward() * v.z;
+    return t.Right() * v.x + t.Up() * v.y + t.Forward() * v.z;
 }
 
 float CommonUtil::AngleBetween(const engine::Vector3& a, const engine::Vector3& b) {
@@ -252,22 +252,22 @@ void CommonUtil::SetActiveSafe(engine::GameObject* object, bool active) {
 }
 
 void CommonUtil::SetActiveSafe(engine::Component* component, bool active) {
-    if (component != nullptr) component->gameObject().SetActive(active);
+    if (component != nullptr) component->GetGameObject().SetActive(active);
 }
 
 void CommonUtil::SetParentActive(engine::Component* component, bool active) {
     if (component == nullptr) return;
-    if (engine::GameObject* parent = component->gameObject().Parent()) parent->SetActive(active);
+    if (engine::GameObject* parent = component->GetGameObject().Parent()) parent->SetActive(active);
 }
 
 bool CommonUtil::IsActiveAndEnabled(const engine::Component* component) {
-    return component != nullptr && component->enabled() && component->gameObject().activeInHierarchy();
+    return component != nullptr && component->Enabled() && component->GetGameObject().ActiveInHierarchy();
 }
 
 std::string CommonUtil::GetHierarchyPath(const engine::GameObject* object) {
     std::string path;
     for (const engine::GameObject* o = object; o != nullptr; o = o->Parent())
-        path.insert(0, "/" + o->name());
+        path.insert(0, "/" + o->Name());
     return "/" + path;
 }
 
@@ -285,7 +285,7 @@ bool CommonUtil::IsSelfOrChildOf(const engine::GameObject* object, const engine:
 engine::GameObject* CommonUtil::FindChildByName(const engine::GameObject* object, std::string_view name) {
     if (object == nullptr) return nullptr;
     for (const auto& child : object->Children()) {
-        if (child->name() == name) return child.get();
+        if (child->Name() == name) return child.get();
         if (engine::GameObject* found = FindChildByName(child.get(), name)) return found;
     }
     return nullptr;
@@ -297,18 +297,18 @@ void CommonUtil::DestroyAllChildren(engine::GameObject* object) {
     for (const auto& child : object->Children())
         children.push_back(child.get());
     for (engine::GameObject* child : children) {
-        child->transform().SetParent(nullptr);
-        engine::Engine::Current().DestroyImmediate(child);
+        child->GetTransform().SetParent(nullptr);
+        engine::Engine::Instance().DestroyImmediate(child);
     }
 }
 
 void CommonUtil::AttachKeepLocal(engine::GameObject* object, engine::GameObject* parent) {
     if (object == nullptr || parent == nullptr) return;
-    engine::Transform& t = object->transform();
-    const engine::Vector3 position = t.localPosition();
-    const engine::Quaternion rotation = t.localRotation();
-    const engine::Vector3 scale = t.localScale();
-    t.SetParent(&parent->transform());
+    engine::Transform& t = object->GetTransform();
+    const engine::Vector3 position = t.LocalPosition();
+    const engine::Quaternion rotation = t.LocalRotation();
+    const engine::Vector3 scale = t.LocalScale();
+    t.SetParent(&parent->GetTransform());
     t.SetLocalPosition(position);
     t.SetLocalRotation(rotation);
     t.SetLocalScale(scale);
@@ -319,8 +319,8 @@ void CommonUtil::AttachWithLocal(engine::GameObject* object, engine::GameObject*
                                  const std::optional<engine::Vector3>& localEulerAngles,
                                  const std::optional<engine::Vector3>& localScale) {
     if (object == nullptr || parent == nullptr) return;
-    engine::Transform& t = object->transform();
-    t.SetParent(&parent->transform());
+    engine::Transform& t = object->GetTransform();
+    t.SetParent(&parent->GetTransform());
     t.SetLocalPosition(localPosition);
     if (localEulerAngles) t.SetLocalEulerAngles(*localEulerAngles);
     if (localScale) t.SetLocalScale(*localScale);
@@ -337,12 +337,12 @@ std::vector<std::pair<int, int>> CommonUtil::FindOpenArcs(const engine::GameObje
                                                           uint32_t layerMask) {
     std::vector<std::pair<int, int>> arcs;
     if (object == nullptr) return arcs;
-    const engine::Transform& t = object->transform();
-    const engine::Vector3 origin = t.position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-    const float yaw = t.eulerAngles().y;
+    const engine::Transform& t = object->GetTransform();
+    const engine::Vector3 origin = t.Position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    const float yaw = t.EulerAngles().y;
     int start = -1;
     for (int k = 1; k <= 360; ++k) {
-        const bool blocked = engine::Physics::Raycast(origin, HeadingDirection(yaw + static_cast<float>(k)),
+        const bool blocked = engine::Physics::RaycastAny(origin, HeadingDirection(yaw + static_cast<float>(k)),
                                                       distance, layerMask);
         if (!blocked && start < 0) {
             start = k;
@@ -374,8 +374,8 @@ engine::Vector3 CommonUtil::PickOpenDirectionPoint(const engine::GameObject* obj
     }
     // The same (world) yaw the arcs were measured from, so the point lies in an open direction even
     // under a turned parent.
-    const engine::Transform& t = object->transform();
-    return t.position() + HeadingDirection(t.eulerAngles().y + static_cast<float>(heading)) * d;
+    const engine::Transform& t = object->GetTransform();
+    return t.Position() + HeadingDirection(t.EulerAngles().y + static_cast<float>(heading)) * d;
 }
 
 bool CommonUtil::IsPointInsideCollider(const engine::Collider* collider, const engine::Vector3& point) {
@@ -386,16 +386,16 @@ bool CommonUtil::IsOutOfCameraView(const engine::GameObject* object, const engin
     if (object == nullptr) return false;
     const engine::Collider* collider = object->GetComponent<engine::Collider>();
     if (collider == nullptr) {
-        engine::Log::Warning("IsOutOfCameraView: '{}' has no collider", object->name());
+        engine::Log::Warning("IsOutOfCameraView: '{}' has no collider", object->Name());
         return false;
     }
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) {
-        engine::Log::Warning("IsOutOfCameraView: no main camera to test '{}' against", object->name());
+        engine::Log::Warning("IsOutOfCameraView: no main camera to test '{}' against", object->Name());
         return false;
     }
-    engine::Bounds bounds = collider->bounds();
-    bounds.center += offset;
+    engine::Bounds bounds = collider->GetBounds();
+    bounds.Center += offset;
     return !camera->IsInView(bounds);
 }
 
@@ -405,12 +405,12 @@ void CommonUtil::SetRenderQueue(engine::GameObject* object, int queue, bool keep
     object->GetComponentsInChildren(renderers, true);
     std::optional<int> firstQueue;
     for (engine::Renderer* renderer : renderers) {
-        const std::shared_ptr<engine::Material> material = renderer->material();
+        const std::shared_ptr<engine::Material> material = renderer->GetMaterial();
         if (material == nullptr) continue;
-        const int old = material->renderQueue();
+        const int old = material->RenderQueue();
         if (!firstQueue) firstQueue = old;
-        if (renderer->sortingOrder() > 0) {
-            material->SetRenderQueue(queue + renderer->sortingOrder());
+        if (renderer->SortingOrder() > 0) {
+            material->SetRenderQueue(queue + renderer->SortingOrder());
             renderer->SetSortingOrder(0);
         } else {
             material->SetRenderQueue(keepOffsets ? queue + (old - *firstQueue) : queue);
@@ -428,18 +428,18 @@ float CommonUtil::GetEffectDuration(const engine::GameObject* object, bool inclu
     std::vector<engine::Animator*> animators;
     object->GetComponentsInChildren(animators, includeInactive);
     for (const engine::Animator* animator : animators) {
-        if (animator->controller() == nullptr) continue;
-        for (const auto& clip : animator->controller()->animationClips())
-            if (clip != nullptr) longest = std::max(longest, clip->length());
+        if (animator->Controller() == nullptr) continue;
+        for (const auto& clip : animator->Controller()->AnimationClips())
+            if (clip != nullptr) longest = std::max(longest, clip->Length());
     }
     return longest;
 }
 
 bool CommonUtil::PlayClipAt(engine::Animator* animator, int clipIndex, float normalizedTime, int layer) {
-    if (animator == nullptr || animator->controller() == nullptr) return false;
-    const std::shared_ptr<engine::AnimationClip> clip = animator->controller()->GetClip(clipIndex);
+    if (animator == nullptr || animator->Controller() == nullptr) return false;
+    const std::shared_ptr<engine::AnimationClip> clip = animator->Controller()->GetClip(clipIndex);
     if (clip == nullptr) return false;
-    return animator->Play(clip->name(), layer, normalizedTime);
+    return animator->Play(clip->Name(), layer, normalizedTime);
 }
 
 bool CommonUtil::SwapControllerAndPlay(engine::Animator* animator,
@@ -453,17 +453,17 @@ bool CommonUtil::SwapControllerAndPlay(engine::Animator* animator,
 bool CommonUtil::RestartCurrentState(engine::Animator* animator, float normalizedTime, int layer) {
     if (animator == nullptr) return false;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
-    if (!state.valid()) return false;
-    return animator->Play(state.shortNameHash, layer, normalizedTime);
+    if (!state.Valid()) return false;
+    return animator->Play(state.ShortNameHash, layer, normalizedTime);
 }
 
 bool CommonUtil::PlayClipByName(engine::Animator* animator, std::string_view clipName, float normalizedTime,
                                 int layer) {
-    if (animator == nullptr || animator->controller() == nullptr) return false;
-    const std::shared_ptr<engine::AnimationClip> clip = animator->controller()->FindClipIgnoreCase(clipName);
+    if (animator == nullptr || animator->Controller() == nullptr) return false;
+    const std::shared_ptr<engine::AnimationClip> clip = animator->Controller()->FindClipIgnoreCase(clipName);
     if (clip == nullptr) return false;
     animator->SetEnabled(true);
-    return animator->Play(clip->name(), layer, normalizedTime);
+    return animator->Play(clip->Name(), layer, normalizedTime);
 }
 
 bool CommonUtil::NamesEqualIgnoreCase(std::string_view a, std::string_view b) {

@@ -12,7 +12,7 @@ public:
 
     void Awake() override {
         if (!instance.IsAlive()) instance = engine::Handle<T>(static_cast<T*>(this));
-        if (T* registered = instance.Get()) registered->gameObject().MarkDontDestroyOnLoad();
+        if (T* registered = instance.Get()) registered->GetGameObject().MarkDontDestroyOnLoad();
     }
     void OnDestroy() override { instance.Reset(); }
     void OnApplicationQuit() override { instance.Reset(); }

@@ -9,7 +9,7 @@
 template <typename T> class MonoSingletonWithCreateDontDestory : public engine::Component {
 public:
     static T* Instance() {
-        engine::Engine& world = engine::Engine::Current();
+        engine::Engine& world = engine::Engine::Instance();
         game::RegisteredOrFound(instance);
         // No manager is made while the application is shutting down.
         if (!instance.IsAlive() && !world.IsQuitting()) {
@@ -27,7 +27,7 @@ public:
 
     void Awake() override {
         if (!instance.IsAlive()) instance = engine::Handle<T>(static_cast<T*>(this));
-        if (T* registered = instance.Get()) registered->gameObject().MarkDontDestroyOnLoad();
+        if (T* registered = instance.Get()) registered->GetGameObject().MarkDontDestroyOnLoad();
     }
     void OnDestroy() override { instance.Reset(); }
     void OnApplicationQuit() override {

@@ -20,7 +20,7 @@ public:
         if (AppIsClosing()) return nullptr;
         std::lock_guard<std::recursive_mutex> lock(_syncobj);
         if (!_instance.IsAlive()) {
-            engine::Engine& world = engine::Engine::Current();
+            engine::Engine& world = engine::Engine::Instance();
             std::vector<T*> found = world.template FindObjectsOfType<T>();
             if (!found.empty()) {
                 _instance = engine::Handle<T>(found.front());
@@ -52,7 +52,7 @@ private:
         if (!_instance.IsAlive())
             Register();
         else if (!_instance.Is(static_cast<T*>(this)))
-            engine::DestroyImmediate(&gameObject());
+            engine::DestroyImmediate(&GetGameObject());
         else
             // An Instance() read found this component before its creation handler: it is set up once,
             // here, but not marked to survive scene loads.
@@ -68,7 +68,7 @@ private:
 
     void Register() {
         _instance = engine::Handle<T>(static_cast<T*>(this));
-        if (_keepOnSceneLoad && !gameObject().transform().parent()) gameObject().MarkDontDestroyOnLoad();
+        if (_keepOnSceneLoad && !GetGameObject().GetTransform().Parent()) GetGameObject().MarkDontDestroyOnLoad();
         OnSingletonInit();
     }
 

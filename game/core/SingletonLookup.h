@@ -8,7 +8,7 @@ namespace game {
 
 template <typename T> T* RegisteredOrFound(engine::Handle<T>& registration) {
     if (!registration.IsAlive())
-        registration = engine::Handle<T>(engine::Engine::Current().template FindObjectOfType<T>());
+        registration = engine::Handle<T>(engine::Engine::Instance().template FindObjectOfType<T>());
     return registration.Get();
 }
 

@@ -3,4 +3,4 @@
 #include "engine/scene/Transform.h"
 
 TransformSnapshot::TransformSnapshot(const engine::Transform& transform)
-    : Position(transform.position()), EulerAngles(transform.eulerAngles()) {}
+    : Position(transform.Position()), EulerAngles(transform.EulerAngles()) {}

@@ -97,10 +97,10 @@ void GameDataManager::SetMigrationStepHook(Callback hook) {
 
 void GameDataManager::Awake() {
     MonoSingletonDontDestory<GameDataManager>::Awake();
-    engine::Engine::Current().application().TargetFrameRate = 60;
+    engine::Engine::Instance().GetApplication().TargetFrameRate = 60;
 
     Setup& setup = SharedSetup();
-    const std::string folder = engine::Engine::Current().application().ProductName;
+    const std::string folder = engine::Engine::Instance().GetApplication().ProductName;
     save_ = setup.save ? setup.save
                        : std::make_shared<engine::SaveStore>(engine::StorePaths::DefaultDataFolder(folder));
     preferences_ =

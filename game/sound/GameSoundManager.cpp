@@ -12,18 +12,18 @@ engine::AudioSource* GameSoundManager::Source(int id) const {
 void GameSoundManager::PlaySound(SoundType id, float delay) {
     engine::AudioSource* source = Source(static_cast<int>(id));
     if (!source) return;
-    if (source->isPlaying()) source->Stop();
+    if (source->IsPlaying()) source->Stop();
     source->PlayDelayed(delay);
 }
 
 void GameSoundManager::StopSound(SoundType id) {
     engine::AudioSource* source = Source(static_cast<int>(id));
-    if (source && source->isPlaying()) source->Stop();
+    if (source && source->IsPlaying()) source->Stop();
 }
 
 bool GameSoundManager::IsPlaying(SoundType id) const {
     const engine::AudioSource* source = Source(static_cast<int>(id));
-    return source && source->isPlaying();
+    return source && source->IsPlaying();
 }
 
 void GameSoundManager::SetBgmMute(bool mute) {

@@ -36,7 +36,7 @@ engine::Routine VelmoraTweenNumberText::CountRoutine(int start, int target, floa
     float elapsed = 0;
     while (elapsed < duration) {
         co_await engine::WaitFrame{};
-        elapsed += engine::Time::deltaTime();
+        elapsed += engine::Time::DeltaTime();
         const double t = std::min(1.0, static_cast<double>(elapsed) / duration);
         Show(static_cast<int>(std::lround(start + (static_cast<double>(target) - start) * t)));
     }

@@ -10,32 +10,32 @@ namespace {
 
 Note MakeNote(Waveform w, float frequency, float start, float duration) {
     Note n;
-    n.waveform = w;
-    n.frequency = frequency;
-    n.start = start;
-    n.duration = duration;
+    n.Waveform = w;
+    n.Frequency = frequency;
+    n.Start = start;
+    n.Duration = duration;
     return n;
 }
 
 Envelope MakeEnvelope(float attack, float decay, float sustain, float release) {
     Envelope e;
-    e.attack = attack;
-    e.decay = decay;
-    e.sustain = sustain;
-    e.release = release;
+    e.Attack = attack;
+    e.Decay = decay;
+    e.Sustain = sustain;
+    e.Release = release;
     return e;
 }
 
 TEST(AudioSynth, ClipLengthFollowsTheLastNoteOrTheSpec) {
     SoundSpec sound;
-    sound.notes.push_back(MakeNote(Waveform::Sine, 300, 0.1f, 0.3f));
-    EXPECT_EQ(AudioSynth::Generate("a", sound)->samples(), 17640);
-    sound.length = 1.0f;
+    sound.Notes.push_back(MakeNote(Waveform::Sine, 300, 0.1f, 0.3f));
+    EXPECT_EQ(AudioSynth::Generate("a", sound)->Samples(), 17640);
+    sound.Length = 1.0f;
     auto clip = AudioSynth::Generate("b", sound);
-    EXPECT_EQ(clip->samples(), 44100);
-    EXPECT_EQ(clip->frequency(), 44100);
-    EXPECT_EQ(clip->channels(), 1);
-    EXPECT_FLOAT_EQ(clip->data()[100], 0.0f) << "silence before the note";
+    EXPECT_EQ(clip->Samples(), 44100);
+    EXPECT_EQ(clip->Frequency(), 44100);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_FLOAT_EQ(clip->Data()[100], 0.0f) << "silence before the note";
 }
 
 TEST(AudioSynth, EnvelopeShapesAttackDecaySustainRelease) {
@@ -51,19 +51,19 @@ TEST(AudioSynth, EnvelopeShapesAttackDecaySustainRelease) {
 
 TEST(AudioSynth, SameSpecGivesSameSamplesAndSeedsDiffer) {
     SoundSpec sound;
-    sound.notes.push_back(MakeNote(Waveform::Noise, 8000, 0, 0.05f));
-    sound.seed = 7;
+    sound.Notes.push_back(MakeNote(Waveform::Noise, 8000, 0, 0.05f));
+    sound.Seed = 7;
     const auto a = AudioSynth::Generate("a", sound);
     const auto b = AudioSynth::Generate("b", sound);
-    EXPECT_EQ(a->data(), b->data());
-    sound.seed = 8;
-    EXPECT_NE(AudioSynth::Generate("c", sound)->data(), a->data());
+    EXPECT_EQ(a->Data(), b->Data());
+    sound.Seed = 8;
+    EXPECT_NE(AudioSynth::Generate("c", sound)->Data(), a->Data());
 }
 
 TEST(AudioSynth, ToneHasItsFrequencyAndStaysInRange) {
     const auto clip = AudioSynth::Tone("t", Waveform::Square, 441, 0.1f, MakeEnvelope(0, 0, 1, 0), 2.0f);
     int crossings = 0;
-    const auto& d = clip->data();
+    const auto& d = clip->Data();
     for (size_t i = 1; i < d.size(); ++i)
         crossings += (d[i - 1] < 0) != (d[i] < 0);
     EXPECT_NEAR(crossings, 2 * 44.1, 2);

@@ -24,11 +24,11 @@ TEST(Bounds, ClosestPointClampsToTheBox) {
 
 TEST(Bounds, SizeMinMaxAndSetMinMax) {
     Bounds b{{1, 1, 1}, {2, 2, 2}};
-    EXPECT_EQ(b.extents, Vector3(1, 1, 1));
+    EXPECT_EQ(b.Extents, Vector3(1, 1, 1));
     EXPECT_EQ(b.Min(), Vector3(0, 0, 0));
     EXPECT_EQ(b.Max(), Vector3(2, 2, 2));
     b.SetMinMax({-1, 0, 0}, {3, 2, 4});
-    EXPECT_EQ(b.center, Vector3(1, 1, 2));
+    EXPECT_EQ(b.Center, Vector3(1, 1, 2));
     EXPECT_EQ(b.Size(), Vector3(4, 2, 4));
     b.Expand(2.0f);
     EXPECT_EQ(b.Size(), Vector3(6, 4, 6));

@@ -22,10 +22,10 @@ TEST(Rect, ContainsIncludesMinEdgesAndExcludesMaxEdges) {
 
 TEST(Rect, EdgesCentreAndMinMax) {
     const Rect r = Rect::MinMaxRect(-1, -2, 3, 4);
-    EXPECT_EQ(r.xMin(), -1.0f);
-    EXPECT_EQ(r.xMax(), 3.0f);
-    EXPECT_EQ(r.yMin(), -2.0f);
-    EXPECT_EQ(r.yMax(), 4.0f);
+    EXPECT_EQ(r.XMin(), -1.0f);
+    EXPECT_EQ(r.XMax(), 3.0f);
+    EXPECT_EQ(r.YMin(), -2.0f);
+    EXPECT_EQ(r.YMax(), 4.0f);
     EXPECT_EQ(r.Center(), Vector2(1, 1));
     EXPECT_EQ(r.Size(), Vector2(4, 6));
     EXPECT_EQ(r.Position(), Vector2(-1, -2));

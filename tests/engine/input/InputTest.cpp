@@ -52,22 +52,22 @@ TEST(Input, TouchPhasesFollowTheFinger) {
     Engine engine;
     Input::InjectTouch(3, TouchPhase::Began, {10, 20});
     engine.Step();
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).FingerId, 3);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Began);
     engine.Step();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Stationary);
     Input::InjectTouch(3, TouchPhase::Moved, {15, 20});
     Input::InjectTouch(3, TouchPhase::Moved, {18, 24});
     engine.Step();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(8, 4));
-    EXPECT_EQ(Input::GetTouch(0).position, Vector2(18, 24));
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).DeltaPosition, Vector2(8, 4));
+    EXPECT_EQ(Input::GetTouch(0).Position, Vector2(18, 24));
     Input::InjectTouch(3, TouchPhase::Ended, {18, 24});
     engine.Step();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Ended);
     engine.Step();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST(Input, TapWithinOneFrameBeginsThenEndsOnTheNext) {
@@ -75,11 +75,11 @@ TEST(Input, TapWithinOneFrameBeginsThenEndsOnTheNext) {
     Input::InjectTouch(1, TouchPhase::Began, {5, 5});
     Input::InjectTouch(1, TouchPhase::Ended, {5, 5});
     engine.Step();
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Began);
     engine.Step();
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Ended);
 }
 
 TEST(Input, MultiTouchSwitchedOffReportsOnlyTheFirstFinger) {
@@ -88,16 +88,16 @@ TEST(Input, MultiTouchSwitchedOffReportsOnlyTheFirstFinger) {
     Input::InjectTouch(1, TouchPhase::Began, {5, 5});
     Input::InjectTouch(2, TouchPhase::Began, {50, 50});
     engine.Step();
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).FingerId, 1);
     Input::InjectTouch(2, TouchPhase::Ended, {50, 50});
     engine.Step();
-    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::TouchCount(), 1);
 
     Input::SetMultiTouchEnabled(true);
     Input::InjectTouch(2, TouchPhase::Began, {50, 50});
     engine.Step();
-    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::TouchCount(), 2);
 }
 
 TEST(Input, MouseStandsInForOneTouch) {
@@ -105,25 +105,25 @@ TEST(Input, MouseStandsInForOneTouch) {
     Input::InjectMouse({100, 200}, true);
     engine.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).fingerId, InputSystem::MouseFingerId);
-    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 200));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).FingerId, InputSystem::MouseFingerId);
+    EXPECT_EQ(Input::GetTouch(0).Position, Vector2(100, 200));
     Input::InjectMousePosition({110, 190});
     engine.Step();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(10, -10));
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).DeltaPosition, Vector2(10, -10));
     EXPECT_TRUE(Input::GetMouseButton(0));
     Input::InjectMouseButton(0, false);
     engine.Step();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Ended);
     engine.Step();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
     // Moving without a press makes no touch.
     Input::InjectMousePosition({1, 1});
     engine.Step();
-    EXPECT_EQ(Input::touchCount(), 0);
-    EXPECT_EQ(Input::mousePosition(), Vector3(1, 1, 0));
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(Input::MousePosition(), Vector3(1, 1, 0));
 }
 
 TEST(Input, PrimaryTouchHoldsMouseButtonZero) {
@@ -132,7 +132,7 @@ TEST(Input, PrimaryTouchHoldsMouseButtonZero) {
     Input::InjectTouch(5, TouchPhase::Began, {70, 80});
     engine.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::mousePosition(), Vector3(30, 40, 0));
+    EXPECT_EQ(Input::MousePosition(), Vector3(30, 40, 0));
     Input::InjectTouch(5, TouchPhase::Ended, {70, 80});
     engine.Step();
     EXPECT_TRUE(Input::GetMouseButton(0)) << "the second finger does not release the primary";
@@ -146,8 +146,8 @@ TEST(Input, OutOfRangeTouchIsCanceledAndLogged) {
     Engine engine;
     LogCapture log;
     const Touch t = Input::GetTouch(0);
-    EXPECT_EQ(t.fingerId, -1);
-    EXPECT_EQ(t.phase, TouchPhase::Canceled);
+    EXPECT_EQ(t.FingerId, -1);
+    EXPECT_EQ(t.Phase, TouchPhase::Canceled);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 

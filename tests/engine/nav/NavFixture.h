@@ -23,7 +23,7 @@ inline void NameLayers() {
 inline BoxCollider* MakeBox(const std::string& name, Vector3 center, Vector3 size, const std::string& layer) {
     GameObject* go = GameObject::Create(name);
     go->SetLayer(LayerMask::NameToLayer(layer));
-    go->transform().SetPosition(center);
+    go->GetTransform().SetPosition(center);
     auto* box = go->AddComponent<BoxCollider>();
     box->SetSize(size);
     return box;
@@ -41,7 +41,7 @@ inline BoxCollider* MakeWall(const std::string& name, Vector3 footCenter, float 
 
 inline PathAgent* MakeAgent(Vector3 position) {
     GameObject* go = GameObject::Create("Agent");
-    go->transform().SetPosition(position);
+    go->GetTransform().SetPosition(position);
     return go->AddComponent<PathAgent>();
 }
 
@@ -49,7 +49,7 @@ inline PathAgent* MakeAgent(Vector3 position) {
 inline int RunUntilEndOfPath(Engine& engine, PathAgent& agent, int maxFrames = 1200) {
     for (int i = 1; i <= maxFrames; ++i) {
         engine.Step();
-        if (agent.reachedEndOfPath()) return i;
+        if (agent.ReachedEndOfPath()) return i;
     }
     return maxFrames + 1;
 }

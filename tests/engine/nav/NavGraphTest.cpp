@@ -20,16 +20,16 @@ protected:
 TEST_F(NavGraphTest, ScanFitsItsBoundsToTheGroundColliders) {
     MakeBox("Floor", {10, -0.5f, 20}, {8, 1, 6}, "Ground");
     MakeWall("Far wall", {100, 0, 100}, 1, 1); // off the floor: nothing to voxelise out there
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     ASSERT_TRUE(graph.Scan());
     ASSERT_FALSE(graph.IsEmpty());
-    const Bounds b = graph.bounds();
+    const Bounds b = graph.GetBounds();
     EXPECT_NEAR(b.Min().x, 6.0f, 0.5f);
     EXPECT_NEAR(b.Max().x, 14.0f, 0.5f);
     EXPECT_NEAR(b.Min().z, 17.0f, 0.5f);
     EXPECT_NEAR(b.Max().z, 23.0f, 0.5f);
     EXPECT_LE(b.Min().y, -1.0f);
-    EXPECT_GE(b.Max().y, graph.settings().Build.AgentHeight);
+    EXPECT_GE(b.Max().y, graph.Settings().Build.AgentHeight);
 }
 
 TEST(NavGraph, WhichCollidersBlockTheWay) {
@@ -52,9 +52,9 @@ TEST(NavGraph, WhichCollidersBlockTheWay) {
         MakeFloor(20);
         BoxCollider* wall = MakeBox("Wall", {0, 1.5f, -1}, {1, 3, 18}, c.layer);
         wall->SetIsTrigger(c.trigger);
-        if (c.hidden) wall->gameObject().SetActive(false);
+        if (c.hidden) wall->GetGameObject().SetActive(false);
         if (c.disabled) wall->SetEnabled(false);
-        NavGraph& graph = NavGraph::Current();
+        NavGraph& graph = NavGraph::Instance();
         ASSERT_TRUE(graph.Scan()) << c.name;
         const NavPath path = graph.FindPath({-5, 0, -5}, {5, 0, -5});
         ASSERT_EQ(path.Status, NavPathStatus::Complete) << c.name;
@@ -65,12 +65,12 @@ TEST(NavGraph, WhichCollidersBlockTheWay) {
 TEST_F(NavGraphTest, MovingBodiesDoNotCutHolesInTheGraph) {
     MakeFloor(20);
     PathAgent* agent = MakeAgent({0, 0, 0});
-    auto* body = agent->gameObject().AddComponent<CapsuleCollider>();
+    auto* body = agent->GetGameObject().AddComponent<CapsuleCollider>();
     body->SetCenter({0, 1, 0});
     GameObject* player = GameObject::Create("Player");
-    player->transform().SetPosition({3, 0, 0});
+    player->GetTransform().SetPosition({3, 0, 0});
     player->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     ASSERT_TRUE(graph.Scan());
     Vector3 onMesh;
     for (Vector3 p : {Vector3(0, 0, 0), Vector3(3, 0, 0)}) {
@@ -82,12 +82,12 @@ TEST_F(NavGraphTest, MovingBodiesDoNotCutHolesInTheGraph) {
 TEST_F(NavGraphTest, SpheresAndCapsulesOnTheFloorAreObstacles) {
     MakeFloor(20);
     GameObject* barrel = GameObject::Create("Barrel");
-    barrel->transform().SetPosition({-4, 0.5f, 0});
+    barrel->GetTransform().SetPosition({-4, 0.5f, 0});
     barrel->AddComponent<SphereCollider>()->SetRadius(1.0f);
     GameObject* pillar = GameObject::Create("Pillar");
-    pillar->transform().SetPosition({4, 1, 0});
+    pillar->GetTransform().SetPosition({4, 1, 0});
     pillar->AddComponent<CapsuleCollider>()->SetRadius(1.0f);
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     ASSERT_TRUE(graph.Scan());
     Vector3 onMesh;
     for (Vector3 p : {Vector3(-4, 0, 0), Vector3(4, 0, 0)}) {
@@ -99,12 +99,12 @@ TEST_F(NavGraphTest, SpheresAndCapsulesOnTheFloorAreObstacles) {
 TEST_F(NavGraphTest, RescanAfterAWallIsHiddenOpensTheShortcut) {
     MakeFloor(20);
     BoxCollider* wall = MakeWall("Divider", {0, 0, -1}, 1, 18);
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     ASSERT_TRUE(graph.Scan());
     const uint64_t before = graph.Version();
     EXPECT_GT(graph.FindPath({-5, 0, -5}, {5, 0, -5}).Length(), 20.0f);
 
-    wall->gameObject().SetActive(false);
+    wall->GetGameObject().SetActive(false);
     EXPECT_GT(graph.FindPath({-5, 0, -5}, {5, 0, -5}).Length(), 20.0f); // not before the rescan
     ASSERT_TRUE(graph.Scan());
     EXPECT_NE(graph.Version(), before);
@@ -112,7 +112,7 @@ TEST_F(NavGraphTest, RescanAfterAWallIsHiddenOpensTheShortcut) {
     EXPECT_EQ(open.Status, NavPathStatus::Complete);
     EXPECT_NEAR(open.Length(), 10.0f, 0.05f);
 
-    wall->gameObject().SetActive(true);
+    wall->GetGameObject().SetActive(true);
     ASSERT_TRUE(graph.Scan());
     EXPECT_GT(graph.FindPath({-5, 0, -5}, {5, 0, -5}).Length(), 20.0f);
 }
@@ -123,13 +123,13 @@ TEST_F(NavGraphTest, ADoorMovedAsideJustForTheScanIsScannedWhereItIsThen) {
     MakeWall("Right", {5.5f, 0, 0}, 9, 1);
     BoxCollider* door = MakeWall("Door", {0, 0, 0}, 2, 1);
     engine.Step();
-    NavGraph& graph = NavGraph::Current();
+    NavGraph& graph = NavGraph::Instance();
     ASSERT_TRUE(graph.Scan());
     EXPECT_EQ(graph.FindPath({0, 0, -5}, {0, 0, 5}).Status, NavPathStatus::Partial);
 
-    door->transform().SetPosition({0, 1.5f, 30}); // opened at once, closed again after the scan
+    door->GetTransform().SetPosition({0, 1.5f, 30}); // opened at once, closed again after the scan
     ASSERT_TRUE(graph.Scan());
-    door->transform().SetPosition({0, 1.5f, 0});
+    door->GetTransform().SetPosition({0, 1.5f, 0});
     const NavPath path = graph.FindPath({0, 0, -5}, {0, 0, 5});
     EXPECT_EQ(path.Status, NavPathStatus::Complete);
     EXPECT_NEAR(path.Length(), 10.0f, 0.05f);
@@ -138,8 +138,8 @@ TEST_F(NavGraphTest, ADoorMovedAsideJustForTheScanIsScannedWhereItIsThen) {
 TEST_F(NavGraphTest, ATurnedWallBlocksAlongItsTurnedFootprint) {
     MakeFloor(20);
     BoxCollider* wall = MakeWall("Turned", {0, 0, 0}, 1, 10);
-    wall->transform().SetEulerAngles({0, 90, 0}); // now along x
-    NavGraph& graph = NavGraph::Current();
+    wall->GetTransform().SetEulerAngles({0, 90, 0}); // now along x
+    NavGraph& graph = NavGraph::Instance();
     ASSERT_TRUE(graph.Scan());
     Vector3 onMesh;
     ASSERT_TRUE(graph.SamplePosition({3, 0, 0}, onMesh));
@@ -150,8 +150,8 @@ TEST_F(NavGraphTest, ATurnedWallBlocksAlongItsTurnedFootprint) {
 
 TEST_F(NavGraphTest, FloorOnlyFromTheWalkableLayersAndTheLogSaysWhenThereIsNone) {
     MakeFloor(20);
-    NavGraph& graph = NavGraph::Current();
-    graph.settings().WalkableLayers = 1u << LayerMask::NameToLayer("Wall");
+    NavGraph& graph = NavGraph::Instance();
+    graph.Settings().WalkableLayers = 1u << LayerMask::NameToLayer("Wall");
     LogCapture log;
     ASSERT_TRUE(graph.Scan());
     EXPECT_TRUE(graph.IsEmpty());

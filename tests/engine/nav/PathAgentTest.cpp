@@ -23,7 +23,7 @@ protected:
         NameLayers();
         MakeFloor(20);
     }
-    void Scan() { ASSERT_TRUE(NavGraph::Current().Scan()); }
+    void Scan() { ASSERT_TRUE(NavGraph::Instance().Scan()); }
     Engine engine;
 };
 
@@ -33,28 +33,28 @@ TEST_F(PathAgentTest, WalksAroundABoxToTheOtherSideOfTheFloorFacingItsWay) {
     PathAgent* agent = MakeAgent({-6, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({6, 0, 0});
-    Transform& t = agent->transform();
+    Transform& t = agent->GetTransform();
     float nearestToWall = 1e9f;
     int frames = 0;
-    for (; frames < 600 && !agent->reachedEndOfPath(); ++frames) {
+    for (; frames < 600 && !agent->ReachedEndOfPath(); ++frames) {
         engine.Step();
-        nearestToWall = std::fmin(nearestToWall, DistanceToFootprint(t.position(), 0, 0, 1, 6));
+        nearestToWall = std::fmin(nearestToWall, DistanceToFootprint(t.Position(), 0, 0, 1, 6));
         if (frames == 30) {
-            EXPECT_NEAR(agent->velocity().Magnitude(), 5.0f, 0.01f);
-            EXPECT_GT(Vector3::Dot(t.forward(), agent->velocity().Normalized()), 0.99f);
+            EXPECT_NEAR(agent->Velocity().Magnitude(), 5.0f, 0.01f);
+            EXPECT_GT(Vector3::Dot(t.Forward(), agent->Velocity().Normalized()), 0.99f);
         }
     }
-    EXPECT_TRUE(agent->reachedEndOfPath()); // within endReachedDistance of the end
-    EXPECT_TRUE(agent->reachedDestination());
-    EXPECT_LT(Flat(t.position(), {6, 0, 0}), agent->endReachedDistance() + 1e-4f);
+    EXPECT_TRUE(agent->ReachedEndOfPath()); // within endReachedDistance of the end
+    EXPECT_TRUE(agent->ReachedDestination());
+    EXPECT_LT(Flat(t.Position(), {6, 0, 0}), agent->EndReachedDistance() + 1e-4f);
     EXPECT_GT(nearestToWall, 0.4f);
     // About 18 units at 5 units/s: the way round, not through.
     EXPECT_GT(frames, 200);
     EXPECT_LT(frames, 240);
     engine.RunFrames(10);
-    EXPECT_LT(Flat(t.position(), {6, 0, 0}), 1e-4f);
-    EXPECT_EQ(t.position().y, 0.0f); // a flat floor keeps the object's height
-    EXPECT_EQ(agent->velocity(), Vector3::Zero());
+    EXPECT_LT(Flat(t.Position(), {6, 0, 0}), 1e-4f);
+    EXPECT_EQ(t.Position().y, 0.0f); // a flat floor keeps the object's height
+    EXPECT_EQ(agent->Velocity(), Vector3::Zero());
 }
 
 TEST_F(PathAgentTest, UnreachableDestinationInAClosedRoomIsTheEndOfThePathButNotReached) {
@@ -68,17 +68,17 @@ TEST_F(PathAgentTest, UnreachableDestinationInAClosedRoomIsTheEndOfThePathButNot
     agent->SetMaxSpeed(6.0f);
     agent->SetDestination(room);
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 600);
-    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Partial);
-    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_EQ(agent->PathStatus(), NavPathStatus::Partial);
+    EXPECT_FALSE(agent->ReachedDestination());
     engine.RunFrames(10);
-    const Vector3 stop = agent->transform().position();
+    const Vector3 stop = agent->GetTransform().Position();
     EXPECT_GT(DistanceToFootprint(stop, room.x, room.z, 2.5f, 2.5f), 0.4f); // outside the room
     EXPECT_LT(Flat(stop, room), 4.5f);
     // It stays there, still at the end of its path, through later replans.
     engine.RunFrames(90);
-    EXPECT_LT(Flat(agent->transform().position(), stop), 0.01f);
-    EXPECT_TRUE(agent->reachedEndOfPath());
-    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_LT(Flat(agent->GetTransform().Position(), stop), 0.01f);
+    EXPECT_TRUE(agent->ReachedEndOfPath());
+    EXPECT_FALSE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, DestinationSetWhileStoppedIsUsedWhenTheAgentRuns) {
@@ -88,15 +88,15 @@ TEST_F(PathAgentTest, DestinationSetWhileStoppedIsUsedWhenTheAgentRuns) {
     agent->SetIsStopped(true);
     agent->SetDestination({5, 0, 3});
     engine.RunFrames(30);
-    EXPECT_EQ(agent->transform().position(), Vector3(-5, 0, 0));
-    EXPECT_FALSE(agent->reachedEndOfPath());
-    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_EQ(agent->GetTransform().Position(), Vector3(-5, 0, 0));
+    EXPECT_FALSE(agent->ReachedEndOfPath());
+    EXPECT_FALSE(agent->ReachedDestination());
 
     agent->SetIsStopped(false);
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 180);
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
     engine.RunFrames(5);
-    EXPECT_LT(Flat(agent->transform().position(), {5, 0, 3}), 1e-4f);
+    EXPECT_LT(Flat(agent->GetTransform().Position(), {5, 0, 3}), 1e-4f);
 }
 
 TEST_F(PathAgentTest, StopHaltsWhereItIsAndKeepsTheDestination) {
@@ -106,17 +106,17 @@ TEST_F(PathAgentTest, StopHaltsWhereItIsAndKeepsTheDestination) {
     agent->SetDestination({5, 0, 0});
     engine.RunFrames(30);
     agent->SetIsStopped(true);
-    const Vector3 halted = agent->transform().position();
+    const Vector3 halted = agent->GetTransform().Position();
     EXPECT_NEAR(halted.x, -2.5f, 0.1f);
     engine.RunFrames(60);
-    EXPECT_EQ(agent->transform().position(), halted);
-    EXPECT_EQ(agent->velocity(), Vector3::Zero());
-    EXPECT_EQ(agent->destination(), Vector3(5, 0, 0));
-    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_EQ(agent->GetTransform().Position(), halted);
+    EXPECT_EQ(agent->Velocity(), Vector3::Zero());
+    EXPECT_EQ(agent->Destination(), Vector3(5, 0, 0));
+    EXPECT_FALSE(agent->ReachedDestination());
 
     agent->SetIsStopped(false);
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 100);
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, MovedByHandWhileStoppedItReplansFromItsNewPlace) {
@@ -128,16 +128,16 @@ TEST_F(PathAgentTest, MovedByHandWhileStoppedItReplansFromItsNewPlace) {
     engine.RunFrames(10);
     agent->SetIsStopped(true);
     // A tween carries it to the far side of the wall and turns it away.
-    agent->transform().SetPosition({6, 0, 8});
-    agent->transform().SetEulerAngles({0, 180, 0});
+    agent->GetTransform().SetPosition({6, 0, 8});
+    agent->GetTransform().SetEulerAngles({0, 180, 0});
     engine.RunFrames(5);
     agent->SetIsStopped(false);
     engine.Step();
-    ASSERT_FALSE(agent->pathCorners().empty());
-    EXPECT_LT(Flat(agent->pathCorners().front(), {6, 0, 8}), 0.01f);
-    EXPECT_NEAR(agent->remainingDistance(), 8.0f - 5.0f / 60.0f, 0.05f);
+    ASSERT_FALSE(agent->PathCorners().empty());
+    EXPECT_LT(Flat(agent->PathCorners().front(), {6, 0, 8}), 0.01f);
+    EXPECT_NEAR(agent->RemainingDistance(), 8.0f - 5.0f / 60.0f, 0.05f);
     EXPECT_LE(RunUntilEndOfPath(engine, *agent), 100); // 8 units, not the way back round the wall
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, MovedByHandWhileRunningItReplansToo) {
@@ -147,11 +147,11 @@ TEST_F(PathAgentTest, MovedByHandWhileRunningItReplansToo) {
     agent->SetRepathInterval(0.0f);
     agent->SetDestination({5, 0, 0});
     engine.RunFrames(5);
-    agent->transform().SetPosition({5, 0, 6});
+    agent->GetTransform().SetPosition({5, 0, 6});
     engine.Step();
-    EXPECT_LT(Flat(agent->pathCorners().front(), {5, 0, 6}), 0.01f);
+    EXPECT_LT(Flat(agent->PathCorners().front(), {5, 0, 6}), 0.01f);
     EXPECT_LE(RunUntilEndOfPath(engine, *agent), 80);
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) {
@@ -161,14 +161,14 @@ TEST_F(PathAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) 
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({5, 0, -5});
     engine.RunFrames(10);
-    EXPECT_GT(agent->remainingDistance(), 20.0f);
+    EXPECT_GT(agent->RemainingDistance(), 20.0f);
 
-    wall->gameObject().SetActive(false);
+    wall->GetGameObject().SetActive(false);
     Scan();
     engine.Step();
-    EXPECT_LT(agent->remainingDistance(), 11.0f);
+    EXPECT_LT(agent->RemainingDistance(), 11.0f);
     EXPECT_LE(RunUntilEndOfPath(engine, *agent), 150);
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, ARescanLeavesTheOldPathsEndUnansweredUntilTheAgentReplans) {
@@ -181,17 +181,17 @@ TEST_F(PathAgentTest, ARescanLeavesTheOldPathsEndUnansweredUntilTheAgentReplans)
     agent->SetMaxSpeed(6.0f);
     agent->SetDestination({5, 0, 5});
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 600);
-    ASSERT_FALSE(agent->reachedDestination());
+    ASSERT_FALSE(agent->ReachedDestination());
 
-    walls[0]->gameObject().SetActive(false);
+    walls[0]->GetGameObject().SetActive(false);
     Scan();
-    EXPECT_TRUE(agent->pathPending());
-    EXPECT_FALSE(agent->reachedEndOfPath()); // the old end is no answer for the new graph
+    EXPECT_TRUE(agent->PathPending());
+    EXPECT_FALSE(agent->ReachedEndOfPath()); // the old end is no answer for the new graph
     engine.Step();
-    EXPECT_FALSE(agent->pathPending());
-    EXPECT_FALSE(agent->reachedEndOfPath());
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_FALSE(agent->ReachedEndOfPath());
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 200);
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath) {
@@ -201,8 +201,8 @@ TEST_F(PathAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({-1.2f, 0, 0}); // the mesh stops half a unit short of the wall
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 120);
-    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_EQ(agent->PathStatus(), NavPathStatus::Complete);
+    EXPECT_TRUE(agent->ReachedDestination());
 }
 
 TEST_F(PathAgentTest, WithoutAGraphItStaysPutAtTheEndOfAnEmptyPathAndTheLogSaysWhy) {
@@ -210,9 +210,9 @@ TEST_F(PathAgentTest, WithoutAGraphItStaysPutAtTheEndOfAnEmptyPathAndTheLogSaysW
     agent->SetDestination({5, 0, 0});
     LogCapture log;
     engine.RunFrames(60);
-    EXPECT_EQ(agent->transform().position(), Vector3(-5, 0, 0));
-    EXPECT_TRUE(agent->reachedEndOfPath());
-    EXPECT_FALSE(agent->reachedDestination());
+    EXPECT_EQ(agent->GetTransform().Position(), Vector3(-5, 0, 0));
+    EXPECT_TRUE(agent->ReachedEndOfPath());
+    EXPECT_FALSE(agent->ReachedDestination());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1); // once, not at every replan
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "navigation graph is empty"));
 }
@@ -221,10 +221,10 @@ TEST_F(PathAgentTest, WithoutADestinationNothingIsReachedAndNothingMoves) {
     Scan();
     PathAgent* agent = MakeAgent({-5, 0, 0});
     engine.RunFrames(10);
-    EXPECT_EQ(agent->transform().position(), Vector3(-5, 0, 0));
-    EXPECT_FALSE(agent->reachedEndOfPath());
-    EXPECT_FALSE(agent->reachedDestination());
-    EXPECT_TRUE(std::isinf(agent->remainingDistance()));
+    EXPECT_EQ(agent->GetTransform().Position(), Vector3(-5, 0, 0));
+    EXPECT_FALSE(agent->ReachedEndOfPath());
+    EXPECT_FALSE(agent->ReachedDestination());
+    EXPECT_TRUE(std::isinf(agent->RemainingDistance()));
 }
 
 TEST_F(PathAgentTest, WithAccelerationItSpeedsUpAndBrakesToTheEndWithoutOvershooting) {
@@ -234,13 +234,13 @@ TEST_F(PathAgentTest, WithAccelerationItSpeedsUpAndBrakesToTheEndWithoutOvershoo
     agent->SetAcceleration(8.0f);
     agent->SetDestination({5, 0, 0});
     engine.RunFrames(15); // a quarter second: about 2 units/s
-    EXPECT_NEAR(agent->velocity().Magnitude(), 2.0f, 0.2f);
+    EXPECT_NEAR(agent->Velocity().Magnitude(), 2.0f, 0.2f);
     float farthest = -1e9f;
-    for (int i = 0; i < 300 && !agent->reachedEndOfPath(); ++i) {
+    for (int i = 0; i < 300 && !agent->ReachedEndOfPath(); ++i) {
         engine.Step();
-        farthest = std::fmax(farthest, agent->transform().position().x);
+        farthest = std::fmax(farthest, agent->GetTransform().Position().x);
     }
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->ReachedDestination());
     EXPECT_LE(farthest, 5.0f + 1e-4f);
 }
 

@@ -13,7 +13,7 @@ using namespace physics_test;
 
 CharacterController* MakeMover(Vector3 position) {
     GameObject* go = GameObject::Create("agent");
-    go->transform().SetPosition(position);
+    go->GetTransform().SetPosition(position);
     auto* cc = go->AddComponent<CharacterController>();
     cc->SetRadius(0.5f);
     cc->SetHeight(2.0f);
@@ -27,27 +27,27 @@ TEST(CharacterController, StopsAtAWallHeadOn) {
     CharacterController* cc = MakeMover({0, 0, 0});
     for (int i = 0; i < 60; ++i)
         cc->Move({0, 0, 0.1f});
-    const Vector3 p = cc->transform().position();
+    const Vector3 p = cc->GetTransform().Position();
     EXPECT_NEAR(p.z, 2.0f, 0.03f);
     EXPECT_NEAR(p.x, 0.0f, 1e-4f);
     EXPECT_NEAR(p.y, 0.0f, 1e-4f);
-    EXPECT_TRUE(cc->collisionFlags() & CollidedSides);
+    EXPECT_TRUE(cc->GetCollisionFlags() & CollidedSides);
 }
 
 TEST(CharacterController, SlidesAlongAWallAtFortyFiveDegrees) {
     Engine engine;
     // A wall through the origin's diagonal: its face normal is (-1, 0, -1)/sqrt 2.
     BoxCollider* wall = MakeBox("wall", {3, 1, 3}, {20, 2, 1});
-    wall->transform().SetEulerAngles({0, 45, 0});
+    wall->GetTransform().SetEulerAngles({0, 45, 0});
     CharacterController* cc = MakeMover({0, 0, 0});
-    Vector3 before = cc->transform().position();
+    Vector3 before = cc->GetTransform().Position();
     // Walk along +z into the wall until touching, then keep pushing.
     for (int i = 0; i < 100; ++i)
         cc->Move({0, 0, 0.1f});
-    const Vector3 touching = cc->transform().position();
+    const Vector3 touching = cc->GetTransform().Position();
     for (int i = 0; i < 10; ++i)
         cc->Move({0, 0, 0.1f});
-    const Vector3 after = cc->transform().position();
+    const Vector3 after = cc->GetTransform().Position();
     const Vector3 slid = after - touching;
     // Sliding keeps the part of the push along the wall: 1 unit pushed, about 0.707 along the wall
     // direction (-1, 0, 1)/sqrt 2, i.e. -0.5 in x and +0.5 in z.
@@ -72,7 +72,7 @@ TEST(CharacterController, ClimbsAStepLowerThanStepOffsetAndNotAHigherOne) {
         cc->SetStepOffset(0.3f);
         for (int i = 0; i < 60; ++i)
             cc->Move({0, -0.05f, 0.1f});
-        const Vector3 p = cc->transform().position();
+        const Vector3 p = cc->GetTransform().Position();
         if (c.climbs) {
             EXPECT_GT(p.z, 4.0f) << c.stepHeight;
             EXPECT_NEAR(p.y, c.stepHeight, 0.03f);
@@ -80,7 +80,7 @@ TEST(CharacterController, ClimbsAStepLowerThanStepOffsetAndNotAHigherOne) {
             EXPECT_NEAR(p.z, 2.5f, 0.06f) << c.stepHeight;
             EXPECT_NEAR(p.y, 0.0f, 0.03f);
         }
-        EXPECT_TRUE(cc->isGrounded()) << c.stepHeight;
+        EXPECT_TRUE(cc->IsGrounded()) << c.stepHeight;
     }
 }
 
@@ -88,8 +88,8 @@ TEST(CharacterController, WithoutGroundAFlatMoveKeepsItsHeightAndIsNotGrounded) 
     Engine engine;
     CharacterController* cc = MakeMover({0, 0, 0});
     cc->Move({1, 0, 1});
-    EXPECT_TRUE(Vector3::Approximately(cc->transform().position(), {1, 0, 1}, 1e-5f));
-    EXPECT_FALSE(cc->isGrounded());
+    EXPECT_TRUE(Vector3::Approximately(cc->GetTransform().Position(), {1, 0, 1}, 1e-5f));
+    EXPECT_FALSE(cc->IsGrounded());
 }
 
 TEST(CharacterController, PassesThroughTriggersAndSetPositionTeleports) {
@@ -97,12 +97,12 @@ TEST(CharacterController, PassesThroughTriggersAndSetPositionTeleports) {
     MakeBox("zone", {0, 1, 3}, {6, 2, 1}, 0, true);
     CharacterController* cc = MakeMover({0, 0, 0});
     cc->Move({0, 0, 5});
-    EXPECT_NEAR(cc->transform().position().z, 5.0f, 1e-4f);
+    EXPECT_NEAR(cc->GetTransform().Position().z, 5.0f, 1e-4f);
     MakeBox("wall", {0, 1, 8}, {6, 2, 1});
     cc->SetPosition({0, 0, 20}); // beyond the wall, no sweep
-    EXPECT_NEAR(cc->transform().position().z, 20.0f, 1e-5f);
+    EXPECT_NEAR(cc->GetTransform().Position().z, 20.0f, 1e-5f);
     cc->Move({0, 0, -20});
-    EXPECT_NEAR(cc->transform().position().z, 9.0f, 0.03f);
+    EXPECT_NEAR(cc->GetTransform().Position().z, 9.0f, 0.03f);
 }
 
 } // namespace

@@ -18,22 +18,22 @@ using namespace physics_test;
 struct Recorder : Component {
     std::vector<std::string>* log = nullptr;
     void Note(const char* kind, const Collider& other) {
-        log->push_back(std::string(kind) + ":" + other.gameObject().name());
+        log->push_back(std::string(kind) + ":" + other.GetGameObject().Name());
     }
     void OnTriggerEnter(Collider& c) override { Note("enter", c); }
     void OnTriggerStay(Collider& c) override { Note("stay", c); }
     void OnTriggerExit(Collider& c) override { Note("exit", c); }
-    void OnCollisionEnter(const Collision& c) override { Note("hit", *c.collider); }
-    void OnCollisionExit(const Collision& c) override { Note("part", *c.collider); }
+    void OnCollisionEnter(const Collision& c) override { Note("hit", *c.Collider); }
+    void OnCollisionExit(const Collision& c) override { Note("part", *c.Collider); }
 };
 
 // Moves its object along x by a fixed amount each frame, as game code or a tween would.
 struct Slider : Component {
     float step = 0.1f;
     void Update() override {
-        Vector3 p = transform().position();
+        Vector3 p = GetTransform().Position();
         p.x += step;
-        transform().SetPosition(p);
+        GetTransform().SetPosition(p);
     }
 };
 
@@ -51,16 +51,16 @@ struct TriggerScene {
 
     TriggerScene(float moverX) {
         zone = MakeBox("zone", {0, 0, 0}, {2, 2, 2}, 0, true);
-        zone->gameObject().AddComponent<Recorder>()->log = &zoneLog;
+        zone->GetGameObject().AddComponent<Recorder>()->log = &zoneLog;
         mover = MakeBox("mover", {moverX, 0, 0}, {0.5f, 0.5f, 0.5f});
-        mover->gameObject().AddComponent<Recorder>()->log = &moverLog;
+        mover->GetGameObject().AddComponent<Recorder>()->log = &moverLog;
     }
 };
 
 TEST(PhysicsTrigger, KinematicMoverGivesEnterStayEveryStepThenExit) {
     Engine engine;
     TriggerScene s(-2.0f);
-    s.mover->gameObject().AddComponent<Slider>()->step = 0.05f; // 3 units per second
+    s.mover->GetGameObject().AddComponent<Slider>()->step = 0.05f; // 3 units per second
     engine.RunFrames(90); // from x -2 to x 2.5: crosses the zone (x -1.25 .. 1.25 overlap)
     ASSERT_FALSE(s.zoneLog.empty());
     EXPECT_EQ(s.zoneLog.front(), "enter:mover");
@@ -79,7 +79,7 @@ TEST(PhysicsTrigger, DisablingHidingOrDestroyingEitherSideGivesExitAndReenabling
                     Off::DestroyMoverComponent}) {
         Engine engine;
         TriggerScene s(0.5f);
-        s.mover->gameObject().AddComponent<Slider>()->step = 0.0001f;
+        s.mover->GetGameObject().AddComponent<Slider>()->step = 0.0001f;
         engine.RunFrames(3);
         ASSERT_EQ(Count(s.zoneLog, "enter:mover"), 1) << int(off);
         switch (off) {
@@ -90,10 +90,10 @@ TEST(PhysicsTrigger, DisablingHidingOrDestroyingEitherSideGivesExitAndReenabling
             s.mover->SetEnabled(false);
             break;
         case Off::HideMover:
-            s.mover->gameObject().SetActive(false);
+            s.mover->GetGameObject().SetActive(false);
             break;
         case Off::DestroyMover:
-            Destroy(&s.mover->gameObject());
+            Destroy(&s.mover->GetGameObject());
             break;
         case Off::DestroyMoverComponent:
             DestroyImmediate(s.mover);
@@ -112,7 +112,7 @@ TEST(PhysicsTrigger, DisablingHidingOrDestroyingEitherSideGivesExitAndReenabling
                 s.mover->SetEnabled(true);
             } else {
                 EXPECT_EQ(Count(s.moverLog, "exit:zone"), 0); // hidden objects hear nothing
-                s.mover->gameObject().SetActive(true);
+                s.mover->GetGameObject().SetActive(true);
             }
             engine.RunFrames(2);
             EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 2) << int(off);
@@ -125,7 +125,7 @@ TEST(PhysicsTrigger, StaticCollidersDoNotMeetEachOther) {
     TriggerScene s(0.5f);
     engine.RunFrames(5);
     EXPECT_TRUE(s.zoneLog.empty());
-    s.mover->transform().SetPosition({0.4f, 0, 0}); // moved once: kinematic from now on
+    s.mover->GetTransform().SetPosition({0.4f, 0, 0}); // moved once: kinematic from now on
     engine.RunFrames(2);
     EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
 }
@@ -136,16 +136,16 @@ TEST(PhysicsTrigger, ColliderPlacedInTheFrameItWasCreatedStaysStatic) {
     std::vector<std::string> log;
     BoxCollider* a = MakeBox("a", {0, 0, 0}, {2, 2, 2});
     BoxCollider* b = MakeBox("b", {0, 0, 0}, {2, 2, 2});
-    a->gameObject().AddComponent<Recorder>()->log = &log;
-    a->transform().SetPosition({10, 0, 0});
-    b->transform().SetPosition({11, 0, 0});
-    b->transform().SetEulerAngles({0, 30, 0});
+    a->GetGameObject().AddComponent<Recorder>()->log = &log;
+    a->GetTransform().SetPosition({10, 0, 0});
+    b->GetTransform().SetPosition({11, 0, 0});
+    b->GetTransform().SetEulerAngles({0, 30, 0});
     engine.RunFrames(5);
     EXPECT_TRUE(log.empty());
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({10, 0, -5}, {0, 0, 1}, hit));
-    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
-    b->transform().SetPosition({10.5f, 0, 0}); // a later move makes it kinematic
+    EXPECT_NEAR(hit.Distance, 4.0f, 1e-4f);
+    b->GetTransform().SetPosition({10.5f, 0, 0}); // a later move makes it kinematic
     engine.RunFrames(2);
     EXPECT_EQ(Count(log, "hit:b"), 1);
 }
@@ -153,22 +153,22 @@ TEST(PhysicsTrigger, ColliderPlacedInTheFrameItWasCreatedStaysStatic) {
 TEST(PhysicsTrigger, IgnoredLayerPairGivesNoEvents) {
     Engine engine;
     TriggerScene s(-2.0f);
-    s.zone->gameObject().SetLayer(3);
-    s.mover->gameObject().SetLayer(4);
+    s.zone->GetGameObject().SetLayer(3);
+    s.mover->GetGameObject().SetLayer(4);
     Physics::IgnoreLayerCollision(3, 4);
-    s.mover->gameObject().AddComponent<Slider>()->step = 0.05f;
+    s.mover->GetGameObject().AddComponent<Slider>()->step = 0.05f;
     engine.RunFrames(90);
     EXPECT_TRUE(s.zoneLog.empty());
 }
 
 TEST(PhysicsTrigger, HandlerThatHidesTheOtherSideEndsThePairOnce) {
     struct Eater : Component {
-        void OnTriggerEnter(Collider& c) override { c.gameObject().SetActive(false); }
+        void OnTriggerEnter(Collider& c) override { c.GetGameObject().SetActive(false); }
     };
     Engine engine;
     TriggerScene s(0.5f);
-    s.zone->gameObject().AddComponent<Eater>();
-    s.mover->gameObject().AddComponent<Slider>()->step = 0.0001f;
+    s.zone->GetGameObject().AddComponent<Eater>();
+    s.mover->GetGameObject().AddComponent<Slider>()->step = 0.0001f;
     engine.RunFrames(4);
     EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
     EXPECT_EQ(Count(s.zoneLog, "exit:mover"), 1);
@@ -179,19 +179,19 @@ TEST(PhysicsCollision, FallingBodyReportsEnterWithContactsOnBothSides) {
     Engine engine;
     std::vector<std::string> floorLog, bodyLog;
     BoxCollider* floor = MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10});
-    floor->gameObject().AddComponent<Recorder>()->log = &floorLog;
+    floor->GetGameObject().AddComponent<Recorder>()->log = &floorLog;
     BoxCollider* crate = MakeBox("crate", {0, 1, 0}, {1, 1, 1});
-    crate->gameObject().AddComponent<Recorder>()->log = &bodyLog;
+    crate->GetGameObject().AddComponent<Recorder>()->log = &bodyLog;
     struct Probe : Component {
         Vector3 normal;
         size_t contacts = 0;
         void OnCollisionEnter(const Collision& c) override {
-            contacts = c.contacts.size();
-            if (!c.contacts.empty()) normal = c.contacts[0].normal;
+            contacts = c.Contacts.size();
+            if (!c.Contacts.empty()) normal = c.Contacts[0].Normal;
         }
     };
-    Probe* probe = crate->gameObject().AddComponent<Probe>();
-    crate->gameObject().AddComponent<Rigidbody>();
+    Probe* probe = crate->GetGameObject().AddComponent<Probe>();
+    crate->GetGameObject().AddComponent<Rigidbody>();
     engine.RunFrames(60);
     EXPECT_EQ(Count(floorLog, "hit:crate"), 1);
     EXPECT_EQ(Count(bodyLog, "hit:floor"), 1);

@@ -17,7 +17,7 @@ inline BoxCollider* MakeBox(const std::string& name, Vector3 position, Vector3 s
                             bool trigger = false) {
     GameObject* go = GameObject::Create(name);
     go->SetLayer(layer);
-    go->transform().SetPosition(position);
+    go->GetTransform().SetPosition(position);
     auto* box = go->AddComponent<BoxCollider>();
     box->SetSize(size);
     box->SetIsTrigger(trigger);
@@ -27,7 +27,7 @@ inline BoxCollider* MakeBox(const std::string& name, Vector3 position, Vector3 s
 inline SphereCollider* MakeSphere(const std::string& name, Vector3 position, float radius,
                                   bool trigger = false) {
     GameObject* go = GameObject::Create(name);
-    go->transform().SetPosition(position);
+    go->GetTransform().SetPosition(position);
     auto* s = go->AddComponent<SphereCollider>();
     s->SetRadius(radius);
     s->SetIsTrigger(trigger);

@@ -15,11 +15,11 @@ TEST(PhysicsRaycast, MaskSkippingALayerPassesThroughToTheNextCollider) {
     MakeBox("wall", {0, 0, 5}, {4, 2, 0.2f}, 6);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 6));
-    EXPECT_EQ(hit.gameObject()->name(), "wall");
-    EXPECT_NEAR(hit.distance, 4.9f, 1e-4f);
-    EXPECT_TRUE(Vector3::Approximately(hit.normal, {0, 0, -1}));
+    EXPECT_EQ(hit.GetGameObject()->Name(), "wall");
+    EXPECT_NEAR(hit.Distance, 4.9f, 1e-4f);
+    EXPECT_TRUE(Vector3::Approximately(hit.Normal, {0, 0, -1}));
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, (1u << 5) | (1u << 6)));
-    EXPECT_EQ(hit.gameObject()->name(), "glass");
+    EXPECT_EQ(hit.GetGameObject()->Name(), "glass");
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 7));
 }
 
@@ -29,7 +29,7 @@ TEST(PhysicsRaycast, IgnoresTriggers) {
     MakeBox("wall", {0, 0, 5}, {4, 2, 1});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.gameObject()->name(), "wall");
+    EXPECT_EQ(hit.GetGameObject()->Name(), "wall");
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 1u);
 }
 
@@ -55,10 +55,10 @@ TEST(PhysicsRaycast, EdgeCasesGiveNoHit) {
 TEST(PhysicsRaycast, HitsTurnedBoxesSpheresAndCapsulesOnTheirSurface) {
     Engine engine;
     BoxCollider* box = MakeBox("box", {0, 0, 5}, {2, 2, 2});
-    box->transform().SetEulerAngles({0, 45, 0});
+    box->GetTransform().SetEulerAngles({0, 45, 0});
     MakeSphere("sphere", {10, 0, 5}, 1.5f);
     GameObject* cap = GameObject::Create("capsule");
-    cap->transform().SetPosition({20, 0, 5});
+    cap->GetTransform().SetPosition({20, 0, 5});
     auto* capsule = cap->AddComponent<CapsuleCollider>();
     capsule->SetRadius(0.5f);
     capsule->SetHeight(3);
@@ -78,9 +78,9 @@ TEST(PhysicsRaycast, HitsTurnedBoxesSpheresAndCapsulesOnTheirSurface) {
     for (const Case& c : cases) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit)) << c.name;
-        EXPECT_EQ(hit.gameObject()->name(), c.name);
-        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name << " from x " << c.origin.x;
-        EXPECT_NEAR(hit.normal.Magnitude(), 1.0f, 1e-4f);
+        EXPECT_EQ(hit.GetGameObject()->Name(), c.name);
+        EXPECT_NEAR(hit.Distance, c.distance, 1e-3f) << c.name << " from x " << c.origin.x;
+        EXPECT_NEAR(hit.Normal.Magnitude(), 1.0f, 1e-4f);
     }
 }
 
@@ -90,15 +90,15 @@ TEST(PhysicsRaycast, ResultReachesComponentsInTheParentChain) {
     GameObject* root = GameObject::Create("unit");
     root->SetTag("EnemyUnit");
     root->AddComponent<Unit>();
-    GameObject* body = GameObject::Create("body", &root->transform());
-    body->transform().SetLocalPosition({0, 0, 3});
+    GameObject* body = GameObject::Create("body", &root->GetTransform());
+    body->GetTransform().SetLocalPosition({0, 0, 3});
     body->SetLayer(9);
     body->AddComponent<SphereCollider>();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.collider->gameObject().layer(), 9);
-    EXPECT_NE(hit.collider->GetComponentInParent<Unit>(), nullptr);
-    EXPECT_EQ(hit.collider->transform().root()->gameObject().tag(), "EnemyUnit");
+    EXPECT_EQ(hit.Collider->GetGameObject().Layer(), 9);
+    EXPECT_NE(hit.Collider->GetComponentInParent<Unit>(), nullptr);
+    EXPECT_EQ(hit.Collider->GetTransform().Root()->GetGameObject().Tag(), "EnemyUnit");
 }
 
 TEST(PhysicsRaycast, SeesObjectsMovedSinceTheLastStep) {
@@ -109,12 +109,12 @@ TEST(PhysicsRaycast, SeesObjectsMovedSinceTheLastStep) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     // A collider that has never moved is static and is looked at once per frame; from its first move on
     // it is kinematic, and queries see each later move at once (a door on a tween).
-    door->transform().SetPosition({0, 0, 6});
+    door->GetTransform().SetPosition({0, 0, 6});
     engine.Step();
-    door->transform().SetPosition({0, 0, 8});
+    door->GetTransform().SetPosition({0, 0, 8});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_NEAR(hit.distance, 7.5f, 1e-4f);
-    door->gameObject().SetActive(false);
+    EXPECT_NEAR(hit.Distance, 7.5f, 1e-4f);
+    door->GetGameObject().SetActive(false);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
@@ -135,7 +135,7 @@ TEST(PhysicsOverlap, SphereFindsTouchingCollidersByMaskAndTriggerOption) {
     auto names = [](const std::vector<Collider*>& cs) {
         std::string s;
         for (Collider* c : cs)
-            s += c->gameObject().name() + " ";
+            s += c->GetGameObject().Name() + " ";
         return s;
     };
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.0f)), "near zone ");
@@ -148,7 +148,7 @@ TEST(PhysicsClosestPoint, OnSurfaceOutsideAndThePointItselfInside) {
     BoxCollider* box = MakeBox("box", {0, 0, 0}, {2, 2, 2});
     EXPECT_TRUE(Vector3::Approximately(Physics::ClosestPoint({5, 0.5f, 0}, *box), {1, 0.5f, 0}));
     EXPECT_TRUE(Vector3::Approximately(box->ClosestPoint({0.2f, 0.3f, 0}), {0.2f, 0.3f, 0}));
-    EXPECT_TRUE(Vector3::Approximately(box->bounds().extents, {1, 1, 1}));
+    EXPECT_TRUE(Vector3::Approximately(box->GetBounds().Extents, {1, 1, 1}));
 }
 
 TEST(PhysicsCapsuleCast, StopsAtTheFirstSolidColliderAndPassesTriggers) {
@@ -157,8 +157,8 @@ TEST(PhysicsCapsuleCast, StopsAtTheFirstSolidColliderAndPassesTriggers) {
     MakeBox("wall", {0, 1, 6}, {4, 2, 1});
     RaycastHit hit;
     ASSERT_TRUE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, {0, 0, 1}, hit, 20));
-    EXPECT_EQ(hit.gameObject()->name(), "wall");
-    EXPECT_NEAR(hit.distance, 5.0f, 0.02f);
+    EXPECT_EQ(hit.GetGameObject()->Name(), "wall");
+    EXPECT_NEAR(hit.Distance, 5.0f, 0.02f);
     EXPECT_FALSE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, {0, 0, 1}, hit, 4));
 }
 

@@ -14,17 +14,17 @@ TEST(Rigidbody, FallsLandsOnAStaticBoxAndGoesToSleep) {
     Engine engine;
     MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10});
     BoxCollider* crate = MakeBox("crate", {0, 3, 0}, {1, 1, 1});
-    auto* rb = crate->gameObject().AddComponent<Rigidbody>();
+    auto* rb = crate->GetGameObject().AddComponent<Rigidbody>();
     engine.RunFrames(30); // half a second
-    EXPECT_LT(crate->transform().position().y, 3.0f - 0.5f * 9.81f * 0.25f + 0.2f);
-    EXPECT_LT(rb->velocity().y, -3.0f);
+    EXPECT_LT(crate->GetTransform().Position().y, 3.0f - 0.5f * 9.81f * 0.25f + 0.2f);
+    EXPECT_LT(rb->Velocity().y, -3.0f);
     int frames = 0;
     while (!rb->IsSleeping() && frames < 600) {
         engine.Step();
         ++frames;
     }
     EXPECT_TRUE(rb->IsSleeping());
-    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.05f);
     rb->WakeUp();
     EXPECT_FALSE(rb->IsSleeping());
 }
@@ -38,18 +38,18 @@ TEST(Rigidbody, ForceAtAnOffsetPointSpinsItAndAtTheCentreDoesNot) {
         Engine engine;
         Physics::SetGravity(Vector3::Zero());
         BoxCollider* part = MakeBox("part", {0, 0, 0}, {1, 1, 1});
-        auto* rb = part->gameObject().AddComponent<Rigidbody>();
+        auto* rb = part->GetGameObject().AddComponent<Rigidbody>();
         rb->AddForceAtPosition({200, 0, 0}, c.offset);
         engine.Step(0.02f);
         // 200 N for one 0.02 s step on 1 kg.
-        EXPECT_NEAR(rb->velocity().x, 4.0f, 0.01f);
+        EXPECT_NEAR(rb->Velocity().x, 4.0f, 0.01f);
         if (c.spins) {
             // Force along +x above the centre turns it about -z.
-            EXPECT_LT(rb->angularVelocity().z, -1.0f);
+            EXPECT_LT(rb->AngularVelocity().z, -1.0f);
             engine.RunFrames(10);
-            EXPECT_NE(part->transform().rotation(), Quaternion::Identity());
+            EXPECT_NE(part->GetTransform().Rotation(), Quaternion::Identity());
         } else {
-            EXPECT_NEAR(rb->angularVelocity().Magnitude(), 0.0f, 1e-5f);
+            EXPECT_NEAR(rb->AngularVelocity().Magnitude(), 0.0f, 1e-5f);
         }
     }
 }
@@ -57,35 +57,35 @@ TEST(Rigidbody, ForceAtAnOffsetPointSpinsItAndAtTheCentreDoesNot) {
 TEST(Rigidbody, KinematicBodyHoldsStillAndGravityFlagStopsFalling) {
     Engine engine;
     BoxCollider* part = MakeBox("part", {0, 5, 0}, {1, 1, 1});
-    auto* rb = part->gameObject().AddComponent<Rigidbody>();
+    auto* rb = part->GetGameObject().AddComponent<Rigidbody>();
     rb->SetIsKinematic(true);
     engine.RunFrames(30);
-    EXPECT_NEAR(part->transform().position().y, 5.0f, 1e-5f);
+    EXPECT_NEAR(part->GetTransform().Position().y, 5.0f, 1e-5f);
     rb->SetIsKinematic(false);
     rb->SetUseGravity(false);
     engine.RunFrames(30);
-    EXPECT_NEAR(part->transform().position().y, 5.0f, 1e-5f);
+    EXPECT_NEAR(part->GetTransform().Position().y, 5.0f, 1e-5f);
     rb->SetUseGravity(true);
     engine.RunFrames(30);
-    EXPECT_LT(part->transform().position().y, 4.0f);
+    EXPECT_LT(part->GetTransform().Position().y, 4.0f);
     rb->SetIsKinematic(true);
-    EXPECT_EQ(rb->velocity(), Vector3::Zero());
+    EXPECT_EQ(rb->Velocity(), Vector3::Zero());
 }
 
 TEST(Rigidbody, ImpulseAndVelocityChangeActAtOnce) {
     Engine engine;
     Physics::SetGravity(Vector3::Zero());
     BoxCollider* part = MakeBox("part", {0, 0, 0}, {1, 1, 1});
-    auto* rb = part->gameObject().AddComponent<Rigidbody>();
+    auto* rb = part->GetGameObject().AddComponent<Rigidbody>();
     rb->SetMass(2);
     rb->AddForce({4, 0, 0}, ForceMode::Impulse);
-    EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-5f);
     rb->AddForce({0, 0, 3}, ForceMode::VelocityChange);
-    EXPECT_NEAR(rb->velocity().z, 3.0f, 1e-5f);
+    EXPECT_NEAR(rb->Velocity().z, 3.0f, 1e-5f);
     rb->SetConstraints(FreezePositionX);
     engine.Step(0.02f);
-    EXPECT_NEAR(part->transform().position().x, 0.0f, 1e-5f);
-    EXPECT_NEAR(part->transform().position().z, 0.06f, 1e-4f);
+    EXPECT_NEAR(part->GetTransform().Position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(part->GetTransform().Position().z, 0.06f, 1e-4f);
 }
 
 } // namespace

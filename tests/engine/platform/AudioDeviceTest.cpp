@@ -41,7 +41,7 @@ TEST(SdlMixerBackend, SourcesPlayOnTheDeviceAndStop) {
     ASSERT_EQ(SDL_Init(0), 0);
     std::shared_ptr<SdlMixerDevice> device = SdlMixerDevice::Open();
     ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->driver(), "dummy");
+    EXPECT_EQ(device->Driver(), "dummy");
     {
         Engine engine;
         auto owned = std::make_unique<SdlMixerBackend>(device);
@@ -51,17 +51,17 @@ TEST(SdlMixerBackend, SourcesPlayOnTheDeviceAndStop) {
         source->SetClip(AudioSynth::Tone("tone", Waveform::Sine, 440, 2.0f));
         source->Play();
         engine.Step();
-        EXPECT_TRUE(source->isPlaying());
-        EXPECT_EQ(backend->playingVoices(), 1);
-        EXPECT_EQ(backend->cachedChunks(), 1u);
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_EQ(backend->PlayingVoices(), 1);
+        EXPECT_EQ(backend->CachedChunks(), 1u);
         source->Stop();
         engine.Step();
-        EXPECT_EQ(backend->playingVoices(), 0);
+        EXPECT_EQ(backend->PlayingVoices(), 0);
         // The same clip again reuses its chunk.
         source->Play();
         engine.Step();
-        EXPECT_EQ(backend->playingVoices(), 1);
-        EXPECT_EQ(backend->cachedChunks(), 1u);
+        EXPECT_EQ(backend->PlayingVoices(), 1);
+        EXPECT_EQ(backend->CachedChunks(), 1u);
     }
     device.reset();
     SDL_Quit();

@@ -45,7 +45,7 @@ struct DemoTest : PlatformFixture {
     }
     // The screen rectangle (x, y from the top, width, height) of a graphic's rect.
     static SDL_Rect ScreenRect(Graphic& g) {
-        const auto corners = g.rectTransform()->GetWorldCorners();
+        const auto corners = g.GetRectTransform()->GetWorldCorners();
         const int left = static_cast<int>(std::lround(corners[0].x)),
                   right = static_cast<int>(std::lround(corners[2].x));
         const int top = static_cast<int>(std::lround(corners[2].y)),
@@ -55,7 +55,7 @@ struct DemoTest : PlatformFixture {
 };
 
 TEST_F(DemoTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
-    const Vector3 unit = scene.unit.Get()->transform().position();
+    const Vector3 unit = scene.unit.Get()->GetTransform().Position();
     const Vector3 ahead = Vector3(unit.x, 0.03f, unit.z) + scene.coneDirection * (scene.coneLength * 0.6f);
     const auto [x, y] = PixelOf(ahead);
     const Color32 withCone = platform->Capture().At(x, y);
@@ -77,7 +77,7 @@ TEST_F(DemoTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
 }
 
 TEST_F(DemoTest, UnitStandsOverItsOwnCone) {
-    const Vector3 top = scene.unit.Get()->transform().position() + Vector3(0, 0.8f, 0);
+    const Vector3 top = scene.unit.Get()->GetTransform().Position() + Vector3(0, 0.8f, 0);
     const auto [x, y] = PixelOf(top);
     const Color32 p = platform->Capture().At(x, y);
     // The unit is blue; the red cone must not be drawn over it.
@@ -121,15 +121,15 @@ TEST_F(DemoTest, TitleTextIsDrawnCentredInItsRect) {
 }
 
 TEST_F(DemoTest, CanvasGroupAlphaFadesTheButton) {
-    auto* group = scene.button.Get()->gameObject().AddComponent<CanvasGroup>();
-    group->alpha = 0.0f;
+    auto* group = scene.button.Get()->GetGameObject().AddComponent<CanvasGroup>();
+    group->Alpha = 0.0f;
     Frames(1);
     const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
     EXPECT_GT(Diff(platform->Capture().At(r.x + 30, r.y + r.h / 2), demo::ButtonColor.ToBytes()), 40);
 }
 
 TEST_F(DemoTest, CameraBrightnessDarkensTheSceneButNotTheCanvas) {
-    const Vector3 unit = scene.unit.Get()->transform().position();
+    const Vector3 unit = scene.unit.Get()->GetTransform().Position();
     const auto [x, y] = PixelOf(unit + Vector3(0, 0.8f, 0));
     const SDL_Rect button = ScreenRect(*scene.buttonImage.Get());
     const Color32 lit = platform->Capture().At(x, y);
@@ -158,7 +158,7 @@ TEST_F(DemoTest, DrawsTheSameFrameTwice) {
     Frames(1);
     const FrameImage a = platform->Capture();
     Frames(1);
-    EXPECT_EQ(a.rgba, platform->Capture().rgba);
+    EXPECT_EQ(a.Rgba, platform->Capture().Rgba);
 }
 
 struct ProjectionCase {
@@ -175,8 +175,8 @@ TEST_F(PlatformFixture, DrawerProjectsLikeTheCamera) {
     for (const ProjectionCase& c : cases) {
         auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
         cam->SetOrthographic(c.Orthographic);
-        cam->transform().SetPosition(c.CameraPosition);
-        cam->transform().SetEulerAngles(c.CameraEuler);
+        cam->GetTransform().SetPosition(c.CameraPosition);
+        cam->GetTransform().SetEulerAngles(c.CameraEuler);
         const ViewProjection view = ViewProjection::Of(*cam, 1280);
         SDL_FPoint p;
         float depth = 0;
@@ -185,30 +185,30 @@ TEST_F(PlatformFixture, DrawerProjectsLikeTheCamera) {
         EXPECT_NEAR(p.x, s.x, 1e-2f);
         EXPECT_NEAR(p.y, 1280.0f - s.y, 1e-2f);
         EXPECT_NEAR(depth, s.z, 1e-3f);
-        DestroyImmediate(&cam->gameObject());
+        DestroyImmediate(&cam->GetGameObject());
     }
 }
 
 // A floor larger than the view reaches behind the camera: the part in front must still show.
 TEST_F(PlatformFixture, SurfacesReachingBehindTheCameraAreClippedNotDropped) {
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-    cam->gameObject().SetTag("MainCamera");
+    cam->GetGameObject().SetTag("MainCamera");
     cam->SetBackgroundColor(Color::Black());
     for (bool ortho : {false, true}) {
         cam->SetOrthographic(ortho);
-        cam->transform().SetPosition({0, 17, -9});
-        cam->transform().SetEulerAngles({62, 0, 0});
+        cam->GetTransform().SetPosition({0, 17, -9});
+        cam->GetTransform().SetEulerAngles({62, 0, 0});
         GameObject* floor = GameObject::Create("Floor");
-        floor->transform().SetLocalScale({200, 200, 1});
+        floor->GetTransform().SetLocalScale({200, 200, 1});
         floor->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::SharedMesh(PrimitiveType::Quad));
         auto mat = Material::Create("floor", "Unlit/Color");
         mat->SetColor(Color(0.2f, 0.8f, 0.3f));
         floor->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
-        floor->transform().SetEulerAngles({90, 0, 0}); // the quad faces up
+        floor->GetTransform().SetEulerAngles({90, 0, 0}); // the quad faces up
         Frames(1);
         const FrameImage f = platform->Capture();
         for (const auto [x, y] : {std::array{360, 640}, std::array{360, 1200}, std::array{40, 100}})
-            EXPECT_LE(Diff(f.At(x, y), mat->color().ToBytes()), 1)
+            EXPECT_LE(Diff(f.At(x, y), mat->GetColor().ToBytes()), 1)
                 << (ortho ? "orthographic" : "perspective") << " at " << x << ", " << y;
         DestroyImmediate(floor);
     }
@@ -218,7 +218,7 @@ TEST_F(PlatformFixture, NoCameraDrawsABlackFrame) {
     Frames(1);
     const FrameImage f = platform->Capture();
     EXPECT_EQ(f.At(360, 640), (Color32{0, 0, 0, 255}));
-    EXPECT_EQ(engine->FindSystem<FrameDrawer>()->framesDrawn(), 1);
+    EXPECT_EQ(engine->FindSystem<FrameDrawer>()->FramesDrawn(), 1);
 }
 
 // Runs the game's executable with its save files in a folder of its own; the output and the exit
@@ -250,8 +250,8 @@ TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
     EXPECT_NE(out.find("frames: 20, simulated time: 0.333 s"), std::string::npos) << out;
     EXPECT_NE(out.find("Table Tarnwick.TableStage:"), std::string::npos) << out; // the game data loaded
     const FrameImage image = FrameImage::ReadPng(png);
-    ASSERT_EQ(image.width, 720);
-    ASSERT_EQ(image.height, 1280);
+    ASSERT_EQ(image.Width, 720);
+    ASSERT_EQ(image.Height, 1280);
     // The button sits 150 pixels above the bottom, centred, 360 wide.
     EXPECT_LE(Diff(image.At(360 - 150, 1280 - 150), demo::ButtonColor.ToBytes()), 1);
 }

@@ -16,7 +16,7 @@ struct PlatformFixture : ::testing::Test {
 
     void SetUp() override {
         PlatformOptions options;
-        options.headless = true;
+        options.Headless = true;
         platform = std::make_unique<Platform>(options);
         ASSERT_TRUE(platform->Start());
         engine = std::make_unique<Engine>();
@@ -33,7 +33,7 @@ struct PlatformFixture : ::testing::Test {
         const Vector2 w = platform->ScreenToWindow(screen);
         SDL_Event e{};
         e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = SDL_GetWindowID(platform->window());
+        e.button.windowID = SDL_GetWindowID(platform->Window());
         e.button.which = 0;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -51,7 +51,7 @@ struct PlatformFixture : ::testing::Test {
     void PushWindowEvent(Uint8 which) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
-        e.window.windowID = SDL_GetWindowID(platform->window());
+        e.window.windowID = SDL_GetWindowID(platform->Window());
         e.window.event = which;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }

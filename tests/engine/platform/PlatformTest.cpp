@@ -17,10 +17,10 @@ using PlatformTest = PlatformFixture;
 
 TEST_F(PlatformTest, RunsTheAskedFramesWithTheFixedHeadlessDelta) {
     EXPECT_EQ(platform->Run(*engine, 12), 12);
-    EXPECT_EQ(engine->frameCount(), 12);
-    EXPECT_NEAR(engine->time(), 12.0f / 60.0f, 1e-4f);
-    EXPECT_EQ(engine->application().ScreenWidth, 720);
-    EXPECT_EQ(engine->application().ScreenHeight, 1280);
+    EXPECT_EQ(engine->FrameCount(), 12);
+    EXPECT_NEAR(engine->GetTime(), 12.0f / 60.0f, 1e-4f);
+    EXPECT_EQ(engine->GetApplication().ScreenWidth, 720);
+    EXPECT_EQ(engine->GetApplication().ScreenHeight, 1280);
 }
 
 TEST_F(PlatformTest, QuitEventStopsThePumpAndAsksTheEngineToQuit) {
@@ -30,7 +30,7 @@ TEST_F(PlatformTest, QuitEventStopsThePumpAndAsksTheEngineToQuit) {
     SDL_PushEvent(&e);
     EXPECT_EQ(platform->Run(*engine, 100), 0);
     EXPECT_TRUE(engine->QuitRequested());
-    EXPECT_TRUE(platform->quitReceived());
+    EXPECT_TRUE(platform->QuitReceived());
 }
 
 TEST_F(PlatformTest, EngineQuitRequestEndsTheRun) {
@@ -73,21 +73,21 @@ TEST_F(PlatformTest, BackgroundAndMinimiseTogetherPauseOnce) {
 TEST_F(PlatformTest, LosingFocusReleasesHeldFingers) {
     PushMouseButton({100, 100}, true);
     Frames(1);
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     Frames(1);
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(PlatformTest, MouseIsOneTouchAtTheScreenPointWithYUp) {
     PushMouseButton({200, 1000}, true);
     Frames(1);
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     const Touch t = Input::GetTouch(0);
-    EXPECT_EQ(t.fingerId, InputSystem::MouseFingerId);
-    EXPECT_EQ(t.phase, TouchPhase::Began);
-    EXPECT_NEAR(t.position.x, 200, 1.0f);
-    EXPECT_NEAR(t.position.y, 1000, 1.0f);
+    EXPECT_EQ(t.FingerId, InputSystem::MouseFingerId);
+    EXPECT_EQ(t.Phase, TouchPhase::Began);
+    EXPECT_NEAR(t.Position.x, 200, 1.0f);
+    EXPECT_NEAR(t.Position.y, 1000, 1.0f);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
 }
 
@@ -105,18 +105,18 @@ TEST_F(PlatformTest, FingersBecomeTouchesAndMouseCopiesOfThemAreIgnored) {
     copy.button.button = SDL_BUTTON_LEFT;
     SDL_PushEvent(&copy);
     Frames(1);
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     const Touch t = Input::GetTouch(0);
-    EXPECT_EQ(t.fingerId, 1);
-    EXPECT_NEAR(t.position.x, 180, 1.0f);
-    EXPECT_NEAR(t.position.y, 320, 1.0f);
+    EXPECT_EQ(t.FingerId, 1);
+    EXPECT_NEAR(t.Position.x, 180, 1.0f);
+    EXPECT_NEAR(t.Position.y, 320, 1.0f);
 
     SDL_Event up = down;
     up.type = SDL_FINGERUP;
     SDL_PushEvent(&up);
     Frames(1);
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Ended);
 }
 
 TEST_F(PlatformTest, EscapeIsTheBackKey) {
@@ -142,9 +142,9 @@ TEST(SdlInput, MapsTheKeysTheGameNames) {
 }
 
 TEST_F(PlatformTest, ResizedWindowLetterboxesTheScreenAndMapsPointsBack) {
-    SDL_SetWindowSize(platform->window(), 1000, 1000);
+    SDL_SetWindowSize(platform->Window(), 1000, 1000);
     int w = 0, h = 0;
-    SDL_GetWindowSize(platform->window(), &w, &h);
+    SDL_GetWindowSize(platform->Window(), &w, &h);
     ASSERT_EQ(w, 1000);
     ASSERT_EQ(h, 1000);
     // 720 x 1280 scaled to 1000 high is 563 wide, centred.
@@ -161,7 +161,7 @@ TEST_F(PlatformTest, ResizedWindowLetterboxesTheScreenAndMapsPointsBack) {
         EXPECT_NEAR(back.y, c.Window.y, 0.01f);
     }
     Frames(1); // presenting into the resized window works
-    EXPECT_EQ(platform->Capture().width, 720);
+    EXPECT_EQ(platform->Capture().Width, 720);
 }
 
 } // namespace

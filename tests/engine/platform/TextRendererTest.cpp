@@ -8,11 +8,11 @@ namespace {
 
 struct TextRendererTest : ::testing::Test {
     std::shared_ptr<DrawTarget> target = DrawTarget::Create(64, 64);
-    TextRenderer& text() { return target->text(); }
+    TextRenderer& text() { return target->GetText(); }
 };
 
 TEST_F(TextRendererTest, WrapsBetweenWordsToTheWidth) {
-    ASSERT_TRUE(text().available());
+    ASSERT_TRUE(text().Available());
     const int word = text().LineWidth("alpha", 20, false);
     const float twoWords = static_cast<float>(text().LineWidth("alpha beta", 20, false));
     struct Case {
@@ -48,7 +48,7 @@ TEST_F(TextRendererTest, MeasuresLinesAndKeepsRenderedOnesWhileUsed) {
     EXPECT_EQ(text().Render("", 24, false).Texture, nullptr);
     for (int i = 0; i < 200; ++i)
         text().EndFrame();
-    EXPECT_EQ(text().cachedLines(), 0u);
+    EXPECT_EQ(text().CachedLines(), 0u);
 }
 
 TEST(TextRenderer, StripsRichTextTags) {

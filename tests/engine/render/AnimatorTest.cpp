@@ -17,7 +17,7 @@ public:
     std::vector<std::string> Calls;
     std::function<void(const AnimationEvent&)> OnEvent;
     void OnAnimationEvent(const AnimationEvent& e) override {
-        Calls.push_back(e.functionName);
+        Calls.push_back(e.FunctionName);
         if (OnEvent) OnEvent(e);
     }
     int Count(const std::string& name) const {
@@ -56,9 +56,9 @@ TEST(Animator, StartsInTheDefaultStateAndPlaysByName) {
     const AnimatorStateInfo info = rig.Anim->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("attack"));
     EXPECT_FALSE(info.IsName("idle"));
-    EXPECT_FLOAT_EQ(info.length, 0.5f);
-    EXPECT_FALSE(info.loop);
-    EXPECT_EQ(info.shortNameHash, Animator::StringToHash("attack"));
+    EXPECT_FLOAT_EQ(info.Length, 0.5f);
+    EXPECT_FALSE(info.Loop);
+    EXPECT_EQ(info.ShortNameHash, Animator::StringToHash("attack"));
 
     LogCapture log;
     EXPECT_FALSE(rig.Anim->Play("fly"));
@@ -71,14 +71,14 @@ TEST(Animator, TimeAdvancesWithScaledTimeAndSpeed) {
     Rig rig;
     rig.Anim->Play("walk"); // 2 s clip
     engine.RunFrames(60);
-    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.5f, 1e-3f);
     rig.Anim->SetSpeed(2.0f);
     engine.SetTimeScale(0.5f);
     engine.RunFrames(60);
-    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-3f);
+    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.0f, 1e-3f);
     engine.SetTimeScale(0.0f);
     engine.RunFrames(10);
-    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-3f);
+    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.0f, 1e-3f);
 }
 
 TEST(Animator, PlayKeepsTheRunningStateUnlessATimeIsGiven) {
@@ -86,11 +86,11 @@ TEST(Animator, PlayKeepsTheRunningStateUnlessATimeIsGiven) {
     Rig rig;
     rig.Anim->Advance(0.25f);
     rig.Anim->Play("idle");
-    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.25f);
     rig.Anim->Play("idle", 0, 0.0f);
-    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.0f);
     rig.Anim->Play("walk", -1, 0.75f);
-    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
+    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.75f);
 }
 
 TEST(Animator, EventAtHalfFiresOncePerLoop) {
@@ -120,7 +120,7 @@ TEST(Animator, OneShotClipFiresItsEventsOnceEvenWhenTimeGoesOn) {
     EXPECT_EQ(rig.Events->Calls, (std::vector<std::string>{"Fire"}));
     rig.Anim->Advance(2.0f);
     EXPECT_EQ(rig.Events->Calls, (std::vector<std::string>{"Fire", "End"}));
-    EXPECT_GT(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    EXPECT_GT(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.0f);
 }
 
 TEST(Animator, EventAtTheStartFiresWhenTheStateBegins) {
@@ -181,7 +181,7 @@ TEST(Animator, CrossFadeStopsTheOldStatesEvents) {
     rig.Anim->Advance(0.15f);
     EXPECT_FALSE(rig.Anim->IsInTransition(0));
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(0).IsName("walk"));
-    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.05f / 2.0f, 1e-5f);
+    EXPECT_NEAR(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.05f / 2.0f, 1e-5f);
     rig.Anim->Advance(5.0f);
     EXPECT_EQ(rig.Events->Count("Step"), 0);
 }
@@ -201,7 +201,7 @@ TEST(Animator, CrossFadeToTheCurrentStateOrWithZeroDuration) {
     rig.Anim->Advance(0.3f);
     rig.Anim->CrossFade("idle", 0.2f);
     EXPECT_FALSE(rig.Anim->IsInTransition(0)) << "fading to the state already playing changes nothing";
-    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f);
+    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.3f);
     rig.Anim->CrossFade("attack", 0.0f);
     EXPECT_FALSE(rig.Anim->IsInTransition(0));
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(0).IsName("attack"));
@@ -227,7 +227,7 @@ TEST(Animator, HandlerThatCrossFadesStopsTheRestOfTheOldStatesEvents) {
     Rig rig;
     rig.Anim->Play("attack");
     rig.Events->OnEvent = [&](const AnimationEvent& e) {
-        if (e.functionName == "Fire") rig.Anim->CrossFade("idle", 0.2f);
+        if (e.FunctionName == "Fire") rig.Anim->CrossFade("idle", 0.2f);
     };
     rig.Anim->Advance(1.0f); // crosses Fire and End in one frame
     EXPECT_EQ(rig.Events->Calls, (std::vector<std::string>{"Fire"}));
@@ -273,11 +273,11 @@ TEST(Animator, EventsReachEveryReceiverOnTheObjectAndCarryArguments) {
     auto c = AnimatorController::Create();
     auto clip = AnimationClip::Create("Shoot", 1.0f);
     AnimationEvent e;
-    e.normalizedTime = 0.25f;
-    e.functionName = "OnAttack";
-    e.stringParameter = "gun";
-    e.intParameter = 3;
-    e.floatParameter = 1.5f;
+    e.NormalizedTime = 0.25f;
+    e.FunctionName = "OnAttack";
+    e.StringParameter = "gun";
+    e.IntParameter = 3;
+    e.FloatParameter = 1.5f;
     clip->AddEvent(e);
     c->AddClip(clip);
     GameObject* go = GameObject::Create("unit");
@@ -289,17 +289,17 @@ TEST(Animator, EventsReachEveryReceiverOnTheObjectAndCarryArguments) {
     anim->Advance(0.5f);
     EXPECT_EQ(a->Count("OnAttack"), 1);
     EXPECT_EQ(b->Count("OnAttack"), 1);
-    EXPECT_EQ(got.stringParameter, "gun");
-    EXPECT_EQ(got.intParameter, 3);
-    EXPECT_FLOAT_EQ(got.floatParameter, 1.5f);
-    EXPECT_EQ(got.stateName, "Shoot");
-    EXPECT_EQ(got.animator, anim);
+    EXPECT_EQ(got.StringParameter, "gun");
+    EXPECT_EQ(got.IntParameter, 3);
+    EXPECT_FLOAT_EQ(got.FloatParameter, 1.5f);
+    EXPECT_EQ(got.StateName, "Shoot");
+    EXPECT_EQ(got.Animator, anim);
 }
 
 TEST(Animator, ClipsByIndexAndByNameIgnoringCase) {
     auto c = MakeController();
-    ASSERT_EQ(c->animationClips().size(), 3u);
-    EXPECT_EQ(c->GetClip(1)->name(), "Attack");
+    ASSERT_EQ(c->AnimationClips().size(), 3u);
+    EXPECT_EQ(c->GetClip(1)->Name(), "Attack");
     EXPECT_EQ(c->GetClip(3), nullptr);
     EXPECT_EQ(c->FindClipIgnoreCase("aTTACK"), c->GetClip(1));
     EXPECT_EQ(c->FindClipIgnoreCase("attac"), nullptr);
@@ -314,7 +314,7 @@ TEST(Animator, SwappingTheControllerStartsItsDefaultState) {
     other->AddLayer("Upper");
     other->AddState("aim", AnimationClip::Create("Aim", 1.0f, true), 1);
     rig.Anim->SetController(other);
-    EXPECT_EQ(rig.Anim->layerCount(), 2);
+    EXPECT_EQ(rig.Anim->LayerCount(), 2);
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(0).IsName("roar"));
     EXPECT_TRUE(rig.Anim->GetCurrentAnimatorStateInfo(1).IsName("Upper.aim"));
     EXPECT_FALSE(rig.Anim->Play("walk"));
@@ -328,5 +328,5 @@ TEST(Animator, DisabledAnimatorDoesNotAdvance) {
     rig.Anim->SetEnabled(false);
     engine.RunFrames(120);
     EXPECT_EQ(rig.Events->Count("Step"), 0);
-    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_FLOAT_EQ(rig.Anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.0f);
 }

@@ -37,8 +37,8 @@ TEST_P(CameraRoundTrip, WorldToScreenAndBackGivesThePoint) {
     cam->SetOrthographic(c.Orthographic);
     cam->SetFieldOfView(65.0f);
     cam->SetOrthographicSize(7.0f);
-    cam->transform().SetPosition(c.Position);
-    cam->transform().SetEulerAngles(c.Euler);
+    cam->GetTransform().SetPosition(c.Position);
+    cam->GetTransform().SetEulerAngles(c.Euler);
 
     const Vector3 points[] = {{0, 0, 0}, {3, 1, 4}, {-5, 0.5f, 2}, {2, -1, 10}};
     for (Vector3 world : points) {
@@ -48,7 +48,7 @@ TEST_P(CameraRoundTrip, WorldToScreenAndBackGivesThePoint) {
         ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(world)), world, 1e-3f);
         // The ray through the screen point passes through the point.
         const Ray ray = cam->ScreenPointToRay(screen);
-        const float along = Vector3::Dot(world - ray.origin, ray.direction);
+        const float along = Vector3::Dot(world - ray.Origin, ray.Direction);
         ExpectNear(ray.GetPoint(along), world, 1e-3f);
     }
 }
@@ -63,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Camera, ScreenCentreAndCornersFollowThePixelRect) {
     Engine engine;
-    engine.application().ScreenWidth = 800;
-    engine.application().ScreenHeight = 400;
+    engine.GetApplication().ScreenWidth = 800;
+    engine.GetApplication().ScreenHeight = 400;
     Camera* cam = MakeCamera("cam");
-    EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+    EXPECT_FLOAT_EQ(cam->Aspect(), 2.0f);
     // Straight ahead lands in the centre of the screen, at its distance.
     ExpectNear(cam->WorldToScreenPoint({0, 0, 10}), {400, 200, 10}, 1e-3f);
 
     cam->SetPixelRect(Rect(400, 0, 400, 400));
-    EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+    EXPECT_FLOAT_EQ(cam->Aspect(), 1.0f);
     ExpectNear(cam->WorldToScreenPoint({0, 0, 10}), {600, 200, 10}, 1e-3f);
     // The top edge of a 90 degree view at distance 10 is 10 units up.
     cam->SetFieldOfView(90.0f);
@@ -87,11 +87,11 @@ TEST(Camera, ProjectionMatrixAgreesWithViewportConversion) {
     for (bool ortho : {false, true}) {
         Camera* cam = MakeCamera("cam");
         cam->SetOrthographic(ortho);
-        cam->transform().SetPosition({2, 5, -3});
-        cam->transform().SetEulerAngles({40, 15, 0});
+        cam->GetTransform().SetPosition({2, 5, -3});
+        cam->GetTransform().SetEulerAngles({40, 15, 0});
         const Vector3 world(1, 0, 6);
         const Vector3 viewport = cam->WorldToViewportPoint(world);
-        const Vector3 ndc = (cam->projectionMatrix() * cam->worldToCameraMatrix()).MultiplyPoint(world);
+        const Vector3 ndc = (cam->ProjectionMatrix() * cam->WorldToCameraMatrix()).MultiplyPoint(world);
         EXPECT_NEAR(ndc.x, viewport.x * 2 - 1, 1e-4f) << "orthographic " << ortho;
         EXPECT_NEAR(ndc.y, viewport.y * 2 - 1, 1e-4f) << "orthographic " << ortho;
     }
@@ -108,32 +108,32 @@ TEST(Camera, OrthographicRayRunsAlongForward) {
     Engine engine;
     Camera* cam = MakeCamera("cam");
     cam->SetOrthographic(true);
-    cam->transform().SetEulerAngles({90, 0, 0});
+    cam->GetTransform().SetEulerAngles({90, 0, 0});
     const Ray ray = cam->ScreenPointToRay({0, 0, 0});
-    ExpectNear(ray.direction, {0, -1, 0}, 1e-5f);
-    EXPECT_NEAR(ray.origin.y, -cam->nearClipPlane(), 1e-5f);
+    ExpectNear(ray.Direction, {0, -1, 0}, 1e-5f);
+    EXPECT_NEAR(ray.Origin.y, -cam->NearClipPlane(), 1e-5f);
 }
 
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     Engine engine;
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::Main(), nullptr);
     Camera* ui = MakeCamera("ui");
-    EXPECT_EQ(Camera::main(), nullptr) << "an untagged camera is never main";
+    EXPECT_EQ(Camera::Main(), nullptr) << "an untagged camera is never main";
     Camera* first = MakeCamera("first", "MainCamera");
     Camera* second = MakeCamera("second", "MainCamera");
-    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::Main(), first);
 
     first->SetEnabled(false);
-    EXPECT_EQ(Camera::main(), second);
+    EXPECT_EQ(Camera::Main(), second);
     first->SetEnabled(true);
-    EXPECT_EQ(Camera::main(), second) << "re-enabling puts a camera last";
+    EXPECT_EQ(Camera::Main(), second) << "re-enabling puts a camera last";
 
-    second->gameObject().SetActive(false);
-    EXPECT_EQ(Camera::main(), first);
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{ui, first}));
+    second->GetGameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(), first);
+    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{ui, first}));
 
-    DestroyImmediate(&first->gameObject());
-    EXPECT_EQ(Camera::main(), nullptr);
+    DestroyImmediate(&first->GetGameObject());
+    EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 TEST(Camera, DrawOrderFollowsDepth) {

@@ -14,21 +14,21 @@ TEST(Light, ActiveLightsFollowEnableAndActivation) {
     a->SetRange(4.0f);
     a->SetIntensity(2.5f);
     EXPECT_EQ(Light::ActiveLights(), (std::vector<Light*>{a, b}));
-    b->gameObject().SetActive(false);
+    b->GetGameObject().SetActive(false);
     a->SetEnabled(false);
     EXPECT_TRUE(Light::ActiveLights().empty());
     a->SetEnabled(true);
     EXPECT_EQ(Light::ActiveLights(), (std::vector<Light*>{a}));
-    EXPECT_EQ(a->type(), LightType::Point);
-    EXPECT_FLOAT_EQ(a->range(), 4.0f);
+    EXPECT_EQ(a->GetType(), LightType::Point);
+    EXPECT_FLOAT_EQ(a->Range(), 4.0f);
 }
 
 TEST(RenderSettings, AmbientLightBelongsToEachEngine) {
     {
         Engine engine;
         RenderSettings::Instance().SetAmbientLight(Color::Red());
-        EXPECT_EQ(RenderSettings::Instance().ambientLight(), Color::Red());
+        EXPECT_EQ(RenderSettings::Instance().AmbientLight(), Color::Red());
     }
     Engine fresh;
-    EXPECT_NE(RenderSettings::Instance().ambientLight(), Color::Red());
+    EXPECT_NE(RenderSettings::Instance().AmbientLight(), Color::Red());
 }

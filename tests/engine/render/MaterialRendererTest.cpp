@@ -16,9 +16,9 @@ TEST(Renderer, SharedMaterialIsNeverCopied) {
     MeshRenderer* b = GameObject::Create("b")->AddComponent<MeshRenderer>();
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
-    EXPECT_EQ(a->sharedMaterial(), shared);
-    a->sharedMaterial()->SetColor(Color::Red());
-    EXPECT_EQ(b->sharedMaterial()->color(), Color::Red());
+    EXPECT_EQ(a->SharedMaterial(), shared);
+    a->SharedMaterial()->SetColor(Color::Red());
+    EXPECT_EQ(b->SharedMaterial()->GetColor(), Color::Red());
     EXPECT_FALSE(a->HasInstancedMaterial());
 }
 
@@ -30,35 +30,35 @@ TEST(Renderer, MaterialMakesOneInstanceOnFirstAccess) {
     MeshRenderer* r = GameObject::Create("a")->AddComponent<MeshRenderer>();
     r->SetSharedMaterial(shared);
 
-    auto own = r->material();
+    auto own = r->GetMaterial();
     EXPECT_NE(own, shared);
-    EXPECT_EQ(own, r->material()) << "the instance is made once";
-    EXPECT_EQ(r->sharedMaterial(), own) << "the slot now holds the instance";
-    EXPECT_EQ(own->name(), "Body (Instance)");
-    EXPECT_EQ(own->color(), Color::Blue());
+    EXPECT_EQ(own, r->GetMaterial()) << "the instance is made once";
+    EXPECT_EQ(r->SharedMaterial(), own) << "the slot now holds the instance";
+    EXPECT_EQ(own->Name(), "Body (Instance)");
+    EXPECT_EQ(own->GetColor(), Color::Blue());
     EXPECT_TRUE(own->IsKeywordEnabled("_EMISSION"));
     own->SetColor(Color::Green());
-    EXPECT_EQ(shared->color(), Color::Blue());
+    EXPECT_EQ(shared->GetColor(), Color::Blue());
 
     // Setting the shared material again drops the instance; the next access copies afresh.
     auto cloak = Material::Create("Cloak");
     r->SetSharedMaterial(cloak);
     EXPECT_FALSE(r->HasInstancedMaterial());
-    EXPECT_NE(r->material(), cloak);
-    EXPECT_EQ(r->material()->name(), "Cloak (Instance)");
+    EXPECT_NE(r->GetMaterial(), cloak);
+    EXPECT_EQ(r->GetMaterial()->Name(), "Cloak (Instance)");
 
     // Assigning through SetMaterial does not make the asset the renderer's own.
     r->SetMaterial(cloak);
-    r->material()->SetColor(Color::Red());
-    EXPECT_EQ(cloak->color(), Color::White());
+    r->GetMaterial()->SetColor(Color::Red());
+    EXPECT_EQ(cloak->GetColor(), Color::White());
 }
 
 TEST(Renderer, MaterialOfAnEmptySlotIsNothing) {
     Engine engine;
     MeshRenderer* r = GameObject::Create("a")->AddComponent<MeshRenderer>();
-    EXPECT_EQ(r->material(), nullptr);
-    EXPECT_EQ(r->sharedMaterial(), nullptr);
-    EXPECT_TRUE(r->materials().empty());
+    EXPECT_EQ(r->GetMaterial(), nullptr);
+    EXPECT_EQ(r->SharedMaterial(), nullptr);
+    EXPECT_TRUE(r->Materials().empty());
 }
 
 TEST(Renderer, PropertyBlockOverridesWithoutTouchingTheMaterial) {
@@ -80,7 +80,7 @@ TEST(Renderer, PropertyBlockOverridesWithoutTouchingTheMaterial) {
     EXPECT_EQ(r->ResolveVector("_BaseMap_ST"), Vector4(4, 6, 0, 0));
     EXPECT_FLOAT_EQ(r->ResolveFloat("_Glow"), 0.5f);
     EXPECT_EQ(r->ResolveFloat("_Missing", 0, 7.0f), 7.0f);
-    EXPECT_EQ(shared->color(), Color::White());
+    EXPECT_EQ(shared->GetColor(), Color::White());
     EXPECT_FALSE(r->HasInstancedMaterial());
 
     MaterialPropertyBlock read;
@@ -96,66 +96,66 @@ TEST(Renderer, PropertyBlockOverridesWithoutTouchingTheMaterial) {
 
 TEST(Material, TilingKeywordsAndQueue) {
     auto m = Material::Create("Floor");
-    EXPECT_EQ(m->mainTextureScale(), Vector2(1, 1));
+    EXPECT_EQ(m->MainTextureScale(), Vector2(1, 1));
     m->SetMainTextureScale({2, 3});
     m->SetMainTextureOffset({0.5f, 0});
     EXPECT_EQ(m->GetVector("_MainTex_ST"), Vector4(2, 3, 0.5f, 0));
     m->SetMainTexture(Texture2D::Create(4, 4));
-    EXPECT_NE(m->mainTexture(), nullptr);
+    EXPECT_NE(m->MainTexture(), nullptr);
     m->EnableKeyword("A");
     m->EnableKeyword("A");
     m->DisableKeyword("B");
     EXPECT_TRUE(m->IsKeywordEnabled("A"));
     m->DisableKeyword("A");
     EXPECT_FALSE(m->IsKeywordEnabled("A"));
-    EXPECT_EQ(m->renderQueue(), 2000);
+    EXPECT_EQ(m->RenderQueue(), 2000);
     m->SetRenderQueue(3100);
-    EXPECT_EQ(Material::CreateCopy(*m)->renderQueue(), 3100);
+    EXPECT_EQ(Material::CreateCopy(*m)->RenderQueue(), 3100);
 }
 
 TEST(Renderer, FlagsAreKeptAsData) {
     Engine engine;
     MeshRenderer* r = GameObject::Create("cone")->AddComponent<MeshRenderer>();
-    EXPECT_EQ(r->shadowCastingMode(), ShadowCastingMode::On);
+    EXPECT_EQ(r->GetShadowCastingMode(), ShadowCastingMode::On);
     r->SetShadowCastingMode(ShadowCastingMode::Off);
     r->SetReceiveShadows(false);
     r->SetLightProbeUsage(LightProbeUsage::Off);
     r->SetReflectionProbeUsage(ReflectionProbeUsage::Off);
     r->SetAllowOcclusionWhenDynamic(false);
-    EXPECT_EQ(r->shadowCastingMode(), ShadowCastingMode::Off);
-    EXPECT_FALSE(r->receiveShadows());
-    EXPECT_EQ(r->lightProbeUsage(), LightProbeUsage::Off);
-    EXPECT_EQ(r->reflectionProbeUsage(), ReflectionProbeUsage::Off);
-    EXPECT_FALSE(r->allowOcclusionWhenDynamic());
+    EXPECT_EQ(r->GetShadowCastingMode(), ShadowCastingMode::Off);
+    EXPECT_FALSE(r->ReceiveShadows());
+    EXPECT_EQ(r->GetLightProbeUsage(), LightProbeUsage::Off);
+    EXPECT_EQ(r->GetReflectionProbeUsage(), ReflectionProbeUsage::Off);
+    EXPECT_FALSE(r->AllowOcclusionWhenDynamic());
     r->SetEnabled(false);
-    EXPECT_FALSE(r->isVisibleToDraw());
+    EXPECT_FALSE(r->IsVisibleToDraw());
 }
 
 TEST(MeshFilter, OwnMeshIsACopyOfTheSharedOne) {
     Engine engine;
     GameObject* go = Primitives::CreatePrimitive(PrimitiveType::Cube, "box");
     auto* filter = go->GetComponent<MeshFilter>();
-    auto shared = filter->sharedMesh();
+    auto shared = filter->SharedMesh();
     ASSERT_NE(shared, nullptr);
-    auto own = filter->mesh();
+    auto own = filter->GetMesh();
     EXPECT_NE(own, shared);
-    EXPECT_EQ(filter->mesh(), own);
+    EXPECT_EQ(filter->GetMesh(), own);
     own->SetVertices(std::vector<Vector3>(24, Vector3::Zero()));
-    EXPECT_NE(shared->vertices()[0], Vector3::Zero());
+    EXPECT_NE(shared->Vertices()[0], Vector3::Zero());
 
     auto* empty = GameObject::Create("cone")->AddComponent<MeshFilter>();
-    EXPECT_EQ(empty->sharedMesh(), nullptr);
-    EXPECT_EQ(empty->mesh()->vertexCount(), 0);
+    EXPECT_EQ(empty->SharedMesh(), nullptr);
+    EXPECT_EQ(empty->GetMesh()->VertexCount(), 0);
 }
 
 TEST(MeshRenderer, WorldBoundsFollowTheTransform) {
     Engine engine;
     GameObject* go = Primitives::CreatePrimitive(PrimitiveType::Cube);
-    go->transform().SetPosition({10, 0, 0});
-    go->transform().SetLocalScale({2, 4, 2});
-    go->transform().SetEulerAngles({0, 45, 0});
-    const Bounds b = go->GetComponent<MeshRenderer>()->bounds();
-    EXPECT_NEAR(b.center.x, 10.0f, 1e-5f);
+    go->GetTransform().SetPosition({10, 0, 0});
+    go->GetTransform().SetLocalScale({2, 4, 2});
+    go->GetTransform().SetEulerAngles({0, 45, 0});
+    const Bounds b = go->GetComponent<MeshRenderer>()->GetBounds();
+    EXPECT_NEAR(b.Center.x, 10.0f, 1e-5f);
     EXPECT_NEAR(b.Size().y, 4.0f, 1e-5f);
     EXPECT_NEAR(b.Size().x, 2.0f * std::sqrt(2.0f), 1e-4f);
 }
@@ -163,7 +163,7 @@ TEST(MeshRenderer, WorldBoundsFollowTheTransform) {
 TEST(LineRenderer, PointsWidthsAndColours) {
     Engine engine;
     GameObject* go = GameObject::Create("trail");
-    go->transform().SetPosition({0, 0, 5});
+    go->GetTransform().SetPosition({0, 0, 5});
     auto* line = go->AddComponent<LineRenderer>();
     line->SetPositionCount(2);
     line->SetPosition(0, {1, 0, 0});
@@ -180,7 +180,7 @@ TEST(LineRenderer, PointsWidthsAndColours) {
 
     LogCapture log;
     line->SetPosition(2, {9, 9, 9});
-    EXPECT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->PositionCount(), 2);
     EXPECT_EQ(line->GetPosition(-1), Vector3::Zero());
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }

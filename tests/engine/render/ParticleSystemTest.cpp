@@ -23,8 +23,8 @@ ParticleSystem* MakeEffect(const char* name, Transform* parent = nullptr, bool l
 TEST(ParticleSystem, PlayReachesChildSystemsUnlessAskedNotTo) {
     Engine engine;
     ParticleSystem* root = MakeEffect("fx");
-    ParticleSystem* child = MakeEffect("sparks", &root->transform());
-    ParticleSystem* grandchild = MakeEffect("smoke", &child->transform());
+    ParticleSystem* child = MakeEffect("sparks", &root->GetTransform());
+    ParticleSystem* grandchild = MakeEffect("smoke", &child->GetTransform());
     root->Play(false);
     EXPECT_TRUE(root->IsPlaying());
     EXPECT_FALSE(child->IsPlaying());
@@ -42,12 +42,12 @@ TEST(ParticleSystem, BurstEmitsAtStartAndStopLetsParticlesLiveOut) {
     ParticleSystem* fx = MakeEffect("fx");
     fx->Play();
     engine.Step();
-    EXPECT_EQ(fx->particleCount(), 5);
+    EXPECT_EQ(fx->ParticleCount(), 5);
     fx->Stop();
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_TRUE(fx->IsAlive()) << "emitted particles live out their lives";
     engine.RunFrames(30); // past the 0.5 s lifetime
-    EXPECT_EQ(fx->particleCount(), 0);
+    EXPECT_EQ(fx->ParticleCount(), 0);
     EXPECT_FALSE(fx->IsAlive());
 }
 
@@ -57,7 +57,7 @@ TEST(ParticleSystem, OneShotStopsItselfAfterDurationAndLastParticle) {
     fx->Play();
     engine.RunFrames(50); // 0.83 s: within the duration
     EXPECT_TRUE(fx->IsPlaying());
-    EXPECT_EQ(fx->particleCount(), 0) << "the burst at 0 has died";
+    EXPECT_EQ(fx->ParticleCount(), 0) << "the burst at 0 has died";
     engine.RunFrames(12); // past 1 s
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_FALSE(fx->IsAlive());
@@ -69,11 +69,11 @@ TEST(ParticleSystem, LoopingBurstsOncePerCycleAndPlaysOn) {
     fx->StartLifetime = 10.0f;
     fx->Play();
     engine.RunFrames(150); // 2.5 s: bursts at 0, 1, 2
-    EXPECT_EQ(fx->particleCount(), 15);
+    EXPECT_EQ(fx->ParticleCount(), 15);
     EXPECT_TRUE(fx->IsPlaying());
     fx->Play(); // playing already: goes on
     engine.Step();
-    EXPECT_EQ(fx->particleCount(), 15);
+    EXPECT_EQ(fx->ParticleCount(), 15);
 }
 
 TEST(ParticleSystem, ClearRemovesParticlesAndStartDelayWaits) {
@@ -82,11 +82,11 @@ TEST(ParticleSystem, ClearRemovesParticlesAndStartDelayWaits) {
     fx->StartDelay = 0.5f;
     fx->Play();
     engine.RunFrames(20);
-    EXPECT_EQ(fx->particleCount(), 0);
+    EXPECT_EQ(fx->ParticleCount(), 0);
     engine.RunFrames(15);
-    EXPECT_EQ(fx->particleCount(), 5);
+    EXPECT_EQ(fx->ParticleCount(), 5);
     fx->Clear();
-    EXPECT_EQ(fx->particleCount(), 0);
+    EXPECT_EQ(fx->ParticleCount(), 0);
     EXPECT_TRUE(fx->IsPlaying());
     EXPECT_FLOAT_EQ(fx->TotalDuration(), 1.0f);
 }
@@ -94,14 +94,14 @@ TEST(ParticleSystem, ClearRemovesParticlesAndStartDelayWaits) {
 TEST(ParticleSystem, InactiveObjectDoesNotPlayAndDeactivationStops) {
     Engine engine;
     ParticleSystem* root = MakeEffect("fx");
-    ParticleSystem* child = MakeEffect("hidden", &root->transform());
-    child->gameObject().SetActive(false);
+    ParticleSystem* child = MakeEffect("hidden", &root->GetTransform());
+    child->GetGameObject().SetActive(false);
     root->Play();
     EXPECT_FALSE(child->IsPlaying());
     engine.Step();
-    root->gameObject().SetActive(false);
+    root->GetGameObject().SetActive(false);
     EXPECT_FALSE(root->IsPlaying());
-    EXPECT_EQ(root->particleCount(), 0);
+    EXPECT_EQ(root->ParticleCount(), 0);
 }
 
 TEST(ParticleSystem, PlayOnAwakeStartsWhenShown) {
@@ -113,7 +113,7 @@ TEST(ParticleSystem, PlayOnAwakeStartsWhenShown) {
     go->SetActive(true);
     engine.Step();
     EXPECT_TRUE(fx->IsPlaying());
-    EXPECT_GT(fx->particleCount(), 0);
+    EXPECT_GT(fx->ParticleCount(), 0);
 
     ParticleSystem* quiet = MakeEffect("quiet"); // switched off right after being added
     engine.Step();

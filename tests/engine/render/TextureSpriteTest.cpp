@@ -43,8 +43,8 @@ TEST(Texture2D, BilinearReadBlendsNeighbouringTexelCentres) {
 
 TEST(Texture2D, ZeroSizeBecomesOnePixel) {
     Texture2D tex(0, -3);
-    EXPECT_EQ(tex.width(), 1);
-    EXPECT_EQ(tex.height(), 1);
+    EXPECT_EQ(tex.Width(), 1);
+    EXPECT_EQ(tex.Height(), 1);
     EXPECT_FALSE(tex.SetPixels32(std::vector<Color32>(4)));
     EXPECT_TRUE(tex.SetPixels32(std::vector<Color32>(1, Color32{1, 2, 3, 4})));
     EXPECT_EQ(tex.GetPixel32(0, 0).b, 3);
@@ -54,14 +54,14 @@ TEST(Sprite, KeepsRectBorderPivotAndUnits) {
     auto tex = Texture2D::Create(64, 32);
     auto sprite = Sprite::Create(tex, Rect(16, 0, 32, 32), {0.25f, 0.5f}, 16.0f, Vector4(4, 5, 6, 7));
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->texture(), tex);
-    EXPECT_EQ(sprite->rect(), Rect(16, 0, 32, 32));
-    EXPECT_EQ(sprite->border(), Vector4(4, 5, 6, 7));
-    EXPECT_EQ(sprite->pivot(), Vector2(8, 16));
-    EXPECT_EQ(sprite->uvRect(), Rect(0.25f, 0, 0.5f, 1));
-    const Bounds b = sprite->bounds();
+    EXPECT_EQ(sprite->Texture(), tex);
+    EXPECT_EQ(sprite->GetRect(), Rect(16, 0, 32, 32));
+    EXPECT_EQ(sprite->Border(), Vector4(4, 5, 6, 7));
+    EXPECT_EQ(sprite->Pivot(), Vector2(8, 16));
+    EXPECT_EQ(sprite->UvRect(), Rect(0.25f, 0, 0.5f, 1));
+    const Bounds b = sprite->GetBounds();
     EXPECT_EQ(b.Size(), Vector3(2, 2, 0));
-    EXPECT_EQ(b.center, Vector3(0.5f, 0, 0));
+    EXPECT_EQ(b.Center, Vector3(0.5f, 0, 0));
 }
 
 TEST(Sprite, RectAndBorderAreFittedIntoTheTexture) {
@@ -69,9 +69,9 @@ TEST(Sprite, RectAndBorderAreFittedIntoTheTexture) {
     auto sprite = Sprite::Create(Texture2D::Create(10, 10), Rect(5, -5, 10, 10), {0.5f, 0.5f}, 0.0f,
                                  Vector4(4, -1, 4, 9));
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->rect(), Rect(5, 0, 5, 5));
-    EXPECT_EQ(sprite->border(), Vector4(4, 0, 1, 5));
-    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 100.0f);
+    EXPECT_EQ(sprite->GetRect(), Rect(5, 0, 5, 5));
+    EXPECT_EQ(sprite->Border(), Vector4(4, 0, 1, 5));
+    EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 100.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "clipped"));
 }
 

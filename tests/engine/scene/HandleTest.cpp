@@ -46,7 +46,7 @@ TEST(Handle, InstanceIdsAreUniqueAndNeverReused) {
     engine.Step();
     auto* b = GameObject::Create("b");
     EXPECT_NE(b->GetInstanceID(), idA);
-    EXPECT_NE(b->transform().GetInstanceID(), b->GetInstanceID());
+    EXPECT_NE(b->GetTransform().GetInstanceID(), b->GetInstanceID());
 }
 
 TEST(Handle, HandlesFromAnEarlierEngineReadDestroyed) {

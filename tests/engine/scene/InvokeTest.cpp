@@ -17,7 +17,7 @@ struct InvokeTest : ::testing::Test {
 TEST_F(InvokeTest, RunsAtTheFirstFrameWhoseTimeReachesIt) {
     owner->Invoke("Tick", 0.1f, [&] {
         ++runs;
-        ranAt = Time::time();
+        ranAt = Time::GetTime();
     });
     EXPECT_TRUE(owner->IsInvoking("Tick"));
     engine.RunFrames(5); // 0.0833 s
@@ -37,7 +37,7 @@ TEST_F(InvokeTest, ReschedulingTheSameNameDoesNotCancel) {
 
 TEST_F(InvokeTest, KeepsRunningWhileTheObjectIsInactive) {
     owner->Invoke("Tick", 0.05f, [&] { ++runs; });
-    owner->gameObject().SetActive(false);
+    owner->GetGameObject().SetActive(false);
     engine.RunFrames(5);
     EXPECT_EQ(runs, 1);
 }
@@ -49,7 +49,7 @@ TEST_F(InvokeTest, CancelByNameAndDestroy) {
     engine.RunFrames(5);
     EXPECT_EQ(runs, 10);
     owner->InvokeRepeating("C", 0, 0.05f, [&] { ++runs; });
-    Destroy(&owner->gameObject());
+    Destroy(&owner->GetGameObject());
     engine.RunFrames(10);
     EXPECT_EQ(runs, 11); // ran once in the frame of the destroy call
 }

@@ -67,11 +67,11 @@ TEST_F(LifecycleTest, InactiveObjectAwakensOnFirstActivation) {
 
 TEST_F(LifecycleTest, ChildOfInactiveParentIsInactiveInHierarchy) {
     auto* parent = GameObject::Create("p");
-    auto* child = GameObject::Create("c", &parent->transform());
+    auto* child = GameObject::Create("c", &parent->GetTransform());
     child->AddComponent<Recorder>("c");
     parent->SetActive(false);
-    EXPECT_TRUE(child->activeSelf());
-    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_EQ(calls.back(), "c.OnDisable");
     calls.clear();
     parent->SetActive(true);
@@ -182,7 +182,7 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlySurvivors) {
     EXPECT_TRUE(drop.IsDestroyed());
     EXPECT_EQ(GameObject::Find("keep"), keep);
     EXPECT_NE(GameObject::Find("fresh"), nullptr);
-    EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+    EXPECT_EQ(engine.ActiveScene().BuildIndex(), 1);
 }
 
 TEST(EngineShutdown, QuitHandlersRunBeforeDestruction) {
@@ -224,11 +224,11 @@ public:
     enum class Action { SpawnSiblings, Detach } What = Action::SpawnSiblings;
     void OnDisable() override {
         if (What == Action::Detach) {
-            transform().SetParent(nullptr);
+            GetTransform().SetParent(nullptr);
             return;
         }
         for (int i = 0; i < 16; ++i)
-            GameObject::Create("fx", transform().parent());
+            GameObject::Create("fx", GetTransform().Parent());
     }
 };
 } // namespace
@@ -239,9 +239,9 @@ TEST_F(LifecycleTest, HierarchyChangesFromDisableHandlersDuringDestroyAreSafe) {
         calls.clear();
         LogCapture log;
         auto* parent = GameObject::Create("p");
-        auto* changer = GameObject::Create("a", &parent->transform());
+        auto* changer = GameObject::Create("a", &parent->GetTransform());
         changer->AddComponent<HierarchyChanger>()->What = action;
-        auto* sibling = GameObject::Create("b", &parent->transform());
+        auto* sibling = GameObject::Create("b", &parent->GetTransform());
         sibling->AddComponent<Recorder>("b");
         Handle<GameObject> a(changer), b(sibling);
         calls.clear();
@@ -253,7 +253,7 @@ TEST_F(LifecycleTest, HierarchyChangesFromDisableHandlersDuringDestroyAreSafe) {
         EXPECT_EQ(log.Contains(LogLevel::Error, "being destroyed"),
                   action == HierarchyChanger::Action::Detach);
         engine.Step();
-        EXPECT_EQ(engine.activeScene().Roots().size(), 0u);
+        EXPECT_EQ(engine.ActiveScene().Roots().size(), 0u);
     }
 }
 
@@ -262,9 +262,9 @@ class SceneLoader : public Component {
 public:
     std::string* Out = nullptr;
     void Update() override {
-        Engine::Current().LoadSceneNow(1);
+        Engine::Instance().LoadSceneNow(1);
         // This object is destroyed now, but its memory (and its scene) lasts until the frame ends.
-        *Out = gameObject().scene()->name();
+        *Out = GetGameObject().GetScene()->Name();
     }
 };
 } // namespace
@@ -278,7 +278,7 @@ TEST_F(LifecycleTest, LoadingASceneFromAnUpdateKeepsTheOldSceneUntilTheFrameEnds
     engine.Step();
     EXPECT_TRUE(h.IsDestroyed());
     EXPECT_EQ(seen, "Game");
-    EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+    EXPECT_EQ(engine.ActiveScene().BuildIndex(), 1);
 }
 
 namespace {

@@ -75,15 +75,15 @@ TEST_F(RoutineTest, StopFromInsideItself) {
 
 TEST_F(RoutineTest, DeactivationStopsRoutines) {
     runner->StartRoutine(runner->Frames(10));
-    runner->gameObject().SetActive(false);
-    runner->gameObject().SetActive(true);
+    runner->GetGameObject().SetActive(false);
+    runner->GetGameObject().SetActive(true);
     engine.RunFrames(20);
     EXPECT_EQ(runner->Steps, 1);
 }
 
 TEST_F(RoutineTest, DestroyStopsRoutines) {
     auto h = runner->StartRoutine(runner->Frames(10));
-    DestroyImmediate(&runner->gameObject());
+    DestroyImmediate(&runner->GetGameObject());
     EXPECT_FALSE(h.IsRunning());
     engine.RunFrames(3);
 }
@@ -119,7 +119,7 @@ TEST_F(RoutineTest, WaitUntilTestsFromTheNextFrame) {
 
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
     LogCapture log;
-    runner->gameObject().SetActive(false);
+    runner->GetGameObject().SetActive(false);
     auto h = runner->StartRoutine(runner->Frames(2));
     EXPECT_TRUE(h.IsEmpty());
     EXPECT_EQ(runner->Steps, 0);
@@ -136,7 +136,7 @@ TEST_F(RoutineTest, UnscaledWaitEndsInTheSameFrameAsTheScaledOne) {
         other->StartRoutine(other->Unscaled(0.25f));
         for (int i = 0; i < 20 && !runner->Finished; ++i) {
             engine.Step();
-            ASSERT_EQ(runner->Finished, other->Finished) << "at time " << Time::unscaledTime();
+            ASSERT_EQ(runner->Finished, other->Finished) << "at time " << Time::UnscaledTime();
         }
     }
 }
@@ -150,7 +150,7 @@ public:
     Routine Waiting() {
         co_await WaitUntil{[this] {
             if (DestroyOwner)
-                DestroyImmediate(&gameObject());
+                DestroyImmediate(&GetGameObject());
             else
                 StopRoutine(Handle);
             return true;

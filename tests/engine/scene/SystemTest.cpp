@@ -14,7 +14,7 @@ struct Maker : EngineSystem {
     int Frames = 0;
     void AfterUpdate() override {
         ++Frames;
-        Engine::Current().GetOrAddSystem<Counting>();
+        Engine::Instance().GetOrAddSystem<Counting>();
     }
 };
 } // namespace

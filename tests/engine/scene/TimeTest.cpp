@@ -12,7 +12,7 @@ public:
     float SeenDelta = 0;
     void FixedUpdate() override {
         ++Fixed;
-        SeenDelta = Time::deltaTime();
+        SeenDelta = Time::DeltaTime();
     }
 };
 } // namespace
@@ -26,9 +26,9 @@ TEST(Time, FixedStepsFollowScaledTime) {
     Time::SetTimeScale(0);
     engine.RunFrames(60);
     EXPECT_EQ(c->Fixed, 50);
-    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
-    EXPECT_NEAR(Time::unscaledTime(), 2.0f, 1e-4f);
-    EXPECT_NEAR(Time::time(), 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_NEAR(Time::UnscaledTime(), 2.0f, 1e-4f);
+    EXPECT_NEAR(Time::GetTime(), 1.0f, 1e-4f);
     Time::SetTimeScale(0.5f);
     engine.RunFrames(60);
     EXPECT_EQ(c->Fixed, 75);
@@ -37,9 +37,9 @@ TEST(Time, FixedStepsFollowScaledTime) {
 TEST(Time, LongFramesAreCappedByTheMaximumDelta) {
     Engine engine;
     engine.Step(5.0f);
-    EXPECT_NEAR(Time::deltaTime(), 1.0f / 3.0f, 1e-5f);
-    EXPECT_NEAR(Time::unscaledDeltaTime(), 5.0f, 1e-5f);
-    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_NEAR(Time::DeltaTime(), 1.0f / 3.0f, 1e-5f);
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), 5.0f, 1e-5f);
+    EXPECT_EQ(Time::FrameCount(), 1);
 }
 
 TEST(Time, HeadlessRunsAreDeterministic) {
@@ -47,7 +47,7 @@ TEST(Time, HeadlessRunsAreDeterministic) {
         Engine engine;
         auto* c = GameObject::Create("c")->AddComponent<FixedCounter>();
         engine.RunFrames(123);
-        return std::pair(c->Fixed, Time::time());
+        return std::pair(c->Fixed, Time::GetTime());
     };
     EXPECT_EQ(run(), run());
 }

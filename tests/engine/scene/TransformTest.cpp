@@ -15,38 +15,38 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 TEST(Transform, ChildFollowsRotatedScaledParent) {
     Engine engine;
     auto* p = GameObject::Create("p");
-    p->transform().SetPosition({10, 0, 0});
-    p->transform().SetEulerAngles({0, 90, 0});
-    p->transform().SetLocalScale({2, 2, 2});
-    auto* c = GameObject::Create("c", &p->transform());
-    c->transform().SetLocalPosition({0, 0, 1});
+    p->GetTransform().SetPosition({10, 0, 0});
+    p->GetTransform().SetEulerAngles({0, 90, 0});
+    p->GetTransform().SetLocalScale({2, 2, 2});
+    auto* c = GameObject::Create("c", &p->GetTransform());
+    c->GetTransform().SetLocalPosition({0, 0, 1});
     // Yaw +90 turns forward into +x; scale 2 doubles the offset.
-    ExpectNear(c->transform().position(), {12, 0, 0});
-    ExpectNear(c->transform().forward(), {1, 0, 0});
-    ExpectNear(c->transform().lossyScale(), {2, 2, 2});
-    p->transform().SetPosition({0, 0, 0});
-    ExpectNear(c->transform().position(), {2, 0, 0});
+    ExpectNear(c->GetTransform().Position(), {12, 0, 0});
+    ExpectNear(c->GetTransform().Forward(), {1, 0, 0});
+    ExpectNear(c->GetTransform().LossyScale(), {2, 2, 2});
+    p->GetTransform().SetPosition({0, 0, 0});
+    ExpectNear(c->GetTransform().Position(), {2, 0, 0});
 }
 
 TEST(Transform, SetParentKeepsWorldPlacementOrLocal) {
     Engine engine;
     auto* p = GameObject::Create("p");
-    p->transform().SetPosition({5, 0, 0});
+    p->GetTransform().SetPosition({5, 0, 0});
     auto* a = GameObject::Create("a");
-    a->transform().SetPosition({1, 2, 3});
-    a->transform().SetParent(&p->transform(), true);
-    ExpectNear(a->transform().position(), {1, 2, 3});
-    ExpectNear(a->transform().localPosition(), {-4, 2, 3});
+    a->GetTransform().SetPosition({1, 2, 3});
+    a->GetTransform().SetParent(&p->GetTransform(), true);
+    ExpectNear(a->GetTransform().Position(), {1, 2, 3});
+    ExpectNear(a->GetTransform().LocalPosition(), {-4, 2, 3});
     auto* b = GameObject::Create("b");
-    b->transform().SetPosition({1, 2, 3});
-    b->transform().SetParent(&p->transform(), false);
-    ExpectNear(b->transform().position(), {6, 2, 3});
-    EXPECT_EQ(p->transform().childCount(), 2);
-    b->transform().SetSiblingIndex(0);
-    EXPECT_EQ(p->transform().GetChild(0), &b->transform());
-    b->transform().SetParent(nullptr);
-    ExpectNear(b->transform().position(), {6, 2, 3});
-    EXPECT_EQ(p->transform().childCount(), 1);
+    b->GetTransform().SetPosition({1, 2, 3});
+    b->GetTransform().SetParent(&p->GetTransform(), false);
+    ExpectNear(b->GetTransform().Position(), {6, 2, 3});
+    EXPECT_EQ(p->GetTransform().ChildCount(), 2);
+    b->GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(p->GetTransform().GetChild(0), &b->GetTransform());
+    b->GetTransform().SetParent(nullptr);
+    ExpectNear(b->GetTransform().Position(), {6, 2, 3});
+    EXPECT_EQ(p->GetTransform().ChildCount(), 1);
 }
 
 TEST(Transform, ParentingUnderInactiveParentDeactivates) {
@@ -54,32 +54,32 @@ TEST(Transform, ParentingUnderInactiveParentDeactivates) {
     auto* p = GameObject::Create("p");
     p->SetActive(false);
     auto* c = GameObject::Create("c");
-    c->transform().SetParent(&p->transform());
-    EXPECT_FALSE(c->activeInHierarchy());
+    c->GetTransform().SetParent(&p->GetTransform());
+    EXPECT_FALSE(c->ActiveInHierarchy());
 }
 
 TEST(Transform, EulerAnglesReadBackInRange) {
     Engine engine;
     auto* go = GameObject::Create("a");
-    go->transform().SetEulerAngles({0, -90, 0});
-    ExpectNear(go->transform().eulerAngles(), {0, 270, 0});
+    go->GetTransform().SetEulerAngles({0, -90, 0});
+    ExpectNear(go->GetTransform().EulerAngles(), {0, 270, 0});
 }
 
 TEST(Transform, LookAtZeroDirectionKeepsRotation) {
     Engine engine;
     auto* go = GameObject::Create("a");
-    go->transform().SetEulerAngles({0, 45, 0});
-    go->transform().LookAt(go->transform().position());
-    ExpectNear(go->transform().eulerAngles(), {0, 45, 0});
-    go->transform().LookAt(Vector3{0, 0, -5});
-    ExpectNear(go->transform().forward(), {0, 0, -1});
+    go->GetTransform().SetEulerAngles({0, 45, 0});
+    go->GetTransform().LookAt(go->GetTransform().Position());
+    ExpectNear(go->GetTransform().EulerAngles(), {0, 45, 0});
+    go->GetTransform().LookAt(Vector3{0, 0, -5});
+    ExpectNear(go->GetTransform().Forward(), {0, 0, -1});
 }
 
 TEST(Transform, VersionBumpsForDescendants) {
     Engine engine;
     auto* p = GameObject::Create("p");
-    auto* c = GameObject::Create("c", &p->transform());
-    const auto v = c->transform().Version();
-    p->transform().SetPosition({1, 0, 0});
-    EXPECT_NE(c->transform().Version(), v);
+    auto* c = GameObject::Create("c", &p->GetTransform());
+    const auto v = c->GetTransform().Version();
+    p->GetTransform().SetPosition({1, 0, 0});
+    EXPECT_NE(c->GetTransform().Version(), v);
 }

@@ -106,8 +106,8 @@ TEST(AnimationCurve, KeysStayInTimeOrderAndAnInfiniteTangentSteps) {
     c.AddKey(1.0f, 10.0f);
     c.AddKey(0.0f, 0.0f);
     EXPECT_EQ(c.AddKey(1.0f, 20.0f), 1); // replaces the key at the same time
-    ASSERT_EQ(c.length(), 2);
-    EXPECT_FLOAT_EQ(c.keys()[1].value, 20.0f);
+    ASSERT_EQ(c.Length(), 2);
+    EXPECT_FLOAT_EQ(c.Keys()[1].Value, 20.0f);
     AnimationCurve step{{0, 1, 0, INFINITY}, {1, 5, 0, 0}};
     EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1.0f);
     EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 5.0f);

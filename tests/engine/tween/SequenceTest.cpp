@@ -36,14 +36,14 @@ TEST(Sequence, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
     GameObject* c = GameObject::Create("C");
     float b = 0;
     TweenHandle seq = Tween::Sequence().OnStart(j.Note("seq start")).OnComplete(j.Note("seq end"));
-    seq.Append(Tween::Move(a->transform(), {4, 0, 0}, 1)
+    seq.Append(Tween::Move(a->GetTransform(), {4, 0, 0}, 1)
                    .SetEase(Ease::Linear)
                    .OnStart(j.Note("A start"))
                    .OnComplete(j.Note("A end")))
         .Join(Tween::To([&] { return b; }, [&](float v) { b = v; }, 1, 0.5f)
                   .OnStart(j.Note("B start"))
                   .OnComplete(j.Note("B end")))
-        .Append(Tween::Move(c->transform(), {1, 0, 0}, 0.5f)
+        .Append(Tween::Move(c->GetTransform(), {1, 0, 0}, 0.5f)
                     .OnStart(j.Note("C start"))
                     .OnComplete(j.Note("C end")))
         .AppendInterval(0.5f)
@@ -53,7 +53,7 @@ TEST(Sequence, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
         .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
     j.Run(engine, 3);
-    EXPECT_FLOAT_EQ(a->transform().position().x, 1.0f); // a quarter of the way at 0.75 s
+    EXPECT_FLOAT_EQ(a->GetTransform().Position().x, 1.0f); // a quarter of the way at 0.75 s
     j.Run(engine, 7);
     const std::vector<std::string> expected = {
         "1:seq start", "2:A start", "2:B start", "4:B end", "5:callback at 0.75", "6:A end",
@@ -61,23 +61,23 @@ TEST(Sequence, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
     };
     EXPECT_EQ(j.lines, expected);
     EXPECT_FALSE(seq.IsActive());
-    EXPECT_EQ(c->transform().position(), Vector3(1, 0, 0));
+    EXPECT_EQ(c->GetTransform().Position(), Vector3(1, 0, 0));
 }
 
 TEST(Sequence, EachTweenReadsItsStartWhenReached) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    go->transform().SetEulerAngles({0, 350, 0});
+    go->GetTransform().SetEulerAngles({0, 350, 0});
     TweenHandle seq =
         Tween::Sequence()
-            .Append(Tween::Move(go->transform(), {2, 0, 0}, 0.5f))
-            .Append(Tween::Rotate(go->transform(), Vector3(0, 10, 0), 0.5f, RotateMode::FastBeyond360)
+            .Append(Tween::Move(go->GetTransform(), {2, 0, 0}, 0.5f))
+            .Append(Tween::Rotate(go->GetTransform(), Vector3(0, 10, 0), 0.5f, RotateMode::FastBeyond360)
                         .SetEase(Ease::Linear));
-    go->transform().SetEulerAngles({0, 90, 0}); // before the rotation is reached
+    go->GetTransform().SetEulerAngles({0, 90, 0}); // before the rotation is reached
     for (int i = 0; i < 3; ++i)
         engine.Step(kStep);
     // From 90 numerically down to 10: halfway is 50.
-    EXPECT_NEAR(go->transform().eulerAngles().y, 50.0f, 1e-3f);
+    EXPECT_NEAR(go->GetTransform().EulerAngles().y, 50.0f, 1e-3f);
     EXPECT_TRUE(seq.IsActive());
 }
 
@@ -99,7 +99,7 @@ TEST(Sequence, ADestroyedChildTargetKillsTheWholeSequence) {
     GameObject* go = GameObject::Create();
     bool after = false;
     TweenHandle seq =
-        Tween::Sequence().Append(Tween::Move(go->transform(), {1, 0, 0}, 1)).AppendCallback([&] {
+        Tween::Sequence().Append(Tween::Move(go->GetTransform(), {1, 0, 0}, 1)).AppendCallback([&] {
             after = true;
         });
     engine.Step(kStep);
@@ -113,8 +113,8 @@ TEST(Sequence, ADestroyedChildTargetKillsTheWholeSequence) {
 TEST(Sequence, KillAllOfATargetTakesTheSequencesThatAnimateIt) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    TweenHandle seq = Tween::Sequence().Append(Tween::Move(go->transform(), {1, 0, 0}, 1));
-    EXPECT_EQ(Tween::KillAll(go->transform()), 1);
+    TweenHandle seq = Tween::Sequence().Append(Tween::Move(go->GetTransform(), {1, 0, 0}, 1));
+    EXPECT_EQ(Tween::KillAll(go->GetTransform()), 1);
     EXPECT_FALSE(seq.IsActive());
 }
 

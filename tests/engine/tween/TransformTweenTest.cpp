@@ -11,7 +11,7 @@ namespace {
 constexpr float kStep = 0.25f;
 
 float Yaw(const Transform& t) {
-    return t.eulerAngles().y;
+    return t.EulerAngles().y;
 }
 
 // Distance between two angles the short way round, in degrees.
@@ -26,20 +26,20 @@ class Marker : public Component {};
 TEST(TransformTween, MovesWorldAndLocalPositionAndScale) {
     Engine engine;
     GameObject* parent = GameObject::Create("Parent");
-    parent->transform().SetPosition({10, 0, 0});
-    GameObject* child = GameObject::Create("Child", &parent->transform());
+    parent->GetTransform().SetPosition({10, 0, 0});
+    GameObject* child = GameObject::Create("Child", &parent->GetTransform());
     GameObject* other = GameObject::Create("Other");
-    Tween::Move(child->transform(), {14, 0, 0}, 1).SetEase(Ease::Linear);
-    Tween::LocalMove(other->transform(), {0, 2, 0}, 1).SetEase(Ease::Linear);
-    Tween::Scale(other->transform(), 3, 1).SetEase(Ease::Linear);
+    Tween::Move(child->GetTransform(), {14, 0, 0}, 1).SetEase(Ease::Linear);
+    Tween::LocalMove(other->GetTransform(), {0, 2, 0}, 1).SetEase(Ease::Linear);
+    Tween::Scale(other->GetTransform(), 3, 1).SetEase(Ease::Linear);
     engine.Step(kStep);
     engine.Step(kStep);
-    EXPECT_TRUE(Vector3::Approximately(child->transform().position(), {12, 0, 0}));
-    EXPECT_EQ(other->transform().localPosition(), Vector3(0, 1, 0));
-    EXPECT_EQ(other->transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_TRUE(Vector3::Approximately(child->GetTransform().Position(), {12, 0, 0}));
+    EXPECT_EQ(other->GetTransform().LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(other->GetTransform().LocalScale(), Vector3(2, 2, 2));
     engine.Step(kStep);
     engine.Step(kStep);
-    EXPECT_TRUE(Vector3::Approximately(child->transform().position(), {14, 0, 0}));
+    EXPECT_TRUE(Vector3::Approximately(child->GetTransform().Position(), {14, 0, 0}));
 }
 
 TEST(TransformTween, EulerRotateModes) {
@@ -59,15 +59,15 @@ TEST(TransformTween, EulerRotateModes) {
         SCOPED_TRACE(c.name);
         Engine engine;
         GameObject* go = GameObject::Create();
-        go->transform().SetEulerAngles({0, c.startYaw, 0});
-        Tween::Rotate(go->transform(), Vector3(0, c.endYaw, 0), 1, c.mode).SetEase(Ease::Linear);
+        go->GetTransform().SetEulerAngles({0, c.startYaw, 0});
+        Tween::Rotate(go->GetTransform(), Vector3(0, c.endYaw, 0), 1, c.mode).SetEase(Ease::Linear);
         engine.Step(kStep);
-        EXPECT_LT(AngleGap(Yaw(go->transform()), c.quarterYaw), 1e-3f);
+        EXPECT_LT(AngleGap(Yaw(go->GetTransform()), c.quarterYaw), 1e-3f);
         engine.Step(kStep);
-        EXPECT_LT(AngleGap(Yaw(go->transform()), c.halfYaw), 1e-3f);
+        EXPECT_LT(AngleGap(Yaw(go->GetTransform()), c.halfYaw), 1e-3f);
         engine.Step(kStep);
         engine.Step(kStep);
-        EXPECT_LT(AngleGap(Yaw(go->transform()), c.endYaw), 1e-3f);
+        EXPECT_LT(AngleGap(Yaw(go->GetTransform()), c.endYaw), 1e-3f);
     }
 }
 
@@ -83,33 +83,33 @@ TEST(TransformTween, AxisAddModesTurnAboutWorldOrOwnAxes) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         Engine engine;
         GameObject* go = GameObject::Create();
-        go->transform().SetEulerAngles({0, 90, 0});
-        Tween::Rotate(go->transform(), Vector3(90, 0, 0), 0.5f, c.mode);
+        go->GetTransform().SetEulerAngles({0, 90, 0});
+        Tween::Rotate(go->GetTransform(), Vector3(90, 0, 0), 0.5f, c.mode);
         engine.Step(kStep);
         engine.Step(kStep);
-        EXPECT_TRUE(Vector3::Approximately(go->transform().forward(), c.forward, 1e-4f));
+        EXPECT_TRUE(Vector3::Approximately(go->GetTransform().Forward(), c.forward, 1e-4f));
     }
 }
 
 TEST(TransformTween, LocalRotationBeyond360LoopsAFullSpin) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    go->transform().SetLocalEulerAngles({0, 20, 0});
-    Tween::LocalRotate(go->transform(), Vector3(0, 380, 0), 4, RotateMode::FastBeyond360)
+    go->GetTransform().SetLocalEulerAngles({0, 20, 0});
+    Tween::LocalRotate(go->GetTransform(), Vector3(0, 380, 0), 4, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart);
     for (int i = 0; i < 4 * 4 + 8; ++i)
         engine.Step(kStep); // one turn and a half
-    EXPECT_LT(AngleGap(go->transform().localEulerAngles().y, 200), 1e-3f);
+    EXPECT_LT(AngleGap(go->GetTransform().LocalEulerAngles().y, 200), 1e-3f);
 }
 
 TEST(TransformTween, QuaternionRotationTakesTheShorterArc) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    go->transform().SetEulerAngles({0, 300, 0});
-    Tween::Rotate(go->transform(), Quaternion::Euler(0, 20, 0), 1).SetEase(Ease::Linear);
+    go->GetTransform().SetEulerAngles({0, 300, 0});
+    Tween::Rotate(go->GetTransform(), Quaternion::Euler(0, 20, 0), 1).SetEase(Ease::Linear);
     engine.Step(kStep);
-    EXPECT_LT(AngleGap(Yaw(go->transform()), 320), 1e-2f);
+    EXPECT_LT(AngleGap(Yaw(go->GetTransform()), 320), 1e-2f);
 }
 
 TEST(TransformTween, JumpArcsAboveTheStraightPathAndLandsOnTheEnd) {
@@ -122,14 +122,14 @@ TEST(TransformTween, JumpArcsAboveTheStraightPathAndLandsOnTheEnd) {
         SCOPED_TRACE(c.jumps);
         Engine engine;
         GameObject* go = GameObject::Create();
-        Tween::Jump(go->transform(), {4, 0, 0}, 2, c.jumps, 1).SetEase(Ease::Linear);
+        Tween::Jump(go->GetTransform(), {4, 0, 0}, 2, c.jumps, 1).SetEase(Ease::Linear);
         engine.Step(kStep);
-        EXPECT_TRUE(Vector3::Approximately(go->transform().position(), {1, c.yAtQuarter, 0}));
+        EXPECT_TRUE(Vector3::Approximately(go->GetTransform().Position(), {1, c.yAtQuarter, 0}));
         engine.Step(kStep);
-        EXPECT_TRUE(Vector3::Approximately(go->transform().position(), {2, c.yAtHalf, 0}));
+        EXPECT_TRUE(Vector3::Approximately(go->GetTransform().Position(), {2, c.yAtHalf, 0}));
         engine.Step(kStep);
         engine.Step(kStep);
-        EXPECT_EQ(go->transform().position(), Vector3(4, 0, 0));
+        EXPECT_EQ(go->GetTransform().Position(), Vector3(4, 0, 0));
     }
 }
 
@@ -143,31 +143,31 @@ TEST(TransformTween, PunchSwingsOutAndSettlesWhereItStarted) {
         SCOPED_TRACE(c.elasticity);
         Engine engine;
         GameObject* go = GameObject::Create();
-        go->transform().SetLocalPosition({1, 0, 0});
-        Tween::PunchPosition(go->transform(), {0, 1, 0}, 1, 4, c.elasticity).SetEase(Ease::Linear);
+        go->GetTransform().SetLocalPosition({1, 0, 0});
+        Tween::PunchPosition(go->GetTransform(), {0, 1, 0}, 1, 4, c.elasticity).SetEase(Ease::Linear);
         float highest = -10, lowest = 10;
         for (int i = 0; i < 64; ++i) {
             engine.Step(1.0f / 64.0f);
-            highest = Mathf::Max(highest, go->transform().localPosition().y);
-            lowest = Mathf::Min(lowest, go->transform().localPosition().y);
-            EXPECT_FLOAT_EQ(go->transform().localPosition().x, 1.0f);
+            highest = Mathf::Max(highest, go->GetTransform().LocalPosition().y);
+            lowest = Mathf::Min(lowest, go->GetTransform().LocalPosition().y);
+            EXPECT_FLOAT_EQ(go->GetTransform().LocalPosition().x, 1.0f);
         }
         EXPECT_NEAR(highest, 1.0f, 0.01f);
         EXPECT_NEAR(lowest, c.lowest, 0.01f);
-        EXPECT_EQ(go->transform().localPosition(), Vector3(1, 0, 0));
+        EXPECT_EQ(go->GetTransform().LocalPosition(), Vector3(1, 0, 0));
     }
 }
 
 TEST(TransformTween, KilledPunchScaleStopsWhereItStands) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    Tween::PunchScale(go->transform(), {0.5f, 0.5f, 0.5f}, 1).SetId("Punch");
+    Tween::PunchScale(go->GetTransform(), {0.5f, 0.5f, 0.5f}, 1).SetId("Punch");
     engine.Step(0.05f);
-    const Vector3 mid = go->transform().localScale();
+    const Vector3 mid = go->GetTransform().LocalScale();
     EXPECT_GT(mid.x, 1.0f);
     Tween::Kill("Punch");
     engine.Step(0.05f);
-    EXPECT_EQ(go->transform().localScale(), mid);
+    EXPECT_EQ(go->GetTransform().LocalScale(), mid);
 }
 
 TEST(TransformTween, ADestroyedTargetKillsItsTweens) {
@@ -176,7 +176,7 @@ TEST(TransformTween, ADestroyedTargetKillsItsTweens) {
     Marker* marker = go->AddComponent<Marker>();
     float value = 0;
     int killed = 0, updates = 0;
-    Tween::Move(go->transform(), {5, 0, 0}, 1).SetId("Fly").OnKill([&] { ++killed; });
+    Tween::Move(go->GetTransform(), {5, 0, 0}, 1).SetId("Fly").OnKill([&] { ++killed; });
     Tween::To([&] { return value; },
               [&](float v) {
                   value = v;
@@ -201,7 +201,7 @@ TEST(TransformTween, APausedTweenOfADestroyedTargetIsKilledToo) {
     Engine engine;
     GameObject* go = GameObject::Create();
     int killed = 0;
-    TweenHandle h = Tween::Move(go->transform(), {5, 0, 0}, 1).OnKill([&] { ++killed; });
+    TweenHandle h = Tween::Move(go->GetTransform(), {5, 0, 0}, 1).OnKill([&] { ++killed; });
     engine.Step(kStep);
     h.Pause();
     DestroyImmediate(go);
@@ -218,7 +218,7 @@ TEST(TransformTween, ATargetDestroyedByAnEarlierCallbackInTheSameUpdateIsNotTouc
     GameObject* go = GameObject::Create();
     Tween::Wait(0.1f).OnComplete([go] { DestroyImmediate(go); });
     int killed = 0;
-    Tween::Move(go->transform(), {5, 0, 0}, 1).OnKill([&] { ++killed; });
+    Tween::Move(go->GetTransform(), {5, 0, 0}, 1).OnKill([&] { ++killed; });
     engine.Step(kStep);
     EXPECT_EQ(killed, 1);
 }
@@ -229,27 +229,27 @@ TEST(TransformTween, KillAllOfAnObjectTakesItsTransformAndComponentTweens) {
     GameObject* other = GameObject::Create();
     Marker* marker = go->AddComponent<Marker>();
     float value = 0;
-    Tween::Move(go->transform(), {5, 0, 0}, 1);
+    Tween::Move(go->GetTransform(), {5, 0, 0}, 1);
     Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetTarget(marker);
-    Tween::Move(other->transform(), {5, 0, 0}, 1);
-    EXPECT_TRUE(Tween::IsTweening(go->transform()));
-    EXPECT_EQ(Tween::KillAll(go->transform()), 1);
+    Tween::Move(other->GetTransform(), {5, 0, 0}, 1);
+    EXPECT_TRUE(Tween::IsTweening(go->GetTransform()));
+    EXPECT_EQ(Tween::KillAll(go->GetTransform()), 1);
     EXPECT_EQ(Tween::KillAll(*go), 1);
     EXPECT_FALSE(Tween::IsTweening(*go));
-    EXPECT_TRUE(Tween::IsTweening(other->transform()));
+    EXPECT_TRUE(Tween::IsTweening(other->GetTransform()));
 }
 
 TEST(TransformTween, RelativeMoveAndSnapping) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    go->transform().SetPosition({2, 0, 0});
-    Tween::Move(go->transform(), {1, 0, 0}, 1).SetRelative().SetEase(Ease::Linear);
+    go->GetTransform().SetPosition({2, 0, 0});
+    Tween::Move(go->GetTransform(), {1, 0, 0}, 1).SetRelative().SetEase(Ease::Linear);
     GameObject* snapped = GameObject::Create();
-    Tween::Move(snapped->transform(), {3, 0, 0}, 1, true).SetEase(Ease::Linear);
+    Tween::Move(snapped->GetTransform(), {3, 0, 0}, 1, true).SetEase(Ease::Linear);
     engine.Step(kStep);
-    EXPECT_FLOAT_EQ(go->transform().position().x, 2.25f);
-    EXPECT_FLOAT_EQ(snapped->transform().position().x, 1.0f); // 0.75 rounded
+    EXPECT_FLOAT_EQ(go->GetTransform().Position().x, 2.25f);
+    EXPECT_FLOAT_EQ(snapped->GetTransform().Position().x, 1.0f); // 0.75 rounded
     for (int i = 0; i < 3; ++i)
         engine.Step(kStep);
-    EXPECT_FLOAT_EQ(go->transform().position().x, 3.0f);
+    EXPECT_FLOAT_EQ(go->GetTransform().Position().x, 3.0f);
 }

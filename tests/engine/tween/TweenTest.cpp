@@ -178,7 +178,7 @@ TEST(Tween, SlowMotionTweenOfTheTimeScaleRunsOnScaledTime) {
     Engine engine;
     Time::SetTimeScale(0.35f);
     bool done = false;
-    Tween::To([] { return Time::timeScale(); }, [](float s) { Time::SetTimeScale(s); }, 0.35f, 0.2f)
+    Tween::To([] { return Time::TimeScale(); }, [](float s) { Time::SetTimeScale(s); }, 0.35f, 0.2f)
         .SetId("SlowDown")
         .OnComplete([&] {
             Time::SetTimeScale(1);
@@ -191,7 +191,7 @@ TEST(Tween, SlowMotionTweenOfTheTimeScaleRunsOnScaledTime) {
     }
     // 0.2 s of scaled time at 0.35 is about 0.57 s of real time.
     EXPECT_NEAR(frames / 60.0f, 0.2f / 0.35f, 2.0f / 60.0f);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
 TEST(Tween, KillByIdFromAnotherTweensCompletion) {
@@ -433,7 +433,7 @@ TEST(Tween, ThePoolIsReusedOnceTweensDie) {
             Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
         engine.Step(kStep);
     }
-    EXPECT_EQ(TweenManager::Get().PoolSize(), 50u);
+    EXPECT_EQ(TweenManager::Instance().PoolSize(), 50u);
 }
 
 TEST(Tween, EaseByAnimationCurve) {

@@ -30,7 +30,7 @@ struct Recorder : Component,
     Vector2 pressPosition;
     void OnPointerDown(PointerEventData& e) override {
         events.push_back("down");
-        pressPosition = e.pressPosition;
+        pressPosition = e.PressPosition;
     }
     void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
     void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
@@ -39,7 +39,7 @@ struct Recorder : Component,
     void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
     void OnDrag(PointerEventData& e) override {
         events.push_back("drag");
-        dragDeltas.push_back(e.delta);
+        dragDeltas.push_back(e.Delta);
     }
     void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
 };
@@ -50,9 +50,9 @@ struct EventSystemTest : UiFixture {
     Button* MakeButton(const char* name, Vector2 pos, Vector2 size, int* counter,
                        RectTransform* parent = nullptr) {
         RectTransform* rt = Box(name, pos, size, parent);
-        rt->gameObject().AddComponent<Image>();
-        auto* b = rt->gameObject().AddComponent<Button>();
-        b->onClick.AddListener([counter] { ++*counter; });
+        rt->GetGameObject().AddComponent<Image>();
+        auto* b = rt->GetGameObject().AddComponent<Button>();
+        b->OnClick.AddListener([counter] { ++*counter; });
         return b;
     }
     // Screen point of a canvas-local point (the overlay canvas is in screen pixels, centred).
@@ -79,27 +79,27 @@ TEST_F(EventSystemTest, PressOnOverlappingButtonsReachesOnlyTheTopOne) {
 TEST_F(EventSystemTest, SiblingOrderDecidesWhichIsOnTop) {
     Button* a = MakeButton("a", {0, 0}, {200, 200}, &clicksA);
     MakeButton("b", {0, 0}, {200, 200}, &clicksB);
-    a->transform().SetAsLastSibling();
+    a->GetTransform().SetAsLastSibling();
     Tap({0, 0});
     EXPECT_EQ(clicksA, 1);
     EXPECT_EQ(clicksB, 0);
     const auto& list = UISystem::Instance().DrawList();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(&list.back().graphic->gameObject(), &a->gameObject()) << "drawn last, on top";
+    EXPECT_EQ(&list.back().Graphic->GetGameObject(), &a->GetGameObject()) << "drawn last, on top";
 }
 
 TEST_F(EventSystemTest, CanvasGroupThatBlocksNothingLetsThePressThrough) {
     MakeButton("under", {0, 0}, {200, 200}, &clicksA);
     RectTransform* cover = Box("cover", {0, 0}, {400, 400});
-    auto* group = cover->gameObject().AddComponent<CanvasGroup>();
+    auto* group = cover->GetGameObject().AddComponent<CanvasGroup>();
     MakeButton("over", {0, 0}, {200, 200}, &clicksB, cover);
-    group->blocksRaycasts = false;
+    group->BlocksRaycasts = false;
     Tap({0, 0});
     EXPECT_EQ(clicksB, 0) << "nothing under the group takes the press";
     EXPECT_EQ(clicksA, 1) << "the press reaches what lies below";
 
-    group->blocksRaycasts = true;
-    group->interactable = false;
+    group->BlocksRaycasts = true;
+    group->Interactable = false;
     Tap({0, 0});
     EXPECT_EQ(clicksB, 0) << "a non-interactable button does not click";
     EXPECT_EQ(clicksA, 1) << "but it still covers the one below";
@@ -108,15 +108,15 @@ TEST_F(EventSystemTest, CanvasGroupThatBlocksNothingLetsThePressThrough) {
 TEST_F(EventSystemTest, GraphicThatIsNoRaycastTargetIsSkipped) {
     MakeButton("under", {0, 0}, {200, 200}, &clicksA);
     RectTransform* label = Box("label", {0, 0}, {200, 200});
-    label->gameObject().AddComponent<Image>()->raycastTarget = false;
+    label->GetGameObject().AddComponent<Image>()->RaycastTarget = false;
     Tap({0, 0});
     EXPECT_EQ(clicksA, 1);
 }
 
 TEST_F(EventSystemTest, PressAndReleaseSendEventsInOrderToTheHandlerUpTheChain) {
     RectTransform* panel = Box("panel", {0, 0}, {300, 300});
-    auto* rec = panel->gameObject().AddComponent<Recorder>();
-    Box("icon", {0, 0}, {100, 100}, panel)->gameObject().AddComponent<Image>();
+    auto* rec = panel->GetGameObject().AddComponent<Recorder>();
+    Box("icon", {0, 0}, {100, 100}, panel)->GetGameObject().AddComponent<Image>();
     Tap({10, 10});
     const std::vector<std::string> expected{"enter", "down", "up", "click", "exit"};
     EXPECT_EQ(rec->events, expected);
@@ -136,8 +136,8 @@ TEST_F(EventSystemTest, ReleaseOutsideGivesNoClick) {
 
 TEST_F(EventSystemTest, DragReportsItsDeltas) {
     RectTransform* area = Box("area", {0, 0}, {600, 600});
-    area->gameObject().AddComponent<Image>();
-    auto* rec = area->gameObject().AddComponent<Recorder>();
+    area->GetGameObject().AddComponent<Image>();
+    auto* rec = area->GetGameObject().AddComponent<Recorder>();
     const Vector2 path[] = {{0, 0}, {4, 0}, {30, 0}, {30, 40}, {-20, 40}};
     Input::InjectTouch(1, TouchPhase::Began, Screen(path[0]));
     engine.Step();
@@ -157,12 +157,12 @@ TEST_F(EventSystemTest, DragReportsItsDeltas) {
 
 TEST_F(EventSystemTest, DraggingAnotherHandlerReleasesThePress) {
     RectTransform* list = Box("list", {0, 0}, {600, 600});
-    list->gameObject().AddComponent<Image>();
+    list->GetGameObject().AddComponent<Image>();
     struct Dragger : Component, IDragHandler {
         int drags = 0;
         void OnDrag(PointerEventData&) override { ++drags; }
     };
-    auto* dragger = list->gameObject().AddComponent<Dragger>();
+    auto* dragger = list->GetGameObject().AddComponent<Dragger>();
     MakeButton("row", {0, 0}, {300, 100}, &clicksA, list);
     Input::InjectTouch(1, TouchPhase::Began, Screen({0, 0}));
     engine.Step();
@@ -190,38 +190,38 @@ TEST_F(EventSystemTest, TwoFingersPressTwoButtons) {
 
 TEST_F(EventSystemTest, HandlerThatDestroysItsObjectIsSafe) {
     struct SelfDestroyer : Component, IPointerDownHandler {
-        void OnPointerDown(PointerEventData&) override { DestroyImmediate(&gameObject()); }
+        void OnPointerDown(PointerEventData&) override { DestroyImmediate(&GetGameObject()); }
     };
     RectTransform* box = Box("box", {0, 0}, {100, 100});
-    box->gameObject().AddComponent<Image>();
-    box->gameObject().AddComponent<SelfDestroyer>();
+    box->GetGameObject().AddComponent<Image>();
+    box->GetGameObject().AddComponent<SelfDestroyer>();
     Tap({0, 0});
     EXPECT_TRUE(UISystem::Instance().DrawList().empty());
 }
 
 TEST_F(EventSystemTest, ButtonTintsWhilePressed) {
     Button* b = MakeButton("a", {0, 0}, {100, 100}, &clicksA);
-    b->colors.fadeDuration = 0;
+    b->Colors.FadeDuration = 0;
     Input::InjectTouch(1, TouchPhase::Began, Screen({0, 0}));
     engine.Step();
-    EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Pressed);
-    EXPECT_EQ(b->targetGraphic->tintColor(), b->colors.pressedColor);
+    EXPECT_EQ(b->CurrentSelectionState(), Selectable::SelectionState::Pressed);
+    EXPECT_EQ(b->TargetGraphic->TintColor(), b->Colors.PressedColor);
     Input::InjectTouch(1, TouchPhase::Ended, Screen({0, 0}));
     engine.Step();
-    EXPECT_EQ(b->targetGraphic->tintColor(), b->colors.normalColor);
+    EXPECT_EQ(b->TargetGraphic->TintColor(), b->Colors.NormalColor);
     b->SetInteractable(false);
-    EXPECT_EQ(b->targetGraphic->tintColor(), b->colors.disabledColor);
+    EXPECT_EQ(b->TargetGraphic->TintColor(), b->Colors.DisabledColor);
 }
 
 TEST_F(EventSystemTest, WorldCanvasBehindTheCameraTakesNoPress) {
     Camera* cam = GameObject::Create("cam")->AddComponent<Camera>(); // at the origin, looking along +z
-    canvas->renderMode = RenderMode::WorldSpace;
-    canvas->worldCamera = cam;
+    canvas->RenderMode = RenderMode::WorldSpace;
+    canvas->WorldCamera = cam;
     root->SetSizeDelta({100, 100});
     Button* b = MakeButton("b", {0, 0}, {100, 100}, &clicksA);
     const Vector2 centre(360, 640);
     for (float z : {10.0f, -10.0f}) {
-        root->transform().SetPosition({0, 0, z});
+        root->GetTransform().SetPosition({0, 0, z});
         Canvas::ForceUpdateCanvases();
         Vector3 world;
         EXPECT_EQ(RectTransformUtility::ScreenPointToWorldPointInRectangle(*b->GetComponent<RectTransform>(),

@@ -17,12 +17,12 @@ struct JoystickTest : UiFixture {
         RectTransform* area = RectTransform::Create("area", root);
         area->SetAnchors({0, 0}, {1, 1});
         area->SetSizeDelta({0, 0});
-        area->gameObject().AddComponent<Image>();
+        area->GetGameObject().AddComponent<Image>();
         ring = Box("ring", {0, -300}, {200, 200}, area);
         knob = Box("knob", {0, 0}, {80, 80}, ring);
-        stick = area->gameObject().AddComponent<Joystick>();
-        stick->background = ring;
-        stick->handle = knob;
+        stick = area->GetGameObject().AddComponent<Joystick>();
+        stick->Background = ring;
+        stick->Knob = knob;
         engine.Step();
     }
     void Press(Vector2 screen) {
@@ -40,14 +40,14 @@ TEST_F(JoystickTest, ValuesFollowTheHandleOffsetWithinTheRing) {
     Press(centre + Vector2(50, 0));
     EXPECT_FLOAT_EQ(stick->Horizontal(), 0.5f);
     EXPECT_FLOAT_EQ(stick->Vertical(), 0.0f);
-    EXPECT_EQ(knob->anchoredPosition(), Vector2(50, 0));
+    EXPECT_EQ(knob->AnchoredPosition(), Vector2(50, 0));
     Move(centre + Vector2(0, -300));
     EXPECT_FLOAT_EQ(stick->Vertical(), -1.0f) << "clamped to the ring";
-    EXPECT_EQ(knob->anchoredPosition(), Vector2(0, -100));
+    EXPECT_EQ(knob->AnchoredPosition(), Vector2(0, -100));
     Input::InjectTouch(1, TouchPhase::Ended, centre);
     engine.Step();
     EXPECT_EQ(stick->Direction(), Vector2(0, 0));
-    EXPECT_EQ(knob->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(knob->AnchoredPosition(), Vector2(0, 0));
 }
 
 TEST_F(JoystickTest, DeadZoneAndAxisOptions) {
@@ -55,7 +55,7 @@ TEST_F(JoystickTest, DeadZoneAndAxisOptions) {
     stick->SetDeadZone(0.2f);
     Press(centre + Vector2(10, 10));
     EXPECT_EQ(stick->Direction(), Vector2(0, 0));
-    stick->axisOptions = Joystick::AxisOptions::Horizontal;
+    stick->AxisMode = Joystick::AxisOptions::Horizontal;
     Move(centre + Vector2(60, 80));
     EXPECT_EQ(stick->Direction(), Vector2(0.6f, 0));
 }
@@ -63,20 +63,20 @@ TEST_F(JoystickTest, DeadZoneAndAxisOptions) {
 TEST_F(JoystickTest, ScreenPointBecomesTheRingsAnchoredPosition) {
     struct Floating : Joystick {
         void OnPointerDown(PointerEventData& e) override {
-            background->SetAnchoredPosition(ScreenPointToAnchoredPosition(e.position));
+            Background->SetAnchoredPosition(ScreenPointToAnchoredPosition(e.Position));
             Joystick::OnPointerDown(e);
         }
     };
     RectTransform* area = RectTransform::Create("area2", root);
     area->SetSizeDelta({720, 1280});
-    area->gameObject().AddComponent<Image>();
+    area->GetGameObject().AddComponent<Image>();
     RectTransform* ring2 = Box("ring2", {0, 0}, {200, 200}, area);
     ring2->SetAnchors({0, 0}, {0, 0});
-    auto* floating = area->gameObject().AddComponent<Floating>();
-    floating->background = ring2;
+    auto* floating = area->GetGameObject().AddComponent<Floating>();
+    floating->Background = ring2;
     engine.Step();
     Press({100, 150});
-    EXPECT_EQ(ring2->anchoredPosition(), Vector2(100, 150));
+    EXPECT_EQ(ring2->AnchoredPosition(), Vector2(100, 150));
     EXPECT_EQ(floating->Direction(), Vector2(0, 0)) << "the ring came to the finger";
 }
 

@@ -45,24 +45,24 @@ TEST_F(GridLayoutTest, PlacesCellsFromTheStartCornerAlongTheStartAxis) {
         RectTransform* box = RectTransform::Create("grid", root);
         box->SetPivot({0, 1});
         box->SetSizeDelta({330, 400});
-        auto* grid = box->gameObject().AddComponent<GridLayoutGroup>();
-        grid->cellSize = {100, 50};
-        grid->spacing = {10, 20};
-        grid->padding = {5, 5, 5, 5};
-        grid->startCorner = c.corner;
-        grid->startAxis = c.axis;
-        grid->constraint = c.constraint;
-        grid->constraintCount = 2;
+        auto* grid = box->GetGameObject().AddComponent<GridLayoutGroup>();
+        grid->CellSize = {100, 50};
+        grid->Spacing = {10, 20};
+        grid->Padding = {5, 5, 5, 5};
+        grid->StartCorner = c.corner;
+        grid->StartAxis = c.axis;
+        grid->ConstraintMode = c.constraint;
+        grid->ConstraintCount = 2;
         std::vector<RectTransform*> cells;
         for (int i = 0; i < 5; ++i)
             cells.push_back(RectTransform::Create("cell", box));
         Canvas::ForceUpdateCanvases();
         for (size_t i = 0; i < cells.size(); ++i) {
-            EXPECT_EQ(cells[i]->rect().Size(), Vector2(100, 50));
-            EXPECT_EQ(Vector2(cells[i]->transform().localPosition()), c.centres[i])
+            EXPECT_EQ(cells[i]->GetRect().Size(), Vector2(100, 50));
+            EXPECT_EQ(Vector2(cells[i]->GetTransform().LocalPosition()), c.centres[i])
                 << "cell " << i << " corner " << int(c.corner) << " axis " << int(c.axis);
         }
-        DestroyImmediate(&box->gameObject());
+        DestroyImmediate(&box->GetGameObject());
     }
 }
 
@@ -70,16 +70,16 @@ TEST_F(GridLayoutTest, InactiveChildrenTakeNoCellAndSiblingOrderIsCellOrder) {
     RectTransform* box = RectTransform::Create("grid", root);
     box->SetPivot({0, 1});
     box->SetSizeDelta({300, 300});
-    auto* grid = box->gameObject().AddComponent<GridLayoutGroup>();
-    grid->cellSize = {100, 100};
+    auto* grid = box->GetGameObject().AddComponent<GridLayoutGroup>();
+    grid->CellSize = {100, 100};
     RectTransform* a = RectTransform::Create("a", box);
     RectTransform* b = RectTransform::Create("b", box);
     RectTransform* c = RectTransform::Create("c", box);
-    b->gameObject().SetActive(false);
-    c->transform().SetAsFirstSibling();
+    b->GetGameObject().SetActive(false);
+    c->GetTransform().SetAsFirstSibling();
     Canvas::ForceUpdateCanvases();
-    EXPECT_EQ(Vector2(c->transform().localPosition()), Vector2(50, -50));
-    EXPECT_EQ(Vector2(a->transform().localPosition()), Vector2(150, -50));
+    EXPECT_EQ(Vector2(c->GetTransform().LocalPosition()), Vector2(50, -50));
+    EXPECT_EQ(Vector2(a->GetTransform().LocalPosition()), Vector2(150, -50));
 }
 
 } // namespace

@@ -15,10 +15,10 @@ struct UiFixture : ::testing::Test {
     Canvas* canvas = nullptr;
 
     void SetUp() override {
-        engine.application().ScreenWidth = 720;
-        engine.application().ScreenHeight = 1280;
+        engine.GetApplication().ScreenWidth = 720;
+        engine.GetApplication().ScreenHeight = 1280;
         root = RectTransform::Create("Canvas");
-        canvas = root->gameObject().AddComponent<Canvas>();
+        canvas = root->GetGameObject().AddComponent<Canvas>();
         Canvas::ForceUpdateCanvases();
     }
     // A child of parent (the canvas when null) centred at pos with that size.

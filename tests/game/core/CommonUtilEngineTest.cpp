@@ -27,14 +27,14 @@ namespace {
 GameObject* MakeNorthWall(int layer = 0) {
     GameObject* wall = GameObject::Create("wall");
     wall->SetLayer(layer);
-    wall->transform().SetPosition(Vector3(0.0f, 1.0f, 3.0f));
+    wall->GetTransform().SetPosition(Vector3(0.0f, 1.0f, 3.0f));
     wall->AddComponent<engine::BoxCollider>()->SetSize(Vector3(5.0f, 2.0f, 0.2f));
     return wall;
 }
 
 GameObject* MakeProbe(float yaw) {
     GameObject* probe = GameObject::Create("probe");
-    probe->transform().SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
+    probe->GetTransform().SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
     return probe;
 }
 
@@ -75,11 +75,11 @@ TEST(CommonUtilEngine, FullyWalledInHasNoArcAndPicksTheZeroVector) {
     engine::Engine engine;
     for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         GameObject* wall = MakeNorthWall();
-        wall->transform().SetPosition(CommonUtil::RotateAroundY(Vector3(0.0f, 1.0f, 2.0f), yaw));
-        wall->transform().SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
+        wall->GetTransform().SetPosition(CommonUtil::RotateAroundY(Vector3(0.0f, 1.0f, 2.0f), yaw));
+        wall->GetTransform().SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
     }
     GameObject* probe = MakeProbe(0.0f);
-    probe->transform().SetPosition(Vector3(0.0f, 0.0f, 0.0f));
+    probe->GetTransform().SetPosition(Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_TRUE(CommonUtil::FindOpenArcs(probe, 5.0f, engine::Physics::AllLayers).empty());
     EXPECT_EQ(CommonUtil::PickOpenDirectionPoint(probe, engine::Physics::AllLayers, 500.0f), Vector3::Zero());
     EXPECT_EQ(CommonUtil::PickOpenDirectionPoint(nullptr, engine::Physics::AllLayers, 500.0f),
@@ -90,10 +90,10 @@ TEST(CommonUtilEngine, PickedPointLiesInAnOpenDirectionEvenUnderATurnedParent) {
     engine::Engine engine;
     // A wall on the probe's world north; the probe's own yaw is 0 but its parent turns it by 90.
     GameObject* wall = MakeNorthWall();
-    wall->transform().SetPosition(Vector3(0.0f, 1.5f, 3.0f));
+    wall->GetTransform().SetPosition(Vector3(0.0f, 1.5f, 3.0f));
     GameObject* parent = MakeProbe(90.0f);
-    GameObject* probe = GameObject::Create("probe", &parent->transform());
-    probe->transform().SetPosition(Vector3(0.0f, 0.5f, 0.0f));
+    GameObject* probe = GameObject::Create("probe", &parent->GetTransform());
+    probe->GetTransform().SetPosition(Vector3(0.0f, 0.5f, 0.0f));
 
     engine::Random random(7);
     for (int i = 0; i < 200; ++i) {
@@ -113,10 +113,10 @@ TEST(CommonUtilEngine, IsPointInsideColliderCountsTheSurfaceAsInside) {
     auto* box = boxObject->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(2.0f, 2.0f, 2.0f));
     GameObject* sphereObject = GameObject::Create("sphere");
-    sphereObject->transform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    sphereObject->GetTransform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
     sphereObject->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
     GameObject* capsuleObject = GameObject::Create("capsule");
-    capsuleObject->transform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    capsuleObject->GetTransform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
     auto* capsule = capsuleObject->AddComponent<engine::CapsuleCollider>();
     capsule->SetRadius(0.5f);
     capsule->SetHeight(2.0f);
@@ -149,7 +149,7 @@ TEST(CommonUtilEngine, IsPointInsideColliderCountsTheSurfaceAsInside) {
 TEST(CommonUtilEngine, IsOutOfCameraViewNeedsAnObjectAColliderAndAMainCamera) {
     engine::Engine engine;
     GameObject* target = GameObject::Create("target");
-    target->transform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    target->GetTransform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
     target->AddComponent<engine::BoxCollider>();
     const Vector3 far(100.0f, 0.0f, 0.0f);
     // Nothing says it is unseen: no main camera (only an untagged one), no object, no collider.
@@ -180,7 +180,7 @@ TEST(CommonUtilEngine, IsOutOfCameraViewTestsTheMovedColliderBounds) {
     };
     for (const Case& c : cases) {
         GameObject* target = GameObject::Create(c.Name);
-        target->transform().SetPosition(c.Position);
+        target->GetTransform().SetPosition(c.Position);
         target->AddComponent<engine::BoxCollider>()->SetSize(Vector3(2.0f, 2.0f, 2.0f));
         EXPECT_EQ(CommonUtil::IsOutOfCameraView(target, c.Offset), c.Out) << c.Name;
     }
@@ -210,22 +210,22 @@ TEST(CommonUtilEngine, SetRenderQueueKeepsOffsetsOrFoldsInTheSortingOrder) {
         engine::Engine engine;
         const auto shared = MaterialAt(2000);
         GameObject* root = GameObject::Create("effect");
-        engine::MeshRenderer* first = MakeRenderer("first", &root->transform(), shared);
-        engine::MeshRenderer* above = MakeRenderer("above", &first->transform(), MaterialAt(2010));
-        engine::MeshRenderer* sorted = MakeRenderer("sorted", &root->transform(), MaterialAt(2005), 3);
-        engine::MeshRenderer* hidden = MakeRenderer("hidden", &root->transform(), MaterialAt(1990));
-        hidden->gameObject().SetActive(false);
-        MakeRenderer("no material", &root->transform(), nullptr);
+        engine::MeshRenderer* first = MakeRenderer("first", &root->GetTransform(), shared);
+        engine::MeshRenderer* above = MakeRenderer("above", &first->GetTransform(), MaterialAt(2010));
+        engine::MeshRenderer* sorted = MakeRenderer("sorted", &root->GetTransform(), MaterialAt(2005), 3);
+        engine::MeshRenderer* hidden = MakeRenderer("hidden", &root->GetTransform(), MaterialAt(1990));
+        hidden->GetGameObject().SetActive(false);
+        MakeRenderer("no material", &root->GetTransform(), nullptr);
 
         CommonUtil::SetRenderQueue(root, 3000, keepOffsets);
 
-        EXPECT_EQ(first->material()->renderQueue(), 3000);
-        EXPECT_EQ(above->material()->renderQueue(), keepOffsets ? 3010 : 3000);
-        EXPECT_EQ(sorted->material()->renderQueue(), 3003);
-        EXPECT_EQ(sorted->sortingOrder(), 0);
-        EXPECT_EQ(hidden->material()->renderQueue(), keepOffsets ? 2990 : 3000);
+        EXPECT_EQ(first->GetMaterial()->RenderQueue(), 3000);
+        EXPECT_EQ(above->GetMaterial()->RenderQueue(), keepOffsets ? 3010 : 3000);
+        EXPECT_EQ(sorted->GetMaterial()->RenderQueue(), 3003);
+        EXPECT_EQ(sorted->SortingOrder(), 0);
+        EXPECT_EQ(hidden->GetMaterial()->RenderQueue(), keepOffsets ? 2990 : 3000);
         // Each renderer got its own copy: the asset others draw with is untouched.
-        EXPECT_EQ(shared->renderQueue(), 2000);
+        EXPECT_EQ(shared->RenderQueue(), 2000);
     }
     CommonUtil::SetRenderQueue(nullptr, 3000, true);
 }
@@ -236,17 +236,17 @@ TEST(CommonUtilEngine, GetEffectDurationTakesTheLongestNestedPart) {
     auto* outer = root->AddComponent<engine::ParticleSystem>();
     outer->StartDelay = 0.5f;
     outer->StartLifetime = 1.0f;
-    GameObject* child = GameObject::Create("sparks", &root->transform());
+    GameObject* child = GameObject::Create("sparks", &root->GetTransform());
     auto* inner = child->AddComponent<engine::ParticleSystem>();
     inner->StartDelay = 1.0f;
     inner->StartLifetime = 2.0f;
-    GameObject* animated = GameObject::Create("flash", &child->transform());
+    GameObject* animated = GameObject::Create("flash", &child->GetTransform());
     auto controller = engine::AnimatorController::Create();
     controller->AddClip(engine::AnimationClip::Create("flash", 2.5f));
     controller->AddClip(engine::AnimationClip::Create("fade", 3.5f));
     animated->AddComponent<engine::Animator>(controller);
-    GameObject::Create("no controller", &child->transform())->AddComponent<engine::Animator>();
-    GameObject* smoke = GameObject::Create("smoke", &animated->transform());
+    GameObject::Create("no controller", &child->GetTransform())->AddComponent<engine::Animator>();
+    GameObject* smoke = GameObject::Create("smoke", &animated->GetTransform());
     auto* hidden = smoke->AddComponent<engine::ParticleSystem>();
     hidden->StartDelay = 2.0f;
     hidden->StartLifetime = 4.0f;
@@ -273,8 +273,8 @@ struct AnimatorFixture : ::testing::Test {
             c->AddClip(engine::AnimationClip::Create(clip, 2.0f, true));
         return c;
     }
-    std::string StateName() const { return animator->GetCurrentAnimatorStateInfo(0).name; }
-    float StateTime() const { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
+    std::string StateName() const { return animator->GetCurrentAnimatorStateInfo(0).Name; }
+    float StateTime() const { return animator->GetCurrentAnimatorStateInfo(0).NormalizedTime; }
 };
 
 } // namespace
@@ -282,7 +282,7 @@ struct AnimatorFixture : ::testing::Test {
 TEST_F(AnimatorFixture, PlayClipByNameIgnoresCaseAndEnablesTheAnimator) {
     animator->SetEnabled(false);
     EXPECT_TRUE(CommonUtil::PlayClipByName(animator, "rUN", 0.25f));
-    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(animator->Enabled());
     EXPECT_EQ(StateName(), "Run");
     EXPECT_FLOAT_EQ(StateTime(), 0.25f);
 
@@ -308,12 +308,12 @@ TEST_F(AnimatorFixture, SwapControllerAndPlayStartsTheNewControllersClip) {
     CommonUtil::PlayClipAt(animator, 1, 0.5f);
     const auto door = MakeController("door", {"Open", "Close"});
     EXPECT_TRUE(CommonUtil::SwapControllerAndPlay(animator, door, 1));
-    EXPECT_EQ(animator->controller(), door);
+    EXPECT_EQ(animator->Controller(), door);
     EXPECT_EQ(StateName(), "Close");
     EXPECT_FLOAT_EQ(StateTime(), 0.0f);
 
     EXPECT_FALSE(CommonUtil::SwapControllerAndPlay(animator, nullptr, 0));
-    EXPECT_EQ(animator->controller(), door);
+    EXPECT_EQ(animator->Controller(), door);
     EXPECT_FALSE(CommonUtil::SwapControllerAndPlay(nullptr, door, 0));
 }
 

@@ -136,15 +136,15 @@ TEST(CommonUtil, IsInViewConeIsStrictAtTheRangeAndTheThreshold) {
         {{1, 0, 1}, 0.71f, 5.0f, false},
     };
     for (const Case& c : cases) {
-        target->transform().SetPosition(c.Target);
-        EXPECT_EQ(CommonUtil::IsInViewCone(c.Cos, c.Range, &viewer->transform(), &target->transform()),
+        target->GetTransform().SetPosition(c.Target);
+        EXPECT_EQ(CommonUtil::IsInViewCone(c.Cos, c.Range, &viewer->GetTransform(), &target->GetTransform()),
                   c.Seen)
             << c.Target.x << "," << c.Target.z << " cos " << c.Cos;
     }
-    EXPECT_FALSE(CommonUtil::IsInViewCone(-1, 100, nullptr, &target->transform()));
-    viewer->transform().SetEulerAngles({0, 90, 0});
-    target->transform().SetPosition({3, 0, 0});
-    EXPECT_TRUE(CommonUtil::IsInViewCone(0.9f, 5, &viewer->transform(), &target->transform()));
+    EXPECT_FALSE(CommonUtil::IsInViewCone(-1, 100, nullptr, &target->GetTransform()));
+    viewer->GetTransform().SetEulerAngles({0, 90, 0});
+    target->GetTransform().SetPosition({3, 0, 0});
+    EXPECT_TRUE(CommonUtil::IsInViewCone(0.9f, 5, &viewer->GetTransform(), &target->GetTransform()));
 }
 
 TEST(CommonUtil, AnglesAndColours) {
@@ -169,12 +169,12 @@ TEST(CommonUtil, AnglesAndColours) {
 TEST(CommonUtil, SceneObjectHelpers) {
     engine::Engine engine;
     auto* root = engine::GameObject::Create("root");
-    auto* a = engine::GameObject::Create("a", &root->transform());
-    auto* a1 = engine::GameObject::Create("x", &a->transform());
-    auto* b = engine::GameObject::Create("x", &root->transform());
+    auto* a = engine::GameObject::Create("a", &root->GetTransform());
+    auto* a1 = engine::GameObject::Create("x", &a->GetTransform());
+    auto* b = engine::GameObject::Create("x", &root->GetTransform());
     CommonUtil::SetLayerRecursively(root, 9);
-    EXPECT_EQ(a1->layer(), 9);
-    EXPECT_EQ(b->layer(), 9);
+    EXPECT_EQ(a1->Layer(), 9);
+    EXPECT_EQ(b->Layer(), 9);
     CommonUtil::SetLayerRecursively(nullptr, 9);
     EXPECT_EQ(CommonUtil::FindChildByName(root, "x"), a1); // depth first: a's child before b
     EXPECT_EQ(CommonUtil::FindChildByName(root, "none"), nullptr);
@@ -185,12 +185,12 @@ TEST(CommonUtil, SceneObjectHelpers) {
     EXPECT_FALSE(CommonUtil::IsSelfOrChildOf(nullptr, a));
 
     auto* other = engine::GameObject::Create("other");
-    other->transform().SetPosition({10, 0, 0});
-    b->transform().SetLocalPosition({1, 2, 3});
+    other->GetTransform().SetPosition({10, 0, 0});
+    b->GetTransform().SetLocalPosition({1, 2, 3});
     CommonUtil::AttachKeepLocal(b, other);
-    EXPECT_TRUE(Vector3::Approximately(b->transform().position(), {11, 2, 3}));
+    EXPECT_TRUE(Vector3::Approximately(b->GetTransform().Position(), {11, 2, 3}));
     CommonUtil::AttachWithLocal(a, other, {0, 1, 0});
-    EXPECT_TRUE(Vector3::Approximately(a->transform().position(), {10, 1, 0}));
+    EXPECT_TRUE(Vector3::Approximately(a->GetTransform().Position(), {10, 1, 0}));
 
     CommonUtil::DestroyAllChildren(other);
     EXPECT_EQ(other->Children().size(), 0u);

@@ -93,12 +93,12 @@ TEST(GameManager, HoldsTheSettingAsset) {
 TEST(TransformSnapshot, CopiesTheWorldPlacementAtThatMoment) {
     engine::Engine engine;
     auto* parent = engine::GameObject::Create("p");
-    parent->transform().SetPosition({1, 0, 0});
-    auto* child = engine::GameObject::Create("c", &parent->transform());
-    child->transform().SetLocalPosition({0, 0, 2});
-    child->transform().SetEulerAngles({0, -90, 0});
-    const TransformSnapshot snapshot(child->transform());
-    child->transform().SetPosition({9, 9, 9});
+    parent->GetTransform().SetPosition({1, 0, 0});
+    auto* child = engine::GameObject::Create("c", &parent->GetTransform());
+    child->GetTransform().SetLocalPosition({0, 0, 2});
+    child->GetTransform().SetEulerAngles({0, -90, 0});
+    const TransformSnapshot snapshot(child->GetTransform());
+    child->GetTransform().SetPosition({9, 9, 9});
     EXPECT_TRUE(engine::Vector3::Approximately(snapshot.Position, {1, 0, 2}));
     EXPECT_TRUE(engine::Vector3::Approximately(snapshot.EulerAngles, {0, 270, 0}, 1e-3f));
 }

@@ -50,7 +50,7 @@ TEST(MonoSingleton, NoInstanceGivesNoneAndCreatesNothing) {
     Engine engine;
     EXPECT_EQ(MapUnit::Instance(), nullptr);
     EXPECT_FALSE(MapUnit::IsValid());
-    EXPECT_EQ(engine.activeScene().Roots().size(), 0u);
+    EXPECT_EQ(engine.ActiveScene().Roots().size(), 0u);
 }
 
 TEST(MonoSingleton, DestroyingTheSecondClearsRegistrationAndTheFirstIsFoundAgain) {
@@ -70,8 +70,8 @@ TEST(MonoSingletonDontDestory, SecondStaysAliveAndUnregistered) {
     auto* second = secondObject->AddComponent<GameMainManager>();
     EXPECT_EQ(GameMainManager::Instance(), first);
     EXPECT_NE(second, nullptr);
-    EXPECT_EQ(&first->gameObject().scene()->name(), &engine.dontDestroyScene().name());
-    EXPECT_EQ(secondObject->scene(), &engine.activeScene());
+    EXPECT_EQ(&first->GetGameObject().GetScene()->Name(), &engine.DontDestroyScene().Name());
+    EXPECT_EQ(secondObject->GetScene(), &engine.ActiveScene());
     engine.LoadSceneNow(0);
     EXPECT_EQ(GameMainManager::Instance(), first);
 }
@@ -87,8 +87,8 @@ TEST(MonoSingletonWithCreate, FirstReadCreatesNamedObjectOnce) {
     Engine engine;
     GameUIManager* ui = GameUIManager::Instance();
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(ui->gameObject().name(), "Singleton of GameUIManager");
-    EXPECT_EQ(ui->gameObject().transform().parent(), nullptr);
+    EXPECT_EQ(ui->GetGameObject().Name(), "Singleton of GameUIManager");
+    EXPECT_EQ(ui->GetGameObject().GetTransform().Parent(), nullptr);
     EXPECT_EQ(ui->Created, 1);
     EXPECT_EQ(GameUIManager::Instance(), ui);
     EXPECT_EQ(ui->Created, 1);
@@ -132,8 +132,8 @@ TEST(OrvaneMonoSingleton, MoreThanOneInTheSceneLogsAndUsesTheFirst) {
     // before theirs: a reader on the parent of both, all activated together.
     auto* holder = GameObject::Create("holder");
     holder->SetActive(false);
-    auto* a = GameObject::Create("a", &holder->transform());
-    auto* b = GameObject::Create("b", &holder->transform());
+    auto* a = GameObject::Create("a", &holder->GetTransform());
+    auto* b = GameObject::Create("b", &holder->GetTransform());
     auto* first = a->AddComponent<Orvane::AdsManager>();
     b->AddComponent<Orvane::AdsManager>();
     struct Reader : Component {
@@ -156,15 +156,15 @@ TEST(OrvaneMonoSingleton, CreatedOnTheObjectOfItsFullNameOrANewRoot) {
         auto* named = GameObject::Create("Orvane.AdsManager");
         auto* ads = Orvane::AdsManager::Instance();
         ASSERT_NE(ads, nullptr);
-        EXPECT_EQ(&ads->gameObject(), named);
+        EXPECT_EQ(&ads->GetGameObject(), named);
         EXPECT_EQ(ads->Inits, 1);
         EXPECT_EQ(ads->SeenInInit, ads); // Instance() inside the init gets itself
     }
     Engine engine;
     auto* ads = Orvane::AdsManager::Instance();
     ASSERT_NE(ads, nullptr);
-    EXPECT_EQ(ads->gameObject().name(), "Orvane.AdsManager");
-    EXPECT_EQ(ads->gameObject().scene(), &engine.dontDestroyScene());
+    EXPECT_EQ(ads->GetGameObject().Name(), "Orvane.AdsManager");
+    EXPECT_EQ(ads->GetGameObject().GetScene(), &engine.DontDestroyScene());
 }
 
 TEST(OrvaneMonoSingleton, SecondInstanceDestroysItsOwnObjectAtOnce) {
@@ -181,10 +181,10 @@ TEST(OrvaneMonoSingleton, SecondInstanceDestroysItsOwnObjectAtOnce) {
 TEST(OrvaneMonoSingleton, ChildOrNotKeptIsNotMarkedButStillInitialised) {
     Engine engine;
     auto* parent = GameObject::Create("parent");
-    auto* child = GameObject::Create("child", &parent->transform());
+    auto* child = GameObject::Create("child", &parent->GetTransform());
     auto* ads = child->AddComponent<Orvane::AdsManager>();
     EXPECT_EQ(ads->Inits, 1);
-    EXPECT_EQ(child->scene(), &engine.activeScene());
+    EXPECT_EQ(child->GetScene(), &engine.ActiveScene());
 }
 
 TEST(OrvaneMonoSingleton, KeepOnSceneLoadFalseIsNotMarkedButStillInitialised) {
@@ -195,7 +195,7 @@ TEST(OrvaneMonoSingleton, KeepOnSceneLoadFalseIsNotMarkedButStillInitialised) {
     ads->_keepOnSceneLoad = false; // as a scene stores it, before the creation handler runs
     go->SetActive(true);
     EXPECT_EQ(ads->Inits, 1);
-    EXPECT_EQ(go->scene(), &engine.activeScene());
+    EXPECT_EQ(go->GetScene(), &engine.ActiveScene());
 }
 
 TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItIsInitialisedOnceButNotMarked) {
@@ -213,7 +213,7 @@ TEST(OrvaneMonoSingleton, ReachedByALookUpBeforeItsCreationHandlerItIsInitialise
     // Otherwise a manager first reached by a look-up would never be set up.
     EXPECT_EQ(ads->Inits, 1);
     EXPECT_EQ(ads->SeenInInit, ads);
-    EXPECT_EQ(go->scene(), &engine.activeScene());
+    EXPECT_EQ(go->GetScene(), &engine.ActiveScene());
     EXPECT_EQ(Orvane::AdsManager::Instance(), ads);
     EXPECT_EQ(ads->Inits, 1);
 }
@@ -235,7 +235,7 @@ TEST(OrvaneMonoSingleton, GivesNoneOnceTheRegisteredInstanceIsDestroyedOrTheAppQ
     {
         Engine engine;
         auto* ads = Orvane::AdsManager::Instance();
-        DestroyImmediate(&ads->gameObject());
+        DestroyImmediate(&ads->GetGameObject());
         EXPECT_EQ(Orvane::AdsManager::Instance(), nullptr);
         GameObject::Create("again")->AddComponent<Orvane::AdsManager>();
         EXPECT_EQ(Orvane::AdsManager::Instance(), nullptr);
