@@ -50,7 +50,7 @@ float Envelope::GainAt(float t, float duration) const {
     return level * (duration - t) / (duration - releaseStart);
 }
 
-std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpec& sound, int frequency) {
+std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundRecipe& sound, int frequency) {
     frequency = std::max(1, frequency);
     float length = sound.Length;
     if (length <= 0)
@@ -92,7 +92,7 @@ std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundSpe
 
 std::shared_ptr<AudioClip> AudioSynth::Tone(std::string name, Waveform waveform, float frequency,
                                             float duration, Envelope envelope, float volume) {
-    SoundSpec sound;
+    SoundRecipe sound;
     Note n;
     n.Waveform = waveform;
     n.Frequency = frequency;
@@ -104,7 +104,7 @@ std::shared_ptr<AudioClip> AudioSynth::Tone(std::string name, Waveform waveform,
 }
 
 std::shared_ptr<AudioClip> AudioSynth::Silence(std::string name, float seconds, int frequency) {
-    SoundSpec sound;
+    SoundRecipe sound;
     sound.Length = seconds;
     return Generate(std::move(name), sound, frequency);
 }

@@ -41,7 +41,7 @@ struct Note {
     engine::Envelope Envelope;
 };
 
-struct SoundSpec {
+struct SoundRecipe {
     std::vector<Note> Notes;
     // Length of the clip in seconds; 0 ends it with the last note.
     float Length = 0.0f;
@@ -51,7 +51,7 @@ struct SoundSpec {
 
 struct AudioSynth {
     // Mixes the sound's notes into a mono clip, clamped to [-1, 1].
-    static std::shared_ptr<AudioClip> Generate(std::string name, const SoundSpec& sound,
+    static std::shared_ptr<AudioClip> Generate(std::string name, const SoundRecipe& sound,
                                                int frequency = AudioClip::DefaultFrequency);
     // One note.
     static std::shared_ptr<AudioClip> Tone(std::string name, Waveform waveform, float frequency,

@@ -28,12 +28,12 @@ public:
     // This renderer's own copy of the first material, made on first access ("<name> (Instance)") and
     // kept until the slot is set again. Nullptr when the slot is empty.
     std::shared_ptr<Material> GetMaterial();
-    // Assigns the first slot. The renderer does not take it as its own: a later material() copies it,
-    // so editing through material() never changes an asset other renderers share.
+    // Assigns the first slot. The renderer does not take it as its own: a later GetMaterial() copies it,
+    // so editing through GetMaterial() never changes an asset other renderers share.
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
     // Own copies of every slot.
     std::vector<std::shared_ptr<Material>> Materials();
-    // True when slot i holds a copy made by material()/Materials().
+    // True when slot i holds a copy made by GetMaterial()/Materials().
     bool HasInstancedMaterial(size_t slot = 0) const { return slot < owned_.size() && owned_[slot]; }
 
     // Per-renderer overrides: the renderer stores a copy.

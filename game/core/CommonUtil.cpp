@@ -178,25 +178,25 @@ int CommonUtil::RemoveFlags(int value, std::span<const int> flags) {
 }
 
 namespace {
-int LayerBit(int layer) {
-    return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
+std::uint32_t LayerBit(int layer) {
+    return 1u << (static_cast<unsigned>(layer) & 31u);
 }
 } // namespace
 
-bool CommonUtil::MaskHasLayers(int mask, std::span<const int> layers) {
+bool CommonUtil::MaskHasLayers(std::uint32_t mask, std::span<const int> layers) {
     if (layers.empty()) return false;
     for (int layer : layers)
         if ((mask & LayerBit(layer)) == 0) return false;
     return true;
 }
 
-void CommonUtil::RemoveLayers(int& mask, std::span<const int> layers) {
+void CommonUtil::RemoveLayers(std::uint32_t& mask, std::span<const int> layers) {
     for (int layer : layers)
         mask &= ~LayerBit(layer);
 }
 
-int CommonUtil::MaskFromLayers(std::span<const int> layers) {
-    int mask = 0;
+std::uint32_t CommonUtil::MaskFromLayers(std::span<const int> layers) {
+    std::uint32_t mask = 0;
     for (int layer : layers)
         if (layer >= 0 && layer < engine::LayerMask::Count && !engine::LayerMask::LayerToName(layer).empty())
             mask |= LayerBit(layer);

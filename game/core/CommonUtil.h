@@ -68,8 +68,8 @@ public:
 
     // Masks and flags.
 
-    static int AddMask(int mask, int bits) { return mask | bits; }
-    static int RemoveMask(int mask, int bits) { return mask & ~bits; }
+    static std::uint32_t AddMask(std::uint32_t mask, std::uint32_t bits) { return mask | bits; }
+    static std::uint32_t RemoveMask(std::uint32_t mask, std::uint32_t bits) { return mask & ~bits; }
     template <typename E>
     requires std::is_enum_v<E>
     static bool HasFlag(E a, E b) { return (EnumToInt(a) & EnumToInt(b)) != 0; }
@@ -91,10 +91,10 @@ public:
     requires std::is_enum_v<E>
     static E EnumFromInt(int value) { return static_cast<E>(value); }
     // False for an empty list; otherwise every listed layer's bit (layer modulo 32) is set.
-    static bool MaskHasLayers(int mask, std::span<const int> layers);
-    static void RemoveLayers(int& mask, std::span<const int> layers);
+    static bool MaskHasLayers(std::uint32_t mask, std::span<const int> layers);
+    static void RemoveLayers(std::uint32_t& mask, std::span<const int> layers);
     // The mask of the listed layers that have a name in the layer table; 0 when none has.
-    static int MaskFromLayers(std::span<const int> layers);
+    static std::uint32_t MaskFromLayers(std::span<const int> layers);
 
     // Vectors and angles (degrees).
 

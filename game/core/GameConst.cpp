@@ -28,9 +28,9 @@ float GameConst::GetDeathJumpPower(WeaponType weapon) {
     return weapon == WeaponType::Rpg || weapon == WeaponType::SRpg ? 1.35f : 1.0f;
 }
 
-int GameConst::GetObstacleLayerMask(bool withGlass) {
-    uint32_t mask =
+std::uint32_t GameConst::GetObstacleLayerMask(bool withGlass) {
+    std::uint32_t mask =
         engine::LayerMask::GetMask({"Wall", "ButtonDoor", "FinishDoor", "BombBarrel", "CrashProp"});
     if (withGlass) mask |= engine::LayerMask::GetMask({"Glass"});
-    return static_cast<int>(mask);
+    return mask;
 }

@@ -3,6 +3,8 @@
 
 #include "game/core/WeaponType.h"
 
+#include <cstdint>
+
 class GameConst {
 public:
     static constexpr float CurrencyTweenDuration = 1.0f;
@@ -27,5 +29,5 @@ public:
     static float GetDeathJumpPower(WeaponType weapon);
     // "Wall", "ButtonDoor", "FinishDoor", "BombBarrel", "CrashProp" and, when asked, "Glass". Read from the
     // layer table at each call; a name missing from it adds no bit and logs an error.
-    static int GetObstacleLayerMask(bool withGlass);
+    static std::uint32_t GetObstacleLayerMask(bool withGlass);
 };

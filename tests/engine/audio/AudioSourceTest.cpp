@@ -27,7 +27,7 @@ struct AudioFixture : ::testing::Test {
     HeadlessAudioBackend& backend() {
         return static_cast<HeadlessAudioBackend&>(AudioSystem::Instance().Backend());
     }
-    // Frames until isPlaying() turns false, in seconds.
+    // Frames until IsPlaying() turns false, in seconds.
     float SecondsUntilSilent(float limit = 10) {
         float elapsed = 0;
         while (source->IsPlaying() && elapsed < limit) {

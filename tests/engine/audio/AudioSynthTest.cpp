@@ -26,8 +26,8 @@ Envelope MakeEnvelope(float attack, float decay, float sustain, float release) {
     return e;
 }
 
-TEST(AudioSynth, ClipLengthFollowsTheLastNoteOrTheSpec) {
-    SoundSpec sound;
+TEST(AudioSynth, ClipLengthFollowsTheLastNoteOrTheRecipe) {
+    SoundRecipe sound;
     sound.Notes.push_back(MakeNote(Waveform::Sine, 300, 0.1f, 0.3f));
     EXPECT_EQ(AudioSynth::Generate("a", sound)->Samples(), 17640);
     sound.Length = 1.0f;
@@ -49,8 +49,8 @@ TEST(AudioSynth, EnvelopeShapesAttackDecaySustainRelease) {
     EXPECT_FLOAT_EQ(env.GainAt(-1, 1), 0.0f);
 }
 
-TEST(AudioSynth, SameSpecGivesSameSamplesAndSeedsDiffer) {
-    SoundSpec sound;
+TEST(AudioSynth, SameRecipeGivesSameSamplesAndSeedsDiffer) {
+    SoundRecipe sound;
     sound.Notes.push_back(MakeNote(Waveform::Noise, 8000, 0, 0.05f));
     sound.Seed = 7;
     const auto a = AudioSynth::Generate("a", sound);

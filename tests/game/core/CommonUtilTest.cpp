@@ -96,19 +96,19 @@ TEST(CommonUtil, IsInvalidIndexTreatsMissingEmptyAndOutOfRangeAlike) {
 }
 
 TEST(CommonUtil, MasksAndFlags) {
-    EXPECT_EQ(CommonUtil::AddMask(0b0101, 0b0011), 0b0111);
-    EXPECT_EQ(CommonUtil::RemoveMask(0b0111, 0b0011), 0b0100);
+    EXPECT_EQ(CommonUtil::AddMask(0b0101u, 0b0011u), 0b0111u);
+    EXPECT_EQ(CommonUtil::RemoveMask(0b0111u, 0b0011u), 0b0100u);
     const int flags[] = {2, 8};
     EXPECT_EQ(CommonUtil::CombineFlags(-1, flags), 10);
     EXPECT_EQ(CommonUtil::RemoveFlags(15, flags), 5);
     const int layers[] = {3, 35};
     EXPECT_TRUE(CommonUtil::MaskHasLayers(0b1000, layers));
     EXPECT_FALSE(CommonUtil::MaskHasLayers(0b1000, std::span<const int>()));
-    int mask = 0b1001;
+    std::uint32_t mask = 0b1001u;
     CommonUtil::RemoveLayers(mask, layers);
-    EXPECT_EQ(mask, 1);
+    EXPECT_EQ(mask, 1u);
     const int named[] = {0, 3, 5};
-    EXPECT_EQ(CommonUtil::MaskFromLayers(named), 0b100001); // layer 3 has no name
+    EXPECT_EQ(CommonUtil::MaskFromLayers(named), 0b100001u); // layer 3 has no name
 }
 
 TEST(CommonUtil, RotateAroundYTurnsClockwiseSeenFromAbove) {

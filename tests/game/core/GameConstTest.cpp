@@ -60,15 +60,15 @@ TEST(GameConst, DeathJumpPowerIsHigherForRockets) {
 
 TEST(GameConst, ObstacleMasksDifferExactlyInTheGlassBit) {
     ObstacleLayers layers(true);
-    EXPECT_EQ(GameConst::GetObstacleLayerMask(false), 0b1'1111'0000'0000);
-    EXPECT_EQ(GameConst::GetObstacleLayerMask(true), 0b11'1111'0000'0000);
+    EXPECT_EQ(GameConst::GetObstacleLayerMask(false), 0b1'1111'0000'0000u);
+    EXPECT_EQ(GameConst::GetObstacleLayerMask(true), 0b11'1111'0000'0000u);
 }
 
 TEST(GameConst, MissingLayerAddsNoBitAndLogsAnError) {
     ObstacleLayers layers(false);
     engine::LogCapture log;
-    EXPECT_EQ(GameConst::GetObstacleLayerMask(false), 0b1'1111'0000'0000);
+    EXPECT_EQ(GameConst::GetObstacleLayerMask(false), 0b1'1111'0000'0000u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(GameConst::GetObstacleLayerMask(true), 0b1'1111'0000'0000);
+    EXPECT_EQ(GameConst::GetObstacleLayerMask(true), 0b1'1111'0000'0000u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Glass"));
 }
