@@ -51,6 +51,14 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path)
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, FileSync sync) {
     const std::filesystem::path temp = TempPathFor(path);
+    // Anything but a file in the temporary file's place (a folder, a link) would fail every later write.
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(temp, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        const std::filesystem::path aside = MoveAside(temp);
+        if (!aside.empty())
+            Log::Warning("{} stood in the way of writes; moved aside to {}", temp.string(), aside.string());
+    }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("Cannot write {}: {}", temp.string(), ErrnoText());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/InvariantNumber.h"
+#include "engine/store/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,10 +74,13 @@ void KeyValueFile::Load() {
 
     std::string problem;
     json root;
+    int outOfRange = 0;
     if (!text) {
         problem = "it cannot be read";
+    } else if (JsonText::NestsDeeperThan(*text)) {
+        problem = fmt::format("it nests deeper than {} levels", JsonText::MaxDepth);
     } else {
-        root = json::parse(*text, nullptr, false);
+        root = json::parse(JsonText::NullOutOfRangeNumbers(*text, outOfRange), nullptr, false);
         if (root.is_discarded())
             problem = "it is not valid JSON (truncated or damaged)";
         else if (!root.is_object() || !root.contains("entries") || !root["entries"].is_object())
@@ -89,9 +93,12 @@ void KeyValueFile::Load() {
         return;
     }
 
-    if (root.contains("version") && root["version"] != FormatVersion)
+    if (outOfRange > 0)
+        Log::Warning("The store {} holds {} number(s) beyond the readable range", file_.string(), outOfRange);
+    if (const auto version = root.find("version"); version != root.end() && *version != FormatVersion)
         Log::Warning("The store {} has format version {}; reading it as version {}", file_.string(),
-                     root["version"].dump(), FormatVersion);
+                     version->is_primitive() ? version->dump() : std::string(version->type_name()),
+                     FormatVersion);
     for (const auto& [key, entry] : root["entries"].items()) {
         if (auto value = FromJson(entry))
             values_.emplace(key, std::move(*value));

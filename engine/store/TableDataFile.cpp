@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/InvariantNumber.h"
+#include "engine/store/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -104,8 +105,17 @@ private:
 
     template <typename T> T Unreadable(std::string_view column, std::string_view what, T defaultValue) const {
         Log::Warning("Table {} row {}: {} is not {} ({}); using the default", table_, key_, column, what,
-                     Cell(column)->dump());
+                     Shown(*Cell(column)));
         return defaultValue;
+    }
+
+    // A cell as the log shows it: a list or a record by its kind only, a long text cut short.
+    static std::string Shown(const json& cell) {
+        if (cell.is_structured()) return fmt::format("{} of {} items", cell.type_name(), cell.size());
+        constexpr size_t Longest = 80;
+        std::string text = cell.dump(-1, ' ', false, json::error_handler_t::replace);
+        if (text.size() > Longest) text = text.substr(0, Longest) + "...";
+        return text;
     }
 
     std::string_view table_;
@@ -137,7 +147,17 @@ TableDataFile TableDataFile::LoadFile(const std::filesystem::path& path) {
 
 TableDataFile TableDataFile::FromText(std::string_view text, std::string_view sourceName) {
     TableDataFile file;
-    json root = json::parse(text, nullptr, false);
+    if (JsonText::NestsDeeperThan(text)) {
+        Log::Error("The table data file {} nests deeper than {} levels; no tables are loaded", sourceName,
+                   JsonText::MaxDepth);
+        return file;
+    }
+    int outOfRange = 0;
+    json root = json::parse(JsonText::NullOutOfRangeNumbers(text, outOfRange), nullptr, false);
+    if (outOfRange > 0)
+        Log::Warning(
+            "The table data file {} holds {} number(s) beyond the readable range; they read as empty",
+            sourceName, outOfRange);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("The table data file {} is not a JSON object of tables; no tables are loaded", sourceName);
         return file;

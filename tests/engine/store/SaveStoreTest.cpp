@@ -8,9 +8,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include <sys/resource.h>
 
 namespace engine {
 namespace {
@@ -112,18 +115,66 @@ TEST(SaveStore, UnfinishedTemporaryFileLeavesThePreviousValueReadable) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.json.tmp"));
 }
 
+// Files may grow by at most `bytes` while alive (as on a full disk); writes beyond fail instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = SIG_DFL;
+};
+
 TEST(SaveStore, FailedWriteKeepsTheLastWrittenStateOnDisk) {
     TempFolder folder;
     SaveStore store(folder.Path());
     store.SetInt("gold", 300);
-    // The temporary file cannot be created, so the write stops before the rename.
-    std::filesystem::create_directory(folder.Path() / "save.json.tmp");
 
     LogCapture log;
-    EXPECT_FALSE(store.SetInt("gold", 301));
+    {
+        FileSizeLimit full(8);
+        EXPECT_FALSE(store.SetInt("gold", 301));
+    }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot write"));
     EXPECT_EQ(store.GetInt("gold"), 301); // this session keeps the value
     EXPECT_EQ(SaveStore(folder.Path()).GetInt("gold"), 300);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.json.tmp"));
+}
+
+TEST(SaveStore, SomethingInTheTemporaryFilesPlaceIsMovedAsideAndTheSaveGoesThrough) {
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path& temp);
+    } cases[] = {
+        {"folder",
+         [](const std::filesystem::path& temp) { std::filesystem::create_directories(temp / "x"); }},
+        {"dangling link",
+         [](const std::filesystem::path& temp) {
+             std::filesystem::create_symlink("/nonexistent/dir/x", temp);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        SaveStore store(folder.Path());
+        c.make(folder.Path() / "save.json.tmp");
+        EXPECT_TRUE(store.SetInt("gold", 1));
+        EXPECT_TRUE(store.SetInt("gold", 2));
+        EXPECT_EQ(SaveStore(folder.Path()).GetInt("gold"), 2);
+        EXPECT_EQ(folder.CountStartingWith("save.json.tmp.corrupt-"), 1);
+    }
 }
 
 TEST(SaveStore, DamagedFileIsMovedAsideAndDefaultsAreServed) {
@@ -138,6 +189,10 @@ TEST(SaveStore, DamagedFileIsMovedAsideAndDefaultsAreServed) {
         {"not an object", "[1, 2]"},
         {"no entries", "{\"version\":1}"},
         {"entries not an object", "{\"entries\":7}"},
+        // Too deep for anything that writes or walks the value recursively (the version warning did).
+        {"deeply nested version",
+         "{\"version\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"entries\":{}}"},
+        {"deeply nested value", "{\"entries\":{\"gold\":" + std::string(100000, '{') + "}}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,15 +242,20 @@ TEST(SaveStore, DamagedValueReadsAsAbsentAndTheOthersSurvive) {
         "gold":{"type":"int","value":5},
         "big":{"type":"int","value":99999999999},
         "huge":{"type":"int","value":18446744073709551615},
+        "over":{"type":"int","value":1e400},
+        "under":{"type":"int","value":-1E+400},
+        "long":{"type":"int","value":1)" +
+                                  std::string(400, '0') + R"(},
+        "tiny":{"type":"int","value":1e-400},
         "hp":{"type":"float","value":"1,5"},
         "odd":{"type":"colour","value":1},
         "flat":7}})");
     LogCapture log;
     SaveStore store(folder.Path());
     EXPECT_EQ(store.GetInt("gold"), 5);
-    for (const char* key : {"big", "huge", "hp", "odd", "flat"})
+    for (const char* key : {"big", "huge", "over", "under", "long", "tiny", "hp", "odd", "flat"})
         EXPECT_FALSE(store.HasKey(key)) << key;
-    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 9);
     EXPECT_EQ(folder.CountStartingWith("save.json.corrupt-"), 0);
 }
 

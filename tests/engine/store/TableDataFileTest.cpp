@@ -70,7 +70,10 @@ TEST(TableDataFile, MalformedOrMissingFileGivesNoTablesAndAnError) {
     TempFolder folder;
     folder.Write("truncated.json", std::string(Tables).substr(0, 80));
     folder.Write("array.json", "[1,2,3]");
-    for (const char* name : {"truncated.json", "array.json", "missing.json"}) {
+    // Too deep for anything that writes or walks a cell recursively (the unreadable-cell warning did).
+    folder.Write("deep.json",
+                 R"({"T": {"1": {"NAME": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}");
+    for (const char* name : {"truncated.json", "array.json", "deep.json", "missing.json"}) {
         SCOPED_TRACE(name);
         LogCapture log;
         TableDataFile file = TableDataFile::LoadFile(folder.Path() / name);
@@ -97,7 +100,7 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
     TableDataFile file = TableDataFile::FromText(R"({"T": {"1": {
         "int": 7, "intText": "7", "whole": 7.0, "half": 7.5, "text": "seven", "empty": "", "null": null,
         "yes": "TRUE", "one": 1, "flagText": "maybe", "huge": 18446744073709551615,
-        "far": 1e300}}})");
+        "far": 1e300, "beyond": 1e400, "list": [[1], {"a": 2}]}}})");
     LogCapture log;
     file.ForEachRow("T", [](int, const RowReader& row) {
         EXPECT_EQ(row.GetInt("int"), 7);
@@ -113,6 +116,8 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
         EXPECT_EQ(row.GetFloat("null", 2.0f), 2.0f);
         EXPECT_EQ(row.GetFloat("far", 2.0f), 2.0f); // beyond a float, like the text "1e300"
         EXPECT_EQ(row.GetString("far"), "1e+300");
+        EXPECT_EQ(row.GetFloat("beyond", 2.0f), 2.0f) << "only this cell is lost";
+        EXPECT_EQ(row.GetString("list", "d"), "d");
         EXPECT_EQ(row.GetString("int"), "7");
         EXPECT_EQ(row.GetString("half"), "7.5");
         EXPECT_EQ(row.GetString("null", "d"), "d");
@@ -123,7 +128,7 @@ TEST(TableDataFile, CellsConvertBetweenNumbersAndText) {
         EXPECT_FALSE(row.Has("absent"));
     });
     // Only the cells that hold something of the wrong kind are reported.
-    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 6);
 }
 
 } // namespace
