@@ -271,8 +271,35 @@ std::string CommonUtil::GetHierarchyPath(const engine::GameObject* object) {
     return "/" + path;
 }
 
+// A text with a "/" is a path: its last name is the object's and every name before it is the next
+// parent's; a leading "/" (as GetHierarchyPath writes) asks for the first name to be a root object.
 engine::GameObject* CommonUtil::FindObjectByPath(std::string_view nameOrPath) {
-    return engine::GameObject::Find(nameOrPath);
+    if (nameOrPath.find('/') == std::string_view::npos) return engine::GameObject::Find(nameOrPath);
+    const bool rooted = nameOrPath.starts_with('/');
+    std::vector<std::string_view> names;
+    size_t start = 0;
+    while (start <= nameOrPath.size()) {
+        const size_t slash = std::min(nameOrPath.find('/', start), nameOrPath.size());
+        if (slash > start) names.push_back(nameOrPath.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (names.empty() || !engine::Engine::HasInstance()) return nullptr;
+    auto matches = [&](const engine::GameObject& object) {
+        const engine::GameObject* at = &object;
+        for (size_t k = names.size(); k-- > 0;) {
+            if (at == nullptr || at->Name() != names[k]) return false;
+            if (k > 0) at = at->Parent();
+        }
+        return !rooted || at->Parent() == nullptr;
+    };
+    engine::GameObject* found = nullptr;
+    engine::Engine::Instance().VisitObjects(
+        [&](engine::GameObject& object) {
+            if (matches(object)) found = &object;
+            return found == nullptr;
+        },
+        false);
+    return found;
 }
 
 bool CommonUtil::IsSelfOrChildOf(const engine::GameObject* object, const engine::GameObject* ancestor) {

@@ -303,8 +303,10 @@ std::string StringHelpers::RemoveSurrogatesAndSymbols(std::string_view text, boo
             out += text[i++];
             continue;
         }
+        // Walked as UTF-16 units, a character beyond U+FFFF is a surrogate pair, and surrogates are of
+        // no symbol category: with surrogates allowed an emoji stays whatever the symbol flag says.
         const bool surrogate = cp > 0xFFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-        const bool remove = (!allowSurrogates && surrogate) || (!allowSymbols && IsSymbol(cp));
+        const bool remove = surrogate ? !allowSurrogates : !allowSymbols && IsSymbol(cp);
         if (!remove) out.append(text.substr(i, len));
         i += len;
     }

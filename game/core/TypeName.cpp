@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <string_view>
 
 namespace game {
 
@@ -25,9 +26,26 @@ std::string DemangledFullName(const std::type_info& type) {
     return name;
 }
 
+// Drops the namespaces of the name and of every type inside its template arguments:
+// "Orvane.KeyedDataAsset<game.Row, int>" gives "KeyedDataAsset<Row, int>".
 std::string ShortName(const std::string& fullName) {
-    const size_t dot = fullName.rfind('.');
-    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+    constexpr std::string_view Anonymous = "(anonymous namespace).";
+    std::string name;
+    name.reserve(fullName.size());
+    for (size_t i = 0; i < fullName.size(); ++i) {
+        if (fullName.compare(i, Anonymous.size(), Anonymous) == 0) {
+            i += Anonymous.size() - 1;
+            continue;
+        }
+        if (fullName[i] != '.') {
+            name.push_back(fullName[i]);
+            continue;
+        }
+        // A dot ends a namespace: remove it back to the start of the qualified name.
+        const size_t start = name.find_last_of("<, (*&");
+        name.erase(start == std::string::npos ? 0 : start + 1);
+    }
+    return name;
 }
 
 } // namespace game

@@ -179,6 +179,16 @@ TEST(CommonUtil, SceneObjectHelpers) {
     EXPECT_EQ(CommonUtil::FindChildByName(root, "x"), a1); // depth first: a's child before b
     EXPECT_EQ(CommonUtil::FindChildByName(root, "none"), nullptr);
     EXPECT_EQ(CommonUtil::GetHierarchyPath(a1), "//root/a/x");
+    struct PathCase {
+        const char* Path;
+        engine::GameObject* Found;
+    };
+    const PathCase paths[] = {
+        {"root/a/x", a1},  {"a/x", a1},      {"root/x", b}, {"/root/a/x", a1}, {"//root/a/x", a1},
+        {"/a/x", nullptr}, {"b/x", nullptr}, {"root/a", a}, {"x", a1},         {"/", nullptr},
+    };
+    for (const PathCase& c : paths)
+        EXPECT_EQ(CommonUtil::FindObjectByPath(c.Path), c.Found) << c.Path;
     EXPECT_TRUE(CommonUtil::IsSelfOrChildOf(a1, root));
     EXPECT_TRUE(CommonUtil::IsSelfOrChildOf(a, a));
     EXPECT_FALSE(CommonUtil::IsSelfOrChildOf(root, a));

@@ -95,6 +95,15 @@ TEST(DataAsset, KeyedAssetLooksUpByPositionAndKeyAndRejectsARepeatedKey) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[TableFixtureAsset] 이미 정의된 ID:1 입니다."));
     asset.Clear();
     EXPECT_EQ(asset.objectList(), nullptr);
+
+    // Not subclassed, the asset is named by its template, whose arguments hold dots of their own.
+    Orvane::KeyedDataAsset<TableFixture, TableFixtureJson, int> plain;
+    log.Clear();
+    EXPECT_FALSE(plain.LoadFromArray({{2, "A"}, {2, "B"}}));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "[KeyedDataAsset<TableFixture, TableFixtureJson, int>] 이미 정의된 ID:2 입니다."))
+        << log.Entries().at(0).Text;
 }
 
 TEST(DataAsset, SpreadsheetAccessTakesItsKeysFromTheSecrets) {

@@ -79,6 +79,8 @@ TEST(StringHelpers, RemoveSurrogatesAndSymbolsDropsPairsAndSymbolsButKeepsPunctu
     const std::string text = "a1.,?$+<\U0001F600b";
     EXPECT_EQ(StringHelpers::RemoveSurrogatesAndSymbols(text, false, false), "a1.,?b");
     EXPECT_EQ(StringHelpers::RemoveSurrogatesAndSymbols(text, true, true), text);
+    // The emoji is a surrogate pair, not a symbol, so it stays while surrogates are allowed.
+    EXPECT_EQ(StringHelpers::RemoveSurrogatesAndSymbols(text, true, false), "a1.,?\U0001F600b");
     EXPECT_EQ(StringHelpers::RemoveSurrogatesAndSymbols("x\U0001F600\U00010400y", false, true), "xy");
     EXPECT_EQ(StringHelpers::RemoveSurrogatesAndSymbols("€5 ©", true, false), "5 ");
     EXPECT_EQ(StringHelpers::RemoveSurrogatesAndSymbols("가나", false, false), "가나");
