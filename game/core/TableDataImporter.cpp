@@ -57,13 +57,15 @@ bool TableDataImporter::AddTable(std::string_view file, std::string_view tableNa
     const TabDelimitedTable table = TableTextParser::ParseTabDelimitedTable(text);
     for (const TableTextError& e : table.Errors)
         fail(e.Line, e.Column, e.Message);
-    if (table.Columns.empty()) fail(0, 0, "the table has no header line");
+    // A cell kept otherwise than the table meant would reach the game wrong, so it fails the import.
+    for (const TableTextError& e : table.Warnings)
+        fail(e.Line, e.Column, e.Message);
+    if (table.Columns.empty() && table.Errors.empty()) fail(0, 0, "the table has no header line");
     if (errors_.size() != errorsBefore) return false;
 
-    // A number cell can still be too large for the reader (hundreds of digits).
     const ordered_json rows = ordered_json::parse(table.Json, nullptr, false);
     if (rows.is_discarded()) {
-        fail(0, 0, "a number cell is too large to be read");
+        fail(0, 0, "the table's cells could not be read back as JSON");
         return false;
     }
     ordered_json byKey = ordered_json::object();
@@ -72,8 +74,11 @@ bool TableDataImporter::AddTable(std::string_view file, std::string_view tableNa
     for (size_t i = 0; i < rows.size(); ++i) {
         const int line = table.RowLines[i];
         const auto cell = rows[i].find(keyColumn);
-        if (cell == rows[i].end() || !cell->is_number_integer() || cell->get<int64_t>() < INT32_MIN ||
-            cell->get<int64_t>() > INT32_MAX) {
+        const bool isKey = cell != rows[i].end() &&
+                           ((cell->is_number_unsigned() && cell->get<uint64_t>() <= uint64_t(INT32_MAX)) ||
+                            (cell->is_number_integer() && !cell->is_number_unsigned() &&
+                             cell->get<int64_t>() >= INT32_MIN && cell->get<int64_t>() <= INT32_MAX));
+        if (!isKey) {
             const std::string shown = cell == rows[i].end() ? "" : cell->dump();
             fail(line, 1, fmt::format("the key {} {} is not a 32-bit integer", keyColumn, shown));
             continue;
@@ -136,6 +141,24 @@ bool TableDataImporter::AddPaths(const std::vector<std::filesystem::path>& paths
         }
     }
     return ok;
+}
+
+std::optional<TableImportError>
+TableDataImporter::CheckOutput(const std::filesystem::path& out,
+                               const std::vector<std::filesystem::path>& inputs) {
+    std::error_code ec;
+    if (!std::filesystem::exists(out, ec)) return std::nullopt;
+    for (const std::filesystem::path& input : inputs) {
+        const bool named = std::filesystem::equivalent(out, input, ec);
+        const bool inFolder =
+            std::filesystem::is_directory(input, ec) && IsTableFile(out) &&
+            std::filesystem::equivalent(out.parent_path().empty() ? "." : out.parent_path(), input, ec);
+        if (named || inFolder)
+            return TableImportError{
+                out.string(), 0, 0,
+                fmt::format("the output is also an input ({}); it would be overwritten", input.string())};
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> TableDataImporter::TableNames() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,16 @@ public:
     TableDataImporter& operator=(const TableDataImporter&) = delete;
 
     // Adds one table under "<namespace>.<tableName>". A malformed table adds nothing, records its errors
-    // and gives false. Keys are the first column: 32-bit integers, unique, running from 1 without gaps.
+    // and gives false; so does a cell the table would not keep as written (see TabDelimitedTable). Keys are
+    // the first column: 32-bit integers, unique, running from 1 without gaps.
     bool AddTable(std::string_view file, std::string_view tableName, std::string_view text);
     // Adds table files, a table named after its file's stem; a folder gives its *.tsv and *.txt files
     // in name order. False when any file is missing, unreadable or malformed.
     bool AddPaths(const std::vector<std::filesystem::path>& paths);
+
+    // An error when writing `out` would overwrite one of the inputs (or a table file of an input folder).
+    static std::optional<TableImportError> CheckOutput(const std::filesystem::path& out,
+                                                       const std::vector<std::filesystem::path>& inputs);
 
     const std::vector<TableImportError>& Errors() const { return errors_; }
     std::vector<std::string> TableNames() const;

@@ -2,7 +2,11 @@
 // writes a typed twin's fields from one. Twins list their columns once in a static Fields() tuple.
 #pragma once
 
+#include "engine/core/Log.h"
+
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,13 +78,20 @@ double FloatToShortestDouble(float value);
 
 namespace detail {
 
-template <typename M> void ReadValue(const TableValue& v, M& out) {
+// False (leaving `out` alone) when the value is a number the field's type cannot hold.
+template <typename M> bool ReadValue(const TableValue& v, M& out) {
     if constexpr (std::is_same_v<M, bool>) {
         if (auto b = v.AsBool()) out = *b;
     } else if constexpr (std::is_integral_v<M>) {
-        if (auto i = v.AsInt()) out = static_cast<M>(*i);
+        const std::optional<int64_t> i = v.AsInt();
+        if (v.IsNumber() && (!i || !std::in_range<M>(*i))) return false;
+        if (i) out = static_cast<M>(*i);
     } else if constexpr (std::is_floating_point_v<M>) {
-        if (auto f = v.AsFloat()) out = static_cast<M>(*f);
+        if (auto f = v.AsFloat()) {
+            if (std::isfinite(*f) && std::fabs(*f) > static_cast<double>(std::numeric_limits<M>::max()))
+                return false;
+            out = static_cast<M>(*f);
+        }
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (auto t = v.AsText()) out = std::move(*t);
     } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
@@ -88,6 +99,7 @@ template <typename M> void ReadValue(const TableValue& v, M& out) {
     } else {
         static_assert(sizeof(M) == 0, "unsupported twin field type");
     }
+    return true;
 }
 
 template <typename M> TableValue WriteValue(const M& in) {
@@ -116,8 +128,11 @@ template <typename T> T ReadTwin(const TableRecord& record) {
     std::apply(
         [&](const auto&... field) {
             ((void)([&] {
-                 if (const TableValue* v = record.Find(field.Name))
-                     detail::ReadValue(*v, twin.*(field.Pointer));
+                 const TableValue* v = record.Find(field.Name);
+                 if (v && !detail::ReadValue(*v, twin.*(field.Pointer)))
+                     engine::Log::Warning(
+                         "Table field {}: {} is beyond the field's range; the default is kept", field.Name,
+                         v->AsText().value_or(""));
              }()),
              ...);
         },

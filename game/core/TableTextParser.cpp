@@ -1,15 +1,18 @@
 #include "game/core/TableTextParser.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/JsonText.h"
 #include "game/core/FrameworkException.h"
 #include "game/core/StringHelpers.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_set>
 
@@ -82,11 +85,30 @@ std::string QuotedText(std::string_view cell) {
     return "\"" + StringHelpers::EscapeJson(cell) + "\"";
 }
 
-// The JSON value text of one cell by its column's type; none (with the reason) when it does not read.
-std::optional<std::string> CellValue(std::string_view cell, TableColumnType type, std::string& reason) {
+// Whether a decimal in plain form is too large for a JSON reader (a double); such a cell is kept as
+// text. A decimal too small to hold reads as 0 and is left alone.
+bool BeyondDoubleRange(std::string_view decimal) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+    if (ec != std::errc::result_out_of_range) return false;
+    if (decimal.starts_with('-')) decimal.remove_prefix(1);
+    return !decimal.starts_with("0");
+}
+
+// The JSON value text of one cell as the column's declared type reads it. A cell the type does not
+// read (and a number no reader could hold) is written as an undeclared cell, with `problem` set.
+std::string CellValue(std::string_view cell, TableColumnType type, std::string& problem) {
+    auto undeclared = [&](std::string reason) {
+        problem = std::move(reason);
+        return CellValue(cell, TableColumnType::Inferred, problem);
+    };
     switch (type) {
     case TableColumnType::Inferred:
-        if (auto number = CanonicalDecimal(cell)) return number;
+        if (auto number = CanonicalDecimal(cell)) {
+            if (!BeyondDoubleRange(*number)) return *number;
+            problem = fmt::format("\"{}\" is beyond the range of a number; written as text", cell);
+            return QuotedText(cell);
+        }
         if (auto flag = ParseBool(cell)) return std::to_string(*flag);
         return QuotedText(cell);
     case TableColumnType::String:
@@ -98,8 +120,7 @@ std::optional<std::string> CellValue(std::string_view cell, TableColumnType type
         int value = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec == std::errc() && end == digits.data() + digits.size()) return std::to_string(value);
-        reason = fmt::format("\"{}\" is not a 32-bit integer", cell);
-        return std::nullopt;
+        return undeclared(fmt::format("\"{}\" is not a 32-bit integer", cell));
     }
     case TableColumnType::Float: {
         if (cell.empty()) return "0";
@@ -109,18 +130,64 @@ std::optional<std::string> CellValue(std::string_view cell, TableColumnType type
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec == std::errc() && end == digits.data() + digits.size() && std::isfinite(value))
             return fmt::format("{}", value);
-        reason = fmt::format("\"{}\" is not a number", cell);
-        return std::nullopt;
+        return undeclared(fmt::format("\"{}\" is not a number", cell));
     }
     case TableColumnType::Bool: {
         if (cell.empty() || cell == "0") return "0";
         if (cell == "1") return "1";
         if (auto flag = ParseBool(cell)) return std::to_string(*flag);
-        reason = fmt::format("\"{}\" is not a boolean", cell);
-        return std::nullopt;
+        return undeclared(fmt::format("\"{}\" is not a boolean", cell));
     }
     }
-    return std::nullopt;
+    return QuotedText(cell);
+}
+
+// Lines end with "\n", "\r\n" or a lone "\r" (older spreadsheet exports).
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The offset of the first byte that is not well-formed UTF-8 (overlong forms, surrogates and code
+// points beyond U+10FFFF included, as a JSON reader rejects them), or npos.
+size_t InvalidUtf8At(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint32_t cp = 0;
+        uint32_t least = 0;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            length = 2, cp = b0 & 0x1F, least = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            length = 3, cp = b0 & 0x0F, least = 0x800;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            length = 4, cp = b0 & 0x07, least = 0x10000;
+        } else {
+            return i;
+        }
+        if (i + length > text.size()) return i;
+        for (size_t k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) return i;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+        i += length;
+    }
+    return std::string_view::npos;
 }
 
 TableValue ToTableValue(const ordered_json& v) {
@@ -229,7 +296,8 @@ std::string TableTextParser::ConvertKey(std::string_view key, KeyCaseConversion 
 }
 
 std::string TableTextParser::ConvertKeys(std::string_view json, KeyCaseConversion conversion) {
-    if (conversion == KeyCaseConversion::NONE) return std::string(json);
+    if (conversion == KeyCaseConversion::NONE || engine::JsonText::NestsDeeperThan(json))
+        return std::string(json);
     ordered_json parsed = ordered_json::parse(json, nullptr, false);
     if (parsed.is_discarded()) return std::string(json);
     ConvertKeysIn(parsed, conversion);
@@ -242,41 +310,62 @@ TabDelimitedTable TableTextParser::ParseTabDelimitedTable(std::string_view text)
     auto fail = [&](int line, int column, std::string message) {
         table.Errors.push_back({line, column, std::move(message)});
     };
+    auto warn = [&](int line, int column, std::string message) {
+        table.Warnings.push_back({line, column, std::move(message)});
+    };
+    auto finish = [&](std::string json) {
+        table.Json = table.Errors.empty() ? std::move(json) : "[]";
+        return std::move(table);
+    };
+
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        fail(1, 0, "the text is UTF-16; save the table as UTF-8");
+        return finish("[]");
+    }
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        fail(static_cast<int>(SplitLines(text.substr(0, nul + 1)).size()), 0,
+             "the text holds NUL bytes (UTF-16?); save the table as UTF-8");
+        return finish("[]");
+    }
 
     std::string json = "[";
     bool firstLine = true;
     bool haveHeader = false;
     std::vector<TableColumnType> declared;
     int lineNumber = 0;
-    for (std::string_view rawLine : StringHelpers::Split(text, '\n')) {
+    for (const std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        const std::string_view line = StringHelpers::Trim(rawLine);
-        if (line.empty()) continue;
+        if (StringHelpers::Trim(line).empty()) continue;
+        // The line itself is not trimmed: a row whose first cell is empty starts with a tab.
         std::vector<std::string_view> cells = StringHelpers::Split(line, '\t');
         for (std::string_view& cell : cells)
             cell = StringHelpers::Trim(cell);
+        if (const size_t bad = InvalidUtf8At(line); bad != std::string_view::npos) {
+            const auto column =
+                std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(bad), '\t') + 1;
+            fail(lineNumber, static_cast<int>(column),
+                 fmt::format("invalid UTF-8 (byte {} of the line); save the table as UTF-8", bad + 1));
+            continue;
+        }
 
         if (firstLine) {
             firstLine = false;
-            bool isTypeLine = false;
-            for (std::string_view cell : cells)
-                isTypeLine = isTypeLine || ColumnTypeByName(cell).has_value();
+            const bool isTypeLine = std::any_of(cells.begin(), cells.end(), [](std::string_view cell) {
+                return cell == "int" || cell == "string";
+            });
             if (isTypeLine) {
                 table.HasTypeLine = true;
-                for (size_t j = 0; j < cells.size(); ++j) {
-                    const auto type = ColumnTypeByName(cells[j]);
-                    if (!type)
-                        fail(lineNumber, static_cast<int>(j + 1),
-                             fmt::format("unknown column type \"{}\" (expected int, float, string or bool)",
-                                         cells[j]));
-                    declared.push_back(type.value_or(TableColumnType::String));
-                }
+                for (std::string_view cell : cells)
+                    declared.push_back(ColumnTypeByName(cell).value_or(TableColumnType::Inferred));
                 continue;
             }
         }
 
         if (!haveHeader) {
             haveHeader = true;
+            // Spreadsheets write empty cells after the last column.
+            while (!cells.empty() && cells.back().empty())
+                cells.pop_back();
             std::unordered_set<std::string_view> seen;
             for (size_t j = 0; j < cells.size(); ++j) {
                 const int column = static_cast<int>(j + 1);
@@ -285,15 +374,7 @@ TabDelimitedTable TableTextParser::ParseTabDelimitedTable(std::string_view text)
                 else if (!seen.insert(cells[j]).second)
                     fail(lineNumber, column, fmt::format("repeated column name \"{}\"", cells[j]));
                 table.Columns.emplace_back(cells[j]);
-                if (!table.HasTypeLine) {
-                    table.ColumnTypes.push_back(TableColumnType::Inferred);
-                } else if (j < declared.size()) {
-                    table.ColumnTypes.push_back(declared[j]);
-                } else {
-                    fail(lineNumber, column,
-                         fmt::format("column \"{}\" has no type in the type line", cells[j]));
-                    table.ColumnTypes.push_back(TableColumnType::String);
-                }
+                table.ColumnTypes.push_back(j < declared.size() ? declared[j] : TableColumnType::Inferred);
             }
             continue;
         }
@@ -307,38 +388,51 @@ TabDelimitedTable TableTextParser::ParseTabDelimitedTable(std::string_view text)
             // since spreadsheets drop trailing empty cells when the line is trimmed.
             if (j >= cells.size() && !table.HasTypeLine) break;
             const std::string_view cell = j < cells.size() ? cells[j] : std::string_view();
-            std::string reason;
-            const std::optional<std::string> value = CellValue(cell, table.ColumnTypes[j], reason);
-            if (!value) {
-                fail(lineNumber, static_cast<int>(j + 1),
-                     fmt::format("column \"{}\": {}", table.Columns[j], reason));
-                continue;
-            }
+            std::string problem;
+            const std::string value = CellValue(cell, table.ColumnTypes[j], problem);
+            if (!problem.empty())
+                warn(lineNumber, static_cast<int>(j + 1),
+                     fmt::format("column \"{}\": {}", table.Columns[j], problem));
             if (!firstPair) json += ",";
             firstPair = false;
-            json += QuotedText(table.Columns[j]) + ":" + *value;
+            json += QuotedText(table.Columns[j]) + ":" + value;
         }
         json += "}";
+        for (size_t j = table.Columns.size(); j < cells.size(); ++j)
+            if (!cells[j].empty())
+                warn(lineNumber, static_cast<int>(j + 1),
+                     fmt::format("cell beyond the header's {} columns is ignored", table.Columns.size()));
     }
     json += "]";
-    table.Json = table.Errors.empty() ? std::move(json) : "[]";
-    return table;
+    return finish(std::move(json));
 }
 
 std::string TableTextParser::ParseTabDelimited(std::string_view text) {
     TabDelimitedTable table = ParseTabDelimitedTable(text);
     for (const TableTextError& e : table.Errors)
         engine::Log::Error("Table text line {}, column {}: {}", e.Line, e.Column, e.Message);
+    for (const TableTextError& e : table.Warnings)
+        engine::Log::Warning("Table text line {}, column {}: {}", e.Line, e.Column, e.Message);
     return std::move(table.Json);
 }
 
 std::vector<TableRecord> TableTextParser::FromText(std::string_view text, TableTextFormat format,
                                                    KeyCaseConversion conversion) {
     std::string json = format == TableTextFormat::TAB_DELIMITED ? ParseTabDelimited(text) : std::string(text);
-    json = ConvertKeys(json, conversion);
     const std::string_view trimmed = StringHelpers::Trim(json);
-    if (trimmed.starts_with('[') && trimmed.ends_with(']')) {
-        const std::string wrapped = "{\"Items\":" + std::string(trimmed) + "}";
+    const bool isArray = trimmed.starts_with('[') && trimmed.ends_with(']');
+    // Converting keys and reading values walk the text recursively, so a text beyond the depth limit is
+    // rejected before either, as the reader rejects a malformed one.
+    if (engine::JsonText::NestsDeeperThan(trimmed)) {
+        const std::string message =
+            fmt::format("the JSON text nests deeper than {} levels", engine::JsonText::MaxDepth);
+        if (!isArray) throw FrameworkException(message);
+        engine::Log::Error("Exception : {}\nat Orvane::TableTextParser::FromText", message);
+        return {};
+    }
+    json = ConvertKeys(trimmed, conversion);
+    if (isArray) {
+        const std::string wrapped = "{\"Items\":" + json + "}";
         try {
             return ItemsOf(ordered_json::parse(wrapped));
         } catch (const nlohmann::json::exception& e) {
@@ -347,7 +441,7 @@ std::vector<TableRecord> TableTextParser::FromText(std::string_view text, TableT
         }
     }
     try {
-        return ItemsOf(ordered_json::parse(trimmed));
+        return ItemsOf(ordered_json::parse(json));
     } catch (const nlohmann::json::exception& e) {
         throw FrameworkException(e.what());
     }

@@ -31,6 +31,10 @@ struct TableTextError {
 struct TabDelimitedTable {
     std::string Json; // the JSON array text; "[]" when there are errors
     std::vector<TableTextError> Errors;
+    // Cells kept in a form other than the table meant: a cell its declared type does not read (written
+    // as an undeclared cell), a number beyond a reader's range (written as text), a cell beyond the
+    // header (left out).
+    std::vector<TableTextError> Warnings;
     std::vector<std::string> Columns;
     std::vector<TableColumnType> ColumnTypes; // all Inferred without a type line
     std::vector<int> RowLines;                // the text line of each record of Json, in order
@@ -53,6 +57,8 @@ public:
     }
 
     // The JSON array text of a tab-delimited table; a malformed table logs each error and gives "[]".
+    // Lines end with "\n", "\r\n" or "\r". A type line is a first line with a cell "int" or "string";
+    // its cells declare the columns' types (int, float, string, bool; any other cell declares none).
     static std::string ParseTabDelimited(std::string_view text);
     // The same, with the errors, the columns and the line of every row given back.
     static TabDelimitedTable ParseTabDelimitedTable(std::string_view text);

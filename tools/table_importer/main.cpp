@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty() || inputs.empty()) return Usage();
+    if (const auto clash = Orvane::TableDataImporter::CheckOutput(out, inputs)) {
+        fmt::print(stderr, "{}\n", clash->ToString());
+        return 1;
+    }
 
     Orvane::TableDataImporter importer(rowNamespace);
     if (!importer.AddPaths(inputs)) {

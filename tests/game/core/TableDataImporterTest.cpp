@@ -110,12 +110,54 @@ TEST(TableDataImporter, WholeFileProblemsHaveNoLine) {
     EXPECT_FALSE(importer.AddTable("b", "Dup", "ID\n1\n") && importer.AddTable("c", "Dup", "ID\n1\n"));
 }
 
-TEST(TableDataImporter, NumberCellBeyondTheJsonReadersRangeIsAnErrorNotACrash) {
+TEST(TableDataImporter, TablesTheGameWouldReadWronglyAreErrorsWithTheirLine) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        int Line;
+        int Column;
+        std::string Fragment;
+    };
+    const Case cases[] = {
+        {"cell beyond the header", "ID\tN\n1\ta\tb\n", 2, 3, "beyond the header's 2 columns"},
+        {"invalid UTF-8", "ID\tN\n1\tcaf\xE9\n", 2, 2, "invalid UTF-8"},
+        {"UTF-16", std::string("\xFF\xFEI\0D\0\n\0", 8), 1, 0, "UTF-16"},
+        {"UTF-16 without a mark", std::string("I\0D\0\n\0", 6), 1, 0, "UTF-8"},
+        {"key beyond 64 bits", "ID\tN\n18446744073709551615\ta\n", 2, 1, "ID 18446744073709551615 is not"},
+        {"number beyond a double", "ID\tV\n1\t" + std::string(400, '9') + "\n", 2, 2, "beyond the range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TableDataImporter importer;
+        EXPECT_FALSE(importer.AddTable("T.tsv", "T", c.Text));
+        ASSERT_EQ(importer.Errors().size(), 1u);
+        const Orvane::TableImportError& e = importer.Errors()[0];
+        EXPECT_EQ(e.File, "T.tsv");
+        EXPECT_EQ(e.Line, c.Line);
+        EXPECT_EQ(e.Column, c.Column);
+        EXPECT_NE(e.Message.find(c.Fragment), std::string::npos) << e.Message;
+        EXPECT_TRUE(importer.TableNames().empty());
+    }
+}
+
+TEST(TableDataImporter, CarriageReturnLineEndsImportEveryRow) {
     TableDataImporter importer;
-    bool ok = true;
-    EXPECT_NO_THROW(ok = importer.AddTable("T.tsv", "T", "ID\tV\n1\t" + std::string(400, '9') + "\n"));
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(importer.Errors().size(), 1u);
-    EXPECT_EQ(importer.Errors()[0].File, "T.tsv");
-    EXPECT_TRUE(importer.TableNames().empty());
+    ASSERT_TRUE(importer.AddTable("T.tsv", "T", "ID\tNAME\r1\ta\r2\tb\r"));
+    EXPECT_EQ(nlohmann::json::parse(importer.ToJsonText()).at("Tarnwick.T").size(), 2u);
+}
+
+TEST(TableDataImporter, AnOutputThatIsAnInputIsRefused) {
+    TempFolder folder;
+    const auto table = folder.Write("TableStage.tsv", kStageTable);
+    const auto old = folder.Write("tables.json", "{}");
+    EXPECT_TRUE(TableDataImporter::CheckOutput(table, {table}));
+    EXPECT_TRUE(TableDataImporter::CheckOutput(table, {folder.Path()}));
+    EXPECT_FALSE(TableDataImporter::CheckOutput(old, {folder.Path()})) << "not a table file of the folder";
+    EXPECT_FALSE(TableDataImporter::CheckOutput(folder.Path() / "new.tsv", {folder.Path()}));
+    EXPECT_FALSE(TableDataImporter::CheckOutput(old, {table}));
+    const auto clash = TableDataImporter::CheckOutput(table, {table});
+    ASSERT_TRUE(clash);
+    EXPECT_NE(clash->ToString().find(table.string() + ": error: the output is also an input"),
+              std::string::npos)
+        << clash->ToString();
 }

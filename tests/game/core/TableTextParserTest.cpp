@@ -21,6 +21,16 @@ struct StageTwin {
     }
 };
 
+// Defaults that differ from zero, so a kept default shows.
+struct RangeTwin {
+    int I = 7;
+    float F = 1.5f;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("I", &RangeTwin::I), Field("F", &RangeTwin::F)};
+    }
+};
+
 } // namespace
 
 TEST(TableTextParser, TypeLineHeaderAndRowsGiveOneObjectPerRow) {
@@ -73,7 +83,46 @@ TEST(TableTextParser, ControlCharactersInsideACellStayValidJson) {
                                                  "b");
 }
 
-TEST(TableTextParser, MalformedCellsAreReportedWithLineAndColumn) {
+TEST(TableTextParser, TheTypeLineIsAFirstLineWithAnIntOrStringCell) {
+    struct Case {
+        std::string Text;
+        std::string Json;
+    };
+    const Case cases[] = {
+        // Columns named like the other types make a header, not a type line.
+        {"ID\tfloat\n1\t2.5\n", R"([{"ID":1,"float":2.5}])"},
+        {"ID\tbool\n1\ttrue\n", R"([{"ID":1,"bool":1}])"},
+        {"float\tbool\nA\tB\n", R"([{"float":"A","bool":"B"}])"},
+        // Unknown, blank and missing types declare nothing; the declared ones still hold.
+        {"int\tinteger\tstring\nID\tN\tCODE\n1\t007\t007\n", R"([{"ID":1,"N":7,"CODE":"007"}])"},
+        {"int\t\tstring\nID\tN\tCODE\n1\t2\t007\n", R"([{"ID":1,"N":2,"CODE":"007"}])"},
+        {"string\nCODE\tN\n007\t007\n", R"([{"CODE":"007","N":7}])"},
+        // Only the first line is tested.
+        {"ID\tNAME\nint\tstring\n", R"([{"ID":"int","NAME":"string"}])"},
+    };
+    for (const Case& c : cases) {
+        const TabDelimitedTable table = TableTextParser::ParseTabDelimitedTable(c.Text);
+        EXPECT_EQ(table.Json, c.Json) << c.Text;
+        EXPECT_TRUE(table.Errors.empty()) << c.Text;
+    }
+}
+
+TEST(TableTextParser, AnEmptyFirstCellKeepsItsPlace) {
+    EXPECT_EQ(TableTextParser::ParseTabDelimited("ID\tNAME\tV\n\tA\t1\n"), R"([{"ID":"","NAME":"A","V":1}])");
+    // Empty cells after the last column, as spreadsheets export them, add no column.
+    EXPECT_EQ(TableTextParser::ParseTabDelimited("ID\tNAME\t\t\n1\tA\t\t\n"), R"([{"ID":1,"NAME":"A"}])");
+}
+
+TEST(TableTextParser, EveryLineEndCutsLines) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string text = std::string("ID\tNAME") + end + "1\tA" + end + end + "2\tB" + end;
+        const TabDelimitedTable table = TableTextParser::ParseTabDelimitedTable(text);
+        EXPECT_EQ(table.Json, R"([{"ID":1,"NAME":"A"},{"ID":2,"NAME":"B"}])") << int(end[0]);
+        EXPECT_EQ(table.RowLines, (std::vector<int>{2, 4}));
+    }
+}
+
+TEST(TableTextParser, MalformedTablesAreReportedWithLineAndColumnAndGiveNoRows) {
     struct Case {
         std::string Text;
         int Line;
@@ -81,14 +130,14 @@ TEST(TableTextParser, MalformedCellsAreReportedWithLineAndColumn) {
         std::string Fragment;
     };
     const Case cases[] = {
-        {"int\tint\nID\tN\n1\t2\n\n2\tx\n", 5, 2, "\"x\" is not a 32-bit integer"},
-        {"int\tfloat\nID\tR\n1\t1,5\n", 3, 2, "\"1,5\" is not a number"},
-        {"int\tfloat\nID\tR\n1\tnan\n", 3, 2, "is not a number"},
-        {"int\tbool\nID\tB\n1\tyes\n", 3, 2, "is not a boolean"},
-        {"int\tinteger\nID\tN\n", 1, 2, "unknown column type \"integer\""},
-        {"int\nID\tN\n", 2, 2, "column \"N\" has no type"},
         {"ID\tID\n1\t2\n", 1, 2, "repeated column name \"ID\""},
-        {"int\tint\nID\tN\n99999999999\t1\n", 3, 1, "not a 32-bit integer"},
+        {"ID\t\tN\n1\t2\t3\n", 1, 2, "empty column name"},
+        {"ID\tN\n1\tcaf\xE9\n", 2, 2, "invalid UTF-8"},
+        {"ID\tN\n1\t\xED\xA0\x80\n", 2, 2, "invalid UTF-8"},
+        {"ID\tN\n1\t\xC0\xAF\n", 2, 2, "invalid UTF-8"},
+        {std::string("\xFF\xFEI\0D\0", 6), 1, 0, "UTF-16"},
+        {std::string("I\0D\0\n\0", 6), 1, 0, "NUL"},
+        {std::string("ID\n1\n\0", 6), 3, 0, "NUL"},
     };
     for (const Case& c : cases) {
         const TabDelimitedTable table = TableTextParser::ParseTabDelimitedTable(c.Text);
@@ -100,10 +149,42 @@ TEST(TableTextParser, MalformedCellsAreReportedWithLineAndColumn) {
     }
 }
 
-TEST(TableTextParser, ParseTabDelimitedLogsAMalformedTableAndGivesNoRows) {
+TEST(TableTextParser, CellsKeptOtherwiseThanMeantAreWarnedWithLineAndColumn) {
+    struct Case {
+        std::string Text;
+        std::string Json;
+        int Line;
+        int Column;
+        std::string Fragment;
+    };
+    const Case cases[] = {
+        {"int\tint\nID\tN\n1\t2\n\n2\tx\n", R"([{"ID":1,"N":2},{"ID":2,"N":"x"}])", 5, 2,
+         "\"x\" is not a 32-bit integer"},
+        {"int\tfloat\nID\tR\n1\t1,5\n", R"([{"ID":1,"R":"1,5"}])", 3, 2, "\"1,5\" is not a number"},
+        {"int\tfloat\nID\tR\n1\tnan\n", R"([{"ID":1,"R":"nan"}])", 3, 2, "is not a number"},
+        {"int\tbool\nID\tB\n1\tyes\n", R"([{"ID":1,"B":"yes"}])", 3, 2, "is not a boolean"},
+        {"int\tint\nID\tN\n99999999999\t1\n", R"([{"ID":99999999999,"N":1}])", 3, 1, "not a 32-bit integer"},
+        {"ID\tV\n1\t" + std::string(400, '9') + "\n", R"([{"ID":1,"V":")" + std::string(400, '9') + "\"}]", 2,
+         2, "beyond the range of a number"},
+        {"ID\tNAME\n1\tA\textra\n", R"([{"ID":1,"NAME":"A"}])", 2, 3, "beyond the header's 2 columns"},
+    };
+    for (const Case& c : cases) {
+        const TabDelimitedTable table = TableTextParser::ParseTabDelimitedTable(c.Text);
+        EXPECT_EQ(table.Json, c.Json) << c.Text;
+        EXPECT_TRUE(table.Errors.empty()) << c.Text;
+        ASSERT_EQ(table.Warnings.size(), 1u) << c.Text;
+        EXPECT_EQ(table.Warnings[0].Line, c.Line) << c.Text;
+        EXPECT_EQ(table.Warnings[0].Column, c.Column) << c.Text;
+        EXPECT_NE(table.Warnings[0].Message.find(c.Fragment), std::string::npos) << table.Warnings[0].Message;
+    }
+}
+
+TEST(TableTextParser, ParseTabDelimitedLogsEachProblemWithLineAndColumn) {
     engine::LogCapture log;
-    EXPECT_EQ(TableTextParser::ParseTabDelimited("int\tint\nID\tN\n1\tx\n"), "[]");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "line 3, column 2"));
+    EXPECT_EQ(TableTextParser::ParseTabDelimited("ID\tID\n1\t2\n"), "[]");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "line 1, column 2"));
+    EXPECT_EQ(TableTextParser::ParseTabDelimited("int\tint\nID\tN\n1\tx\n"), R"([{"ID":1,"N":"x"}])");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "line 3, column 2"));
 }
 
 TEST(TableTextParser, RowLinesCountEveryLineOfTheText) {
@@ -129,6 +210,50 @@ TEST(TableTextParser, FromTextLogsARejectedArrayAndRaisesOnARejectedObject) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception : "));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "{\"Items\":[{\"a\":}]}"));
     EXPECT_THROW(TableTextParser::FromText("{\"Items\":", TableTextFormat::JSON), FrameworkException);
+}
+
+TEST(TableTextParser, FromTextRejectsDeepNestingLikeAMalformedText) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    engine::LogCapture log;
+    for (KeyCaseConversion conversion : {KeyCaseConversion::NONE, KeyCaseConversion::SNAKE_TO_CAMEL}) {
+        EXPECT_TRUE(
+            TableTextParser::FromText("[{\"A_B\":" + deep + "}]", TableTextFormat::JSON, conversion).empty());
+        EXPECT_THROW(TableTextParser::FromText("{\"Items\":" + deep + "}", TableTextFormat::JSON, conversion),
+                     FrameworkException);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception : "));
+    EXPECT_EQ(TableTextParser::ConvertKeys(deep, KeyCaseConversion::SNAKE_TO_CAMEL), deep);
+    // Moderate nesting still reads.
+    const auto records = TableTextParser::FromText(R"([{"A_B":[[1],{"C_D":2}]}])", TableTextFormat::JSON,
+                                                   KeyCaseConversion::SNAKE_TO_CAMEL);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Find("aB")->AsText(), R"([[1],{"cD":2}])");
+}
+
+TEST(TableTextParser, NumberBeyondAFieldsRangeKeepsTheDefaultAndIsLogged) {
+    struct Case {
+        const char* Cell;
+        int I;
+        float F;
+        int Warnings;
+    };
+    const Case cases[] = {
+        {"3", 3, 3.0f, 0},
+        {"2147483647", 2147483647, 2147483647.0f, 0},
+        {"99999999999", 7, 99999999999.0f, 1},
+        {"-2147483649", 7, -2147483649.0f, 1},
+        {"100000000000000000000", 7, 1e20f, 1},
+        {"1000000000000000000000000000000000000000", 7, 1.5f, 2},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        const auto twins = TableTextParser::FromText<RangeTwin>(
+            std::string("I\tF\n") + c.Cell + "\t" + c.Cell + "\n", TableTextFormat::TAB_DELIMITED);
+        ASSERT_EQ(twins.size(), 1u);
+        EXPECT_EQ(twins[0].I, c.I) << c.Cell;
+        EXPECT_FLOAT_EQ(twins[0].F, c.F) << c.Cell;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.Warnings) << c.Cell;
+    }
 }
 
 TEST(TableTextParser, FromTextFillsTypedTwins) {
