@@ -4,8 +4,8 @@
 // user's data folder.
 #include "DemoScene.h"
 
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/SaveStore.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/StorePaths.h"
 #include "game/data/GameDataManager.h"
 
 #include "engine/platform/Platform.h"
@@ -26,10 +26,10 @@ void PrintUsage() {
 
 // The managers that live for the whole run: the game data loads every table when it is created.
 void CreateManagers(const std::string& dataDir) {
-    if (!dataDir.empty()) {
-        GameDataManager::SetSaveStore(std::make_shared<engine::SaveStore>(dataDir));
-        GameDataManager::SetPreferenceStore(std::make_shared<engine::PreferenceStore>(dataDir));
-    }
+    engine::DataFolder::Instance().SetPath(
+        dataDir.empty()
+            ? engine::StorePaths::DefaultDataFolder(engine::Engine::Instance().GetApplication().ProductName)
+            : std::filesystem::path(dataDir));
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 }
 

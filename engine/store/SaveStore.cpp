@@ -41,6 +41,12 @@ bool SaveStore::SetBool(std::string_view key, bool value) {
     return Write(key, value);
 }
 
+bool SaveStore::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [key, value] : values)
+        file_.Set(key, value);
+    return file_.Save();
+}
+
 bool SaveStore::DeleteKey(std::string_view key) {
     return !file_.Erase(key) || file_.Save();
 }

@@ -4,8 +4,10 @@
 #include "engine/store/KeyValueFile.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +40,8 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool SetBool(std::string_view key, bool value);
+    // Sets every value and writes the file once, so that all of them reach the disk or none does.
+    bool SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
 
     // Removes the key and writes the file; deleting an absent key writes nothing.
     bool DeleteKey(std::string_view key);

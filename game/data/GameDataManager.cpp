@@ -6,9 +6,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SaveStore.h"
-#include "engine/store/StorePaths.h"
 #include "engine/store/TableDataFile.h"
 #include "game/core/GameConst.h"
 #include "game/core/StringHelpers.h"
@@ -25,16 +25,17 @@ using namespace Tarnwick;
 
 namespace {
 
-struct Setup {
+// What the application or a test gave the manager of this engine; a new engine starts without.
+struct Setup : engine::EngineSystem {
     std::shared_ptr<engine::SaveStore> save;
     std::shared_ptr<engine::PreferenceStore> preferences;
     std::optional<std::filesystem::path> tableDataPath;
     GameDataManager::Callback migrationStepHook;
 };
 
-Setup& SharedSetup() {
-    static Setup setup;
-    return setup;
+// Without an engine there is nothing to set up (a reset after the engine ended sets nothing).
+Setup* CurrentSetup() {
+    return engine::Engine::HasInstance() ? &engine::Engine::Instance().GetOrAddSystem<Setup>() : nullptr;
 }
 
 template <typename Row> const Row* Lookup(const std::optional<std::map<int, Row>>& table, int key) {
@@ -76,15 +77,24 @@ bool Contains(std::string_view text, int number) {
 } // namespace
 
 void GameDataManager::SetSaveStore(std::shared_ptr<engine::SaveStore> store) {
-    SharedSetup().save = std::move(store);
+    if (Setup* setup = CurrentSetup())
+        setup->save = std::move(store);
+    else if (store)
+        engine::Log::Error("GameDataManager::SetSaveStore without an engine; ignored");
 }
 
 void GameDataManager::SetPreferenceStore(std::shared_ptr<engine::PreferenceStore> store) {
-    SharedSetup().preferences = std::move(store);
+    if (Setup* setup = CurrentSetup())
+        setup->preferences = std::move(store);
+    else if (store)
+        engine::Log::Error("GameDataManager::SetPreferenceStore without an engine; ignored");
 }
 
 void GameDataManager::SetTableDataPath(std::filesystem::path path) {
-    SharedSetup().tableDataPath = path.empty() ? std::nullopt : std::optional(std::move(path));
+    if (Setup* setup = CurrentSetup())
+        setup->tableDataPath = path.empty() ? std::nullopt : std::optional(std::move(path));
+    else if (!path.empty())
+        engine::Log::Error("GameDataManager::SetTableDataPath without an engine; ignored");
 }
 
 std::filesystem::path GameDataManager::DefaultTableDataPath() {
@@ -92,21 +102,19 @@ std::filesystem::path GameDataManager::DefaultTableDataPath() {
 }
 
 void GameDataManager::SetMigrationStepHook(Callback hook) {
-    SharedSetup().migrationStepHook = std::move(hook);
+    if (Setup* setup = CurrentSetup()) setup->migrationStepHook = std::move(hook);
 }
 
 void GameDataManager::Awake() {
     MonoSingletonDontDestory<GameDataManager>::Awake();
     engine::Engine::Instance().GetApplication().TargetFrameRate = 60;
 
-    Setup& setup = SharedSetup();
-    const std::string folder = engine::Engine::Instance().GetApplication().ProductName;
-    save_ = setup.save ? setup.save
-                       : std::make_shared<engine::SaveStore>(engine::StorePaths::DefaultDataFolder(folder));
-    preferences_ =
-        setup.preferences
-            ? setup.preferences
-            : std::make_shared<engine::PreferenceStore>(engine::StorePaths::DefaultDataFolder(folder));
+    Setup& setup = *CurrentSetup();
+    save_ =
+        setup.save ? setup.save : std::make_shared<engine::SaveStore>(engine::DataFolder::Instance().Path());
+    preferences_ = setup.preferences
+                       ? setup.preferences
+                       : std::make_shared<engine::PreferenceStore>(engine::DataFolder::Instance().Path());
 
     LoadTables(engine::TableDataFile::LoadFile(setup.tableDataPath.value_or(DefaultTableDataPath())));
     RepairSelectedAlly();
@@ -609,7 +617,8 @@ std::optional<std::vector<const TableBuff*>> GameDataManager::GetRandSupplyList(
             if (ContainBuff(row->BUFF_INDEX)) continue;
             break;
         case BuffType::Weapon:
-            if (row->BUFF_VALUE_MIN == carried) continue;
+            // The column names a weapon row as the supply screen reads it: rounded, halves to even.
+            if (std::nearbyint(row->BUFF_VALUE_MIN) == carried) continue;
             break;
         default:
             break;
@@ -677,6 +686,14 @@ void GameDataManager::OnPurchaseAllyCharacter(int allyIndex, Callback onPurchase
     }
     const std::string inventory = ReadString(AllyCharacterInvenKey);
     if (Contains(inventory, allyIndex)) return;
+    // The character screen offers only what the balance covers, but a touch in the frame of a balance
+    // change must never give an ally for free.
+    const int balance = row->PRICE_TYPE == 1 ? Gold() : row->PRICE_TYPE == 2 ? Diamond() : row->PRICE;
+    if (balance < row->PRICE) {
+        engine::Log::Warning("OnPurchaseAllyCharacter: ally {} costs {} and the balance is {}; refused",
+                             allyIndex, row->PRICE, balance);
+        return;
+    }
     if (GameSoundManager* sound = GameSoundManager::Instance())
         sound->PlaySound(SoundType::PurchaseCharacter, 0);
     Save().SetString(AllyCharacterInvenKey, inventory + std::to_string(allyIndex));
@@ -741,24 +758,33 @@ void GameDataManager::OnClearStage() {
 
 void GameDataManager::UpdateRewardCheckAndPlay() {
     engine::PreferenceStore& old = *preferences_;
-    int64_t sum = 0;
-    if (old.HasKey(GoldKey)) {
-        if (old.GetInt(GoldKey, 0) == 0 && old.GetInt(GoldKey, 1) == 1)
-            engine::Log::Warning("Older store's {} is not a whole number; taking 0", GoldKey);
-        else
-            sum = old.GetInt(GoldKey, 0);
+    // The marker is saved with the gold, so an older store that could not be emptied pays only once.
+    if (!ReadFlag(OldStoreMigratedKey)) {
+        int64_t sum = 0;
+        if (old.HasKey(GoldKey)) {
+            if (old.GetInt(GoldKey, 0) == 0 && old.GetInt(GoldKey, 1) == 1)
+                engine::Log::Warning("Older store's {} is not a whole number; taking 0", GoldKey);
+            else
+                sum = old.GetInt(GoldKey, 0);
+        }
+        if (old.HasKey(AllyCharacterInvenKey)) {
+            const std::string inventory = old.GetString(AllyCharacterInvenKey);
+            const int rewardCount =
+                allyUpdateRewardTable_ ? static_cast<int>(allyUpdateRewardTable_->size()) : 0;
+            for (int key = 1; key <= rewardCount; ++key)
+                if (const TableAllyUpdateReward* row = GetAllyUpdateRewardData(key);
+                    row && Contains(inventory, row->ALLY_INDEX))
+                    sum += row->REWARD;
+        }
+        // The gold is saved before the older store is emptied, so a stop in between loses nothing; when it
+        // cannot be saved the older store is kept for the next start.
+        if (sum > 0 &&
+            !Save().SetInts({{GoldKey, std::max(0, SaturatedInt(sum + Gold()))}, {OldStoreMigratedKey, 1}})) {
+            engine::Log::Error("The older store's gold could not be saved; it is kept for the next start");
+            return;
+        }
     }
-    if (old.HasKey(AllyCharacterInvenKey)) {
-        const std::string inventory = old.GetString(AllyCharacterInvenKey);
-        const int rewardCount = allyUpdateRewardTable_ ? static_cast<int>(allyUpdateRewardTable_->size()) : 0;
-        for (int key = 1; key <= rewardCount; ++key)
-            if (const TableAllyUpdateReward* row = GetAllyUpdateRewardData(key);
-                row && Contains(inventory, row->ALLY_INDEX))
-                sum += row->REWARD;
-    }
-    // The gold is saved before the older store is emptied, so a stop in between loses nothing.
-    if (sum > 0) Save().SetInt(GoldKey, std::max(0, SaturatedInt(sum + Gold())));
-    if (const Callback& hook = SharedSetup().migrationStepHook) hook();
+    if (const Callback& hook = CurrentSetup()->migrationStepHook) hook();
     old.DeleteAll();
-    old.Save();
+    if (!old.Save()) engine::Log::Warning("The older store could not be emptied; its gold is not paid again");
 }

@@ -39,9 +39,11 @@ class GameDataManager : public MonoSingletonDontDestory<GameDataManager> {
 public:
     using Callback = std::function<void()>;
 
-    // Where the manager keeps and finds its data. The application (or a test) sets these before the
-    // manager is created; unset stores open in the user's data folder, an unset path is the data file
-    // the build generated from assets/tables (an empty path restores it).
+    // Where the manager of the current engine keeps and finds its data. The application (or a test) sets
+    // these before the manager is created; a new engine starts without them. Unset stores open in the
+    // engine's data folder (engine::DataFolder: the application sets the user's folder, an engine never
+    // told gets a temporary one); an unset path is the data file the build generated from assets/tables
+    // (an empty path restores it).
     static void SetSaveStore(std::shared_ptr<engine::SaveStore> store);
     static void SetPreferenceStore(std::shared_ptr<engine::PreferenceStore> store);
     static void SetTableDataPath(std::filesystem::path path);
@@ -197,6 +199,8 @@ private:
     static constexpr std::string_view VibrateKey = "qv58vibrate";
     static constexpr std::string_view RevivePriceKey = "qv58reviveprice";
     static constexpr std::string_view CurrHpKey = "qv58currhp";
+    // 1 once the start-up migration has saved the older store's gold.
+    static constexpr std::string_view OldStoreMigratedKey = "qv58oldstoremigrated";
 
     std::optional<Tarnwick::TableConfig> configRow_;
     Table<Tarnwick::TableStage> stageTable_;

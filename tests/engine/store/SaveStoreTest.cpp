@@ -1,5 +1,6 @@
 #include "engine/store/SaveStore.h"
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/StorePaths.h"
@@ -8,16 +9,14 @@
 
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
-#include <sys/resource.h>
-
 namespace engine {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TempFolder;
 
 TEST(SaveStore, EveryValueSurvivesANewStoreOnTheSameFolder) {
@@ -114,28 +113,6 @@ TEST(SaveStore, UnfinishedTemporaryFileLeavesThePreviousValueReadable) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.json.tmp"));
 }
-
-// Files may grow by at most `bytes` while alive (as on a full disk); writes beyond fail instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = SIG_DFL;
-};
 
 TEST(SaveStore, FailedWriteKeepsTheLastWrittenStateOnDisk) {
     TempFolder folder;

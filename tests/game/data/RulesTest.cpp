@@ -1,11 +1,14 @@
 #include "GameDataFixture.h"
 
+#include "tests/engine/store/FileSizeLimit.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/MapUnit.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace data_test {
@@ -111,6 +114,31 @@ TEST_F(GameDataTest, SupplyOfferStartsWithOneOfEachFixedType) {
     }
 }
 
+TEST_F(GameDataTest, ACarriedWeaponIsNotOfferedWhateverHalfNamesIt) {
+    // Values as the supply screen reads them: rounded, halves to the even neighbour.
+    struct Case {
+        float Value;
+        WeaponType Carried;
+        bool Offered;
+    };
+    const Case cases[] = {
+        {2.5f, WeaponType::Pistol, false}, {2.5f, WeaponType::Rifle, true},   {3.5f, WeaponType::Rpg, false},
+        {3.5f, WeaponType::Rifle, true},   {2.0f, WeaponType::Pistol, false},
+    };
+    for (const Case& c : cases) {
+        WriteTables(
+            R"({"Tarnwick.TableSupply": {"1": {"SUPPLY_INDEX": 1, "FIX_BUFF_TYPE": "6", "EXC_BUFF_TYPE": "n"}},
+            "Tarnwick.TableBuff": {"1": {"BUFF_INDEX": 1, "BUFF_TYPE": 6, "BUFF_VALUE_MIN": )" +
+            std::to_string(c.Value) + "}}}");
+        Start();
+        data->SetCurrWeapon(c.Carried);
+        const auto offer = data->GetRandSupplyList(data->GetSupplyData(1), 3);
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->size(), c.Offered ? 1u : 0u)
+            << c.Value << " carrying " << static_cast<int>(c.Carried);
+    }
+}
+
 TEST_F(GameDataTest, SupplyOfferDrawsOnlyAllowedBuffsWithoutRepeats) {
     data->SetCurrBuffStr("1/5/7/");
     // HpUp and Weapon are excluded; of the rest 1, 5 and 7 are owned.
@@ -205,12 +233,48 @@ TEST_F(GameDataTest, MigrationKeepsTheGoldWhenTheProcessStopsBeforeTheOlderStore
     GameDataManager::SetMigrationStepHook(
         [&] { std::filesystem::copy(folder / "save", snapshot, std::filesystem::copy_options::recursive); });
     data->UpdateRewardCheckAndPlay();
-    GameDataManager::SetMigrationStepHook({});
 
     std::filesystem::remove_all(folder / "save");
     std::filesystem::rename(snapshot, folder / "save");
     Start();
-    EXPECT_GE(data->Gold(), 120);
+    EXPECT_EQ(data->Gold(), 120);
+    data->UpdateRewardCheckAndPlay();
+    EXPECT_EQ(data->Gold(), 120) << "the restart's migration pays nothing again";
+    EXPECT_FALSE(engine::PreferenceStore(folder / "save").HasKey("qv58gold"));
+}
+
+TEST_F(GameDataTest, MigrationPaysOnceWhenTheOlderStoreCannotBeCleared) {
+    preferences->SetInt("qv58gold", 120);
+    ASSERT_TRUE(preferences->Save());
+    for (int start = 1; start <= 3; ++start) {
+        Start();
+        // The disk fills up after the gold is saved, so emptying the older store fails.
+        std::optional<engine::testing::FileSizeLimit> full;
+        GameDataManager::SetMigrationStepHook([&] { full.emplace(8); });
+        data->UpdateRewardCheckAndPlay();
+        full.reset();
+        EXPECT_EQ(data->Gold(), 120) << "start " << start;
+        EXPECT_TRUE(engine::PreferenceStore(folder / "save").HasKey("qv58gold"));
+    }
+    EXPECT_EQ(save->GetInt("qv58oldstoremigrated"), 1);
+    Start();
+    data->UpdateRewardCheckAndPlay();
+    EXPECT_EQ(data->Gold(), 120);
+    EXPECT_FALSE(engine::PreferenceStore(folder / "save").HasKey("qv58gold")) << "emptied once there is room";
+}
+
+TEST_F(GameDataTest, MigrationThatCannotSaveTheGoldKeepsTheOlderStore) {
+    preferences->SetInt("qv58gold", 120);
+    ASSERT_TRUE(preferences->Save());
+    Start();
+    {
+        engine::testing::FileSizeLimit full(8);
+        data->UpdateRewardCheckAndPlay();
+    }
+    Start();
+    EXPECT_TRUE(preferences->HasKey("qv58gold"));
+    data->UpdateRewardCheckAndPlay();
+    EXPECT_EQ(data->Gold(), 120);
 }
 
 TEST_F(GameDataTest, MigrationWithAnEmptyOlderStoreLeavesTheGold) {
@@ -240,6 +304,25 @@ TEST_F(GameDataTest, ShopOrderStepsAndStopsAtTheEnds) {
     EXPECT_EQ(data->GetShopNextAllyIndex(true, 2), 3);
     EXPECT_EQ(data->GetShopNextAllyIndex(true, 1), 1);
     EXPECT_EQ(data->GetShopNextAllyIndex(true, 42), 42);
+}
+
+TEST_F(GameDataTest, PurchaseOfAnAllyTheBalanceDoesNotCoverChargesAndGrantsNothing) {
+    data->SetGold(99);
+    data->SetDiamond(4);
+    int callbacks = 0;
+    for (int ally : {2, 3})
+        data->OnPurchaseAllyCharacter(ally, [&] { ++callbacks; });
+    EXPECT_FALSE(data->HasAllyCharacter(2));
+    EXPECT_FALSE(data->HasAllyCharacter(3));
+    EXPECT_EQ(data->Gold(), 99);
+    EXPECT_EQ(data->Diamond(), 4);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(save->HasKey("qv58allycharacterInven"));
+    data->SetGold(100);
+    data->OnPurchaseAllyCharacter(2, [&] { ++callbacks; });
+    EXPECT_TRUE(data->HasAllyCharacter(2)) << "exactly the price is enough";
+    EXPECT_EQ(data->Gold(), 0);
+    EXPECT_EQ(callbacks, 1);
 }
 
 TEST_F(GameDataTest, PurchaseRecordsPaysAndPlaysOnce) {

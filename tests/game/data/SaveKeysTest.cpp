@@ -1,11 +1,16 @@
 #include "GameDataFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
 #include "game/ui/hud/GameUIManager.h"
 
 #include <cfloat>
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace data_test {
 namespace {
@@ -45,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const GameDataManager& d) { EXPECT_EQ(d.CurrWeapon(), WeaponType::Rifle); }},
         RoundTripCase{"qv58allycharacter", [](GameDataManager& d) { d.SetCurrAllyCharacter(1); },
                       [](const GameDataManager& d) { EXPECT_EQ(d.CurrAllyCharacter(), 1); }},
-        RoundTripCase{"qv58allycharacterInven", [](GameDataManager& d) { d.OnPurchaseAllyCharacter(3); },
+        RoundTripCase{"qv58allycharacterInven",
+                      [](GameDataManager& d) {
+                          d.SetDiamond(5);
+                          d.OnPurchaseAllyCharacter(3);
+                      },
                       [](const GameDataManager& d) {
                           EXPECT_TRUE(d.HasAllyCharacter(3));
                           EXPECT_FALSE(d.HasAllyCharacter(2));
@@ -187,6 +196,55 @@ TEST_F(GameDataTest, RevivePriceGrowsByItsFactorUpToTheCap) {
             static_cast<int>(std::lround(data->RevivePrice() * data->RevivePriceMultiply())));
     }
     EXPECT_EQ(prices, (std::vector<int>{10, 17, 20, 20}));
+}
+
+} // namespace
+} // namespace data_test
+
+namespace data_test {
+namespace {
+
+// HOME and XDG_DATA_HOME point at an empty folder standing in for the user's while alive.
+class StandInHome {
+public:
+    StandInHome()
+        : path_(std::filesystem::temp_directory_path() / ("stand-in-home-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+            const char* value = std::getenv(name);
+            previous_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        ::setenv("HOME", path_.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (path_ / "data").c_str(), 1);
+    }
+    ~StandInHome() {
+        for (const auto& [name, value] : previous_)
+            value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+        std::filesystem::remove_all(path_);
+    }
+    bool IsEmpty() const { return std::filesystem::is_empty(path_); }
+
+private:
+    std::filesystem::path path_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> previous_;
+};
+
+TEST(GameDataSetup, WithoutStoresTheManagerKeepsItsFilesInTheEnginesDataFolderNeverTheUsers) {
+    StandInHome home;
+    std::filesystem::path given;
+    {
+        engine::Engine first;
+        given = engine::DataFolder::Instance().Path() / "given";
+        GameDataManager::SetSaveStore(std::make_shared<engine::SaveStore>(given));
+        engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>()->SetGold(5);
+        ASSERT_TRUE(std::filesystem::exists(given / "save.json"));
+    }
+    engine::Engine second;
+    auto* data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    EXPECT_EQ(data->Gold(), 0) << "the first engine's store is not the second's";
+    data->SetGold(7);
+    EXPECT_TRUE(std::filesystem::exists(engine::DataFolder::Instance().Path() / "save.json"));
+    EXPECT_TRUE(home.IsEmpty());
 }
 
 } // namespace
