@@ -12,9 +12,11 @@ namespace {
 
 int Usage() {
     std::fputs("usage: table_importer --out FILE.json [--namespace NAME] DIR_OR_FILES...\n"
-               "  Each table file (*.tsv, *.txt) holds an optional type line (int, float, string, bool),\n"
-               "  a header line and one row per line, cells separated by tabs. The table is stored under\n"
-               "  NAME.<file stem> (NAME defaults to Tarnwick), each row under its first column.\n",
+               "  Each table file (*.tsv, *.txt, UTF-8) holds an optional type line (a first line with an\n"
+               "  int or string cell; int, float, string and bool cells declare their column's type), a\n"
+               "  header line and one row per line, cells separated by tabs. The table is stored under\n"
+               "  NAME.<file stem> (NAME defaults to Tarnwick), each row under its first column. FILE may\n"
+               "  not be one of the inputs.\n",
                stderr);
     return 2;
 }
