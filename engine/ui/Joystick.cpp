@@ -62,8 +62,7 @@ void Joystick::OnDrag(PointerEventData& e) {
     input_ = (e.Position - centre) / Vector2::Scale(radius, pixelsPerUnit);
     FormatInput();
     HandleInput(input_.Magnitude(), input_.Normalized(), radius, cam);
-    if (RectTransform* h = Knob.Get())
-        h->SetAnchoredPosition(Vector2::Scale(input_, radius) * handleRange_);
+    if (RectTransform* h = Knob.Get()) h->SetAnchoredPosition(Vector2::Scale(input_, radius) * handleRange_);
 }
 
 void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2 /*radius*/, const Camera* /*cam*/) {
@@ -95,12 +94,10 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     return value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f);
 }
 
-float Joystick::Horizontal() const {
-    return SnapX ? SnapFloat(input_.x, AxisOptions::Horizontal) : input_.x;
-}
-
-float Joystick::Vertical() const {
-    return SnapY ? SnapFloat(input_.y, AxisOptions::Vertical) : input_.y;
+Vector2 Joystick::Direction() const {
+    const Vector2 v(SnapX ? SnapFloat(input_.x, AxisOptions::Horizontal) : input_.x,
+                    SnapY ? SnapFloat(input_.y, AxisOptions::Vertical) : input_.y);
+    return Vector2::ClampMagnitude(v, 1.0f);
 }
 
 void Joystick::OnPointerUp(PointerEventData&) {

@@ -1,6 +1,7 @@
 // On-screen stick: a background ring and a handle under a touch area (this object's rect). Pointer
 // down and drag move the handle towards the finger within the ring; the values are the handle's
-// offset over the ring's radius, in [-1, 1]. Games derive from it (a floating stick, say).
+// offset over the ring's radius, inside the unit circle (snapped ones too, so a diagonal is never
+// longer than a straight push). Games derive from it (a floating stick, say).
 #pragma once
 
 #include "engine/core/Vector2.h"
@@ -31,9 +32,9 @@ public:
     bool SnapX = false;
     bool SnapY = false;
 
-    float Horizontal() const;
-    float Vertical() const;
-    Vector2 Direction() const { return {Horizontal(), Vertical()}; }
+    float Horizontal() const { return Direction().x; }
+    float Vertical() const { return Direction().y; }
+    Vector2 Direction() const;
 
     void Start() override;
     void OnPointerDown(PointerEventData& e) override;
