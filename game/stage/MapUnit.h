@@ -1,4 +1,4 @@
-// The floor: its units, the agent and the boss. Minimal for now (the current agent); the stage
+// The floor: its units, the agent and the boss. Minimal for now (the current agent and boss); the stage
 // runtime's own work completes it.
 #pragma once
 
@@ -6,8 +6,12 @@
 #include "game/core/MonoSingleton.h"
 #include "game/player/PlayerUnit.h"
 
+class BossUnit;
+
 class MapUnit : public MonoSingleton<MapUnit> {
 public:
     // The agent of the current floor or supply room, or none.
     engine::Handle<PlayerUnit> CurrPlayer;
+    // The boss of a boss floor, or none.
+    engine::Handle<BossUnit> CurrBoss;
 };
