@@ -70,7 +70,7 @@ void GameCameraManager::InitBossCam(bool toBoss, std::function<void()> onComplet
               engine::Ease::InOutCirc, delay, std::move(onComplete));
         return;
     }
-    // Without an agent the camera flies back in place, so the intro still ends.
+    // Without an agent the camera goes back to where it is at this call; the intro still ends.
     const engine::Transform* target = TransTarget();
     const Vector3 back = target ? target->Position() + CamFollowPos : GetTransform().Position();
     FlyTo(back, CamFollowAngle, CamFollowFoV, BackDuration, engine::Ease::OutQuad, delay,
