@@ -24,11 +24,18 @@ bool OpenMixer() {
     return false;
 }
 
-template <typename T> void Put(std::vector<uint8_t>& out, T v) {
-    uint8_t b[sizeof(T)];
-    std::memcpy(b, &v, sizeof(T)); // WAV is little-endian, as is every target we build for
-    out.insert(out.end(), b, b + sizeof(T));
-}
+// Writes the fields of a WAV header in order; WAV is little-endian, as is every target we build for.
+struct HeaderWriter {
+    uint8_t* At;
+    void Tag(const char (&name)[5]) {
+        std::memcpy(At, name, 4);
+        At += 4;
+    }
+    template <typename T> void Put(T v) {
+        std::memcpy(At, &v, sizeof(T));
+        At += sizeof(T);
+    }
+};
 
 } // namespace
 
@@ -78,22 +85,23 @@ std::vector<uint8_t> SdlMixerBackend::EncodeWav(const AudioClip& clip, double of
     const uint32_t dataBytes = static_cast<uint32_t>((pcm.size() - skip) * sizeof(int16_t));
     const uint32_t rate = static_cast<uint32_t>(std::clamp(
         std::lround(static_cast<double>(clip.Frequency()) * std::clamp(pitch, 0.1f, 4.0f)), 1000L, 384000L));
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    Put<uint32_t>(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put<uint32_t>(out, 16);
-    Put<uint16_t>(out, 1); // PCM
-    Put<uint16_t>(out, static_cast<uint16_t>(channels));
-    Put<uint32_t>(out, rate);
-    Put<uint32_t>(out, rate * static_cast<uint32_t>(channels) * 2);
-    Put<uint16_t>(out, static_cast<uint16_t>(channels * 2));
-    Put<uint16_t>(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    Put<uint32_t>(out, dataBytes);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(pcm.data() + skip);
-    out.insert(out.end(), bytes, bytes + dataBytes);
+    constexpr uint32_t HeaderBytes = 44;
+    std::vector<uint8_t> out(HeaderBytes + dataBytes);
+    HeaderWriter w{out.data()};
+    w.Tag("RIFF");
+    w.Put<uint32_t>(HeaderBytes - 8 + dataBytes);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Put<uint32_t>(16);
+    w.Put<uint16_t>(1); // PCM
+    w.Put<uint16_t>(static_cast<uint16_t>(channels));
+    w.Put<uint32_t>(rate);
+    w.Put<uint32_t>(rate * static_cast<uint32_t>(channels) * 2);
+    w.Put<uint16_t>(static_cast<uint16_t>(channels * 2));
+    w.Put<uint16_t>(16);
+    w.Tag("data");
+    w.Put<uint32_t>(dataBytes);
+    if (dataBytes > 0) std::memcpy(w.At, pcm.data() + skip, dataBytes);
     return out;
 }
 
