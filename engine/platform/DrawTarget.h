@@ -1,6 +1,10 @@
-// The picture one frame is drawn into: an RGBA surface of the logical screen size with SDL's software
-// renderer on it, so every video driver gives the same pixels. Owned by the platform and shared with
-// the engine's frame drawer, which holds it weakly.
+// The picture one frame is drawn into and the renderer that draws it. Owned by the platform and shared
+// with the engine's frame drawer, which holds it weakly. Two kinds, drawn with the same calls:
+// - offscreen (headless runs, tests, screenshots of them): an RGBA surface of the logical screen size
+//   with SDL's software renderer on it, so every machine and video driver gives the same pixels;
+// - a window's: the window's own renderer, accelerated where the machine has one and SDL's software
+//   renderer where it has not, drawing into a texture of the logical screen size that Present scales
+//   into the window.
 #pragma once
 
 #include "engine/platform/FrameImage.h"
@@ -12,23 +16,38 @@
 
 struct SDL_Surface;
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Rect;
 
 namespace engine {
 
 class DrawTarget {
 public:
-    // Nullptr (and the log says why) when the surface or renderer cannot be made.
+    // Offscreen; nullptr (and the log says why) when the surface or renderer cannot be made.
     static std::shared_ptr<DrawTarget> Create(int width, int height);
+    // On the window; nullptr (logged) when neither an accelerated nor the software renderer starts.
+    static std::shared_ptr<DrawTarget> CreateForWindow(SDL_Window* window, int width, int height);
     ~DrawTarget();
     DrawTarget(const DrawTarget&) = delete;
     DrawTarget& operator=(const DrawTarget&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    SDL_Surface* Surface() const { return surface_; }
     SDL_Renderer* GetRenderer() const { return renderer_; }
     TextureCache& Textures() { return *textures_; }
     TextRenderer& GetText() { return *text_; }
+
+    // SDL's name of the renderer ("software", "opengl", ...) and whether it draws on graphics hardware.
+    const std::string& RendererName() const { return rendererName_; }
+    bool Accelerated() const { return accelerated_; }
+    bool OnWindow() const { return frame_ != nullptr; }
+
+    // Pixel size of the window's drawing area (the logical size offscreen).
+    void OutputSize(int& w, int& h) const;
+    // Shows the frame drawn so far in the window, scaled into `where` (output pixels) on black.
+    // Nothing offscreen.
+    void Present(const SDL_Rect& where);
 
     // The pixels drawn so far (top row first).
     FrameImage Capture() const;
@@ -37,9 +56,15 @@ public:
 
 private:
     DrawTarget() = default;
+    // Fonts and textures for the renderer, and its name.
+    void Finish();
+
     int width_ = 0, height_ = 0;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // offscreen
+    SDL_Texture* frame_ = nullptr;   // on a window
     SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
+    bool accelerated_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
 };

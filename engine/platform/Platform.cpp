@@ -66,7 +66,10 @@ bool Platform::Start() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
-    target_ = DrawTarget::Create(options_.Width, options_.Height);
+    // Headless frames stay on the software renderer offscreen, so tests and their screenshots get the
+    // same pixels on every machine; a window draws on its own renderer, accelerated where it can.
+    target_ = options_.Headless ? DrawTarget::Create(options_.Width, options_.Height)
+                                : DrawTarget::CreateForWindow(window_, options_.Width, options_.Height);
     if (!target_) return false;
 
     std::weak_ptr<DrawTarget> weak = target_;
@@ -91,8 +94,11 @@ bool Platform::Start() {
             AudioSystem::SetBackendFactory([device] { return std::make_unique<SdlMixerBackend>(device); });
         }
     }
-    Log::Info("Window {}x{} (logical {}x{}), video driver {}, audio driver {}", w, h, options_.Width,
-              options_.Height, SDL_GetCurrentVideoDriver(), audio_ ? audio_->Driver() : "none");
+    const char* drawing = "offscreen";
+    if (target_->OnWindow()) drawing = target_->Accelerated() ? "accelerated" : "software";
+    Log::Info("Window {}x{} (logical {}x{}), video driver {}, renderer {} ({}), audio driver {}", w, h,
+              options_.Width, options_.Height, SDL_GetCurrentVideoDriver(), target_->RendererName(), drawing,
+              audio_ ? audio_->Driver() : "none");
     return true;
 }
 
@@ -197,17 +203,9 @@ void Platform::PumpEvents(Engine& engine) {
 
 void Platform::Present() {
     if (!window_ || !target_ || minimised_) return;
-    SDL_Surface* screen = SDL_GetWindowSurface(window_);
-    if (!screen) return;
-    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    SDL_Rect dst = FitRect(screen->w, screen->h);
-    SDL_Surface* frame = target_->Surface();
-    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    if (dst.w == frame->w && dst.h == frame->h)
-        SDL_BlitSurface(frame, nullptr, screen, &dst);
-    else
-        SDL_BlitScaled(frame, nullptr, screen, &dst);
-    SDL_UpdateWindowSurface(window_);
+    int w = 0, h = 0;
+    target_->OutputSize(w, h);
+    target_->Present(FitRect(w, h));
 }
 
 double Platform::FrameInterval(Engine& engine) const {

@@ -1,7 +1,8 @@
 // The game's window and frame pump over SDL2. A portrait window (the logical screen, scaled to fit
-// and letterboxed when resized) shows the frame the engine's drawer made on the software renderer;
+// and letterboxed when resized) shows the frame the engine's drawer made on the window's renderer;
 // SDL's events become input, pause, focus and quit; the audio device backs the engine's sources.
-// Headless runs use the same code on SDL's dummy video and audio drivers with a fixed frame delta.
+// Headless runs use the same code on SDL's dummy video and audio drivers with a fixed frame delta,
+// drawing offscreen on the software renderer.
 #pragma once
 
 #include "engine/core/Vector2.h"

@@ -161,6 +161,41 @@ TEST_F(DemoTest, DrawsTheSameFrameTwice) {
     EXPECT_EQ(a.Rgba, platform->Capture().Rgba);
 }
 
+// A window draws on its own renderer through a frame texture, with the same calls as offscreen. The
+// dummy video driver has no accelerated renderer, so the window falls back to the software one, whose
+// pixels are the offscreen frame's exactly; the frame shows in the window and drawing goes on after.
+TEST_F(DemoTest, WindowFallsBackToTheSoftwareRendererAndDrawsTheOffscreenFrame) {
+    engine->SetTimeScale(0);
+    Frames(1);
+    const FrameImage offscreen = platform->Capture();
+    std::shared_ptr<DrawTarget> window = DrawTarget::CreateForWindow(platform->Window(), 720, 1280);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->OnWindow());
+    EXPECT_EQ(window->RendererName(), "software");
+    EXPECT_FALSE(window->Accelerated());
+    FrameDrawer& drawer = *engine->FindSystem<FrameDrawer>();
+    drawer.SetTarget(window);
+    for (int frame = 0; frame < 2; ++frame) {
+        drawer.DrawFrame();
+        EXPECT_EQ(window->Capture().Rgba, offscreen.Rgba) << "frame " << frame;
+        int w = 0, h = 0;
+        window->OutputSize(w, h);
+        window->Present(SDL_Rect{0, 0, w, h});
+    }
+    // The window now shows the frame: the button's colour at the button.
+    SDL_Surface* shown = SDL_GetWindowSurface(platform->Window());
+    ASSERT_NE(shown, nullptr);
+    const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
+    Color32 pixel{0, 0, 0, 255};
+    SDL_LockSurface(shown);
+    const auto* row = static_cast<const uint8_t*>(shown->pixels) + (r.y + r.h / 2) * shown->pitch;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + (r.x + 30) * shown->format->BytesPerPixel),
+               shown->format, &pixel.r, &pixel.g, &pixel.b);
+    SDL_UnlockSurface(shown);
+    EXPECT_LE(Diff(pixel, demo::ButtonColor.ToBytes()), 1);
+    drawer.SetTarget(platform->Target());
+}
+
 struct ProjectionCase {
     bool Orthographic;
     Vector3 CameraPosition, CameraEuler, Point;
@@ -256,16 +291,45 @@ TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
     EXPECT_LE(Diff(image.At(360 - 150, 1280 - 150), demo::ButtonColor.ToBytes()), 1);
 }
 
-TEST(Game, OpensARealWindowUnderXvfbAndQuitsCleanly) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    // SDL unloads the X11 libraries it opened at quit, so their few leaks at exit show up under an
-    // unknown module that no suppression can name: leak checks are left to the headless runs here.
-    const auto [out, status] = RunGame("ASAN_OPTIONS=detect_leaks=0 env -u SDL_VIDEODRIVER xvfb-run -a -s "
-                                       "'-screen 0 720x1280x24'",
-                                       "--frames 120");
-    ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("video driver x11"), std::string::npos) << out;
-    EXPECT_NE(out.find("frames: 120,"), std::string::npos) << out;
+// The game in a real window under Xvfb, on whichever renderer it gets (accelerated where the machine
+// has one) and on the software one it falls back to: each draws the frame a player would see.
+TEST(Game, RunsItsWindowUnderXvfbOnWhicheverRendererItGets) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh installs the xvfb package)";
+    // Asked apart from the game, so that a window the game fails to open is a failure, not a skip.
+    if (std::system("xvfb-run -a sh -c 'test -S \"/tmp/.X11-unix/X${DISPLAY#:}\"' > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run could not start an X server here";
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             ("stealth-platform-test-" + std::to_string(::getpid()) + "-window.png"))
+                                .string();
+    for (const std::string forced : {"", "SDL_RENDER_DRIVER=software"}) {
+        std::filesystem::remove(png);
+        // SDL unloads the X11 libraries it opened at quit, so their few leaks at exit show up under an
+        // unknown module that no suppression can name: leak checks are left to the headless runs here.
+        const auto [out, status] =
+            RunGame("ASAN_OPTIONS=detect_leaks=0 " + forced +
+                        " env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 720x1280x24'",
+                    "--frames 120 --screenshot '" + png + "'");
+        ASSERT_EQ(status, 0) << out;
+        EXPECT_NE(out.find("video driver x11"), std::string::npos) << out;
+        EXPECT_NE(out.find("frames: 120,"), std::string::npos) << out;
+        // From the start-up line: "..., video driver x11, renderer opengl (accelerated), audio ...".
+        const size_t at = out.find(", renderer ");
+        ASSERT_NE(at, std::string::npos) << out;
+        const std::string renderer = out.substr(at + 2, out.find(',', at + 2) - at - 2);
+        std::printf("window under Xvfb%s: %s\n", forced.empty() ? "" : (" with " + forced).c_str(),
+                    renderer.c_str());
+        ::testing::Test::RecordProperty(forced.empty() ? "renderer" : "forced_renderer", renderer);
+        if (!forced.empty()) {
+            EXPECT_EQ(renderer, "renderer software (software)");
+        }
+        // The screenshot is read back from the window's frame.
+        const FrameImage image = FrameImage::ReadPng(png);
+        ASSERT_EQ(image.Width, 720) << renderer;
+        ASSERT_EQ(image.Height, 1280) << renderer;
+        EXPECT_LE(Diff(image.At(360 - 150, 1280 - 150), demo::ButtonColor.ToBytes()), 2) << renderer;
+    }
+    std::filesystem::remove(png);
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(PlatformTest, ResizedWindowLetterboxesTheScreenAndMapsPointsBack) {
         EXPECT_NEAR(back.x, c.Window.x, 0.01f);
         EXPECT_NEAR(back.y, c.Window.y, 0.01f);
     }
-    Frames(1); // presenting into the resized window works
+    Frames(1); // drawing goes on at the logical size
     EXPECT_EQ(platform->Capture().Width, 720);
 }
 
