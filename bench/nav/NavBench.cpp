@@ -1,6 +1,7 @@
 // Scan time of a 40 x 40 floor with 200 wall boxes, and the cost of one path query across it.
 // A floor is rescanned each time one is built, so the scan has to stay well inside a frame hitch
 // (under 100 ms).
+#include "bench/BenchReport.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Engine.h"
@@ -78,6 +79,7 @@ void PathAcrossTheFloor(benchmark::State& state) {
         path = graph.FindPath(From, To);
         benchmark::DoNotOptimize(path.Corners.data());
     }
+    state.counters["complete"] = path.Status == NavPathStatus::Complete ? 1 : 0;
     state.counters["corners"] = static_cast<double>(path.Corners.size());
     state.counters["length"] = path.Length();
     static bool printed = false; // the library calls this several times to size its loop
@@ -91,4 +93,13 @@ BENCHMARK(PathAcrossTheFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const auto measured = bench::RunBenchmarks(argc, argv);
+    const std::string scan = "ScanFloorWith200Walls/iterations:20", path = "PathAcrossTheFloor";
+    bool ok = bench::Report("nav_scan_40x40_200_walls_worst", bench::CounterOf(measured, scan, "worst_ms"),
+                            "ms", bench::Bound::AtMost, 100);
+    ok &= bench::Report("nav_path_across_floor_complete", bench::CounterOf(measured, path, "complete"),
+                        "flag", bench::Bound::Exactly, 1);
+    bench::Report("nav_path_across_floor", bench::TimeOf(measured, path), "us");
+    return ok ? 0 : 1;
+}

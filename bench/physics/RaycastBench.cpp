@@ -1,6 +1,7 @@
 // Cost per ray of a vision cone's fan (61 rays of 8 units over 60 degrees) on a floor of 200 box walls
 // and 30 capsules: the engine's raycast against Bullet's own btCollisionWorld::rayTest on the same
 // world, and their ratio. The engine's must be at least 4 times cheaper.
+#include "bench/BenchReport.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -122,9 +123,7 @@ int main() {
     const double engineNs = NanosPerRay(fans, rounds, engineFan);
     const double bulletNs = NanosPerRay(fans, rounds, bulletFan);
     const double ratio = bulletNs / engineNs;
-    std::printf("engine Physics::Raycast:           %8.1f ns per ray\n", engineNs);
-    std::printf("Bullet btCollisionWorld::rayTest:  %8.1f ns per ray\n", bulletNs);
-    std::printf("ratio (Bullet / engine):           %8.2fx (required: at least 4x) %s\n", ratio,
-                ratio >= 4.0 ? "ok" : "TOO SLOW");
-    return ratio >= 4.0 ? 0 : 1;
+    bench::Report("raycast_engine_ns_per_ray", engineNs, "ns");
+    bench::Report("raycast_bullet_ns_per_ray", bulletNs, "ns");
+    return bench::Report("raycast_bullet_over_engine", ratio, "x", bench::Bound::AtLeast, 4) ? 0 : 1;
 }

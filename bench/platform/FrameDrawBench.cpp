@@ -2,6 +2,7 @@
 // scene's triangles, sorted and filled, then the canvases with their text.
 #include "DemoScene.h"
 
+#include "bench/BenchReport.h"
 #include "engine/platform/FrameDrawer.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
@@ -38,4 +39,8 @@ BENCHMARK(DrawDemoFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const auto measured = bench::RunBenchmarks(argc, argv);
+    bench::Report("platform_demo_frame_software", bench::TimeOf(measured, "DrawDemoFrame"), "ms");
+    return 0;
+}

@@ -1,4 +1,6 @@
-// Cost per frame of components with an update hook, and of components that have none.
+// Cost per frame of components with an update hook, and of components that have none (which must not
+// be in the update list at all).
+#include "bench/BenchReport.h"
 #include "engine/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -50,4 +52,17 @@ void EmptyFrame(benchmark::State& state) {
 BENCHMARK(FrameWithUpdatingComponents)->Arg(10000);
 BENCHMARK(FrameWithIdleComponents)->Arg(1000);
 BENCHMARK(EmptyFrame);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    const auto measured = bench::RunBenchmarks(argc, argv);
+    // The counter is seconds per component.
+    bench::Report("scene_update_per_component",
+                  bench::CounterOf(measured, "FrameWithUpdatingComponents/10000", "ns_per_component") * 1e9,
+                  "ns");
+    const bool ok =
+        bench::Report("scene_idle_components_in_update_list",
+                      bench::CounterOf(measured, "FrameWithIdleComponents/1000", "in_update_list"),
+                      "components", bench::Bound::Exactly, 0);
+    bench::Report("scene_empty_frame", bench::TimeOf(measured, "EmptyFrame"), "ns");
+    return ok ? 0 : 1;
+}

@@ -1,6 +1,7 @@
 // Cost of one durable save (the game writes one per gold coin picked up), for each sync choice.
 // The folder is ./store-bench under the working directory, or $STORE_BENCH_DIR; run it on the disk the
 // saves will live on (a tmpfs makes every sync free).
+#include "bench/BenchReport.h"
 #include "engine/store/SaveStore.h"
 
 #include <benchmark/benchmark.h>
@@ -46,4 +47,15 @@ BENCHMARK(SaveOneCoin)
     ->Arg(static_cast<int>(engine::FileSync::DataAndFolder))
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const auto measured = bench::RunBenchmarks(argc, argv);
+    const std::pair<engine::FileSync, const char*> syncs[] = {
+        {engine::FileSync::None, "no_sync"},
+        {engine::FileSync::Data, "data_sync"},
+        {engine::FileSync::DataAndFolder, "folder_sync"}};
+    for (const auto& [sync, name] : syncs)
+        bench::Report(std::string("store_save_one_coin_") + name,
+                      bench::TimeOf(measured, "SaveOneCoin/sync:" + std::to_string(static_cast<int>(sync))),
+                      "us");
+    return 0;
+}

@@ -1,5 +1,6 @@
 // 10,000 running position tweens: the cost of one tween update, and the heap allocations of a steady
 // frame (counted by replacing the global operator new).
+#include "bench/BenchReport.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
 
@@ -104,7 +105,12 @@ int main() {
     const long before = allocations.load();
     for (int i = 0; i < 20; ++i)
         churn();
-    std::printf("heap allocations in 20 frames that each remake 500 tweens: %ld\n",
-                allocations.load() - before);
-    return tweened.allocations == 0 ? 0 : 1;
+    const long churned = allocations.load() - before;
+    std::printf("heap allocations in 20 frames that each remake 500 tweens: %ld\n", churned);
+
+    bench::Report("tween_update", perTween * 1e9, "ns");
+    const bool ok = bench::Report("tween_steady_frame_allocations", static_cast<double>(tweened.allocations),
+                                  "allocations", bench::Bound::Exactly, 0);
+    bench::Report("tween_churn_allocations", static_cast<double>(churned), "allocations");
+    return ok ? 0 : 1;
 }
