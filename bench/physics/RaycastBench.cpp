@@ -1,8 +1,14 @@
 // Cost per ray of a vision cone's fan (61 rays of 8 units over 60 degrees) on a floor of 200 box walls
 // and 30 capsules: the engine's raycast against Bullet's own btCollisionWorld::rayTest on the same
 // world, and their ratio. The engine's must be at least 4 times cheaper.
+//
+// Both answers are first checked ray by ray (collider and distance) against exact ones worked out from
+// the shapes as built. The engine's must match on every ray that starts outside all colliders. Rays
+// that start inside one are counted apart: the engine passes over the collider a ray starts in, which
+// Bullet does not.
 #include "bench/BenchReport.h"
-#include "engine/core/Random.h"
+#include "bench/physics/RayReference.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -23,12 +29,18 @@ namespace {
 using namespace engine;
 
 struct Fan {
-    Vector3 origin;
-    std::vector<Vector3> directions;
+    Vector3 Origin;
+    std::vector<Vector3> Directions;
 };
 
-// Walls on a 40 x 40 floor in a loose grid (corridors and rooms), capsule units scattered between.
-void BuildFloor() {
+rayref::Vec ToRef(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+
+// Walls on a 40 x 40 floor in a loose grid (corridors and rooms), capsule units scattered between; the
+// exact shapes of what was built.
+std::vector<rayref::Shape> BuildFloor() {
+    std::vector<rayref::Shape> shapes;
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -40,18 +52,31 @@ void BuildFloor() {
         const bool alongX = i % 2 == 0;
         // As the wall pool does: the collider comes with the object, the placement just after.
         auto* box = go->AddComponent<BoxCollider>();
-        go->GetTransform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
-        go->GetTransform().SetEulerAngles({0, next() < 0.2f ? 45.0f : 0.0f, 0});
+        Transform& t = go->GetTransform();
+        t.SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
+        t.SetEulerAngles({0, next() < 0.2f ? 45.0f : 0.0f, 0});
         box->SetSize(alongX ? Vector3(2 + next() * 4, 2, 0.3f) : Vector3(0.3f, 2, 2 + next() * 4));
+        const Vector3 size = box->Size();
+        shapes.push_back({box,
+                          true,
+                          {ToRef(t.Position()),
+                           {ToRef(t.Right()), ToRef(t.Up()), ToRef(t.Forward())},
+                           {size.x / 2.0, size.y / 2.0, size.z / 2.0}},
+                          {}});
     }
     for (int i = 0; i < 30; ++i) {
         GameObject* go = GameObject::Create("Unit");
         go->SetLayer(9);
-        go->GetTransform().SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
+        Transform& t = go->GetTransform();
+        t.SetPosition({next() * 40 - 20, 1, next() * 40 - 20});
         auto* cap = go->AddComponent<CapsuleCollider>();
         cap->SetRadius(0.4f);
         cap->SetHeight(2);
+        const double half = cap->Height() / 2.0 - cap->Radius();
+        const rayref::Vec centre = ToRef(t.Position()), up = ToRef(t.Up());
+        shapes.push_back({cap, false, {}, {centre - up * half, centre + up * half, cap->Radius()}});
     }
+    return shapes;
 }
 
 std::vector<Fan> MakeFans(int count) {
@@ -59,11 +84,11 @@ std::vector<Fan> MakeFans(int count) {
     for (int f = 0; f < count; ++f) {
         Fan fan;
         const float a = static_cast<float>(f) * 2.399f;
-        fan.origin = {std::cos(a) * (f % 18), 1.2f, std::sin(a) * (f % 18)};
+        fan.Origin = {std::cos(a) * (f % 18), 1.2f, std::sin(a) * (f % 18)};
         const float yaw = static_cast<float>(f) * 37.0f;
         for (int i = 0; i < 61; ++i) {
             const float deg = yaw - 30.0f + static_cast<float>(i);
-            fan.directions.push_back({std::sin(deg * Mathf::Deg2Rad), 0, std::cos(deg * Mathf::Deg2Rad)});
+            fan.Directions.push_back({std::sin(deg * Mathf::Deg2Rad), 0, std::cos(deg * Mathf::Deg2Rad)});
         }
         fans.push_back(std::move(fan));
     }
@@ -80,11 +105,40 @@ template <typename F> double NanosPerRay(const std::vector<Fan>& fans, int round
     return std::chrono::duration<double, std::nano>(t1 - t0).count() / rays;
 }
 
+// How one caster's answers compare with the exact ones.
+struct Agreement {
+    int Outside = 0, OutsideAgreed = 0;
+    int DistanceOnly = 0;  // of the rest: the right collider, the distance beyond the tolerance
+    double WorstError = 0; // distance, over agreed answers that hit
+    int Inside = 0, InsideAgreed = 0;
+    void Add(const rayref::RayTruth& truth, const rayref::Answer& answer) {
+        const bool agreed = truth.Agrees(answer);
+        if (truth.StartsInside()) {
+            ++Inside;
+            InsideAgreed += agreed;
+            return;
+        }
+        ++Outside;
+        OutsideAgreed += agreed;
+        const double error = truth.DistanceError(answer);
+        if (agreed && answer.Key) WorstError = std::fmax(WorstError, error);
+        if (!agreed && !std::isnan(error)) ++DistanceOnly;
+    }
+    void Print(const char* who) const {
+        std::printf(
+            "%-7s agrees on %d of %d rays starting outside every collider (worst distance error %.2g; "
+            "%d more name the right collider at a distance off by over %g), and on %d of %d "
+            "starting inside one\n",
+            who, OutsideAgreed, Outside, WorstError, DistanceOnly, rayref::RayTruth::Tolerance, InsideAgreed,
+            Inside);
+    }
+};
+
 } // namespace
 
 int main() {
     Engine engine;
-    BuildFloor();
+    const std::vector<rayref::Shape> shapes = BuildFloor();
     engine.Step();
     PhysicsWorld& world = PhysicsWorld::Instance();
     btCollisionWorld& bullet = world.BulletWorld();
@@ -92,38 +146,61 @@ int main() {
     const uint32_t mask = (1u << 8) | (1u << 9);
     constexpr float Length = 8.0f;
 
-    int engineHits = 0, bulletHits = 0;
-    auto engineFan = [&](const Fan& fan) {
-        for (const Vector3& d : fan.directions) {
-            RaycastHit hit;
-            engineHits += Physics::Raycast(fan.origin, d, hit, Length, mask);
+    auto engineRay = [&](Vector3 origin, Vector3 d) {
+        RaycastHit hit;
+        if (!Physics::Raycast(origin, d, hit, Length, mask)) return rayref::Answer{};
+        return rayref::Answer{hit.Collider, hit.Distance};
+    };
+    auto bulletRay = [&](Vector3 origin, Vector3 d) {
+        const btVector3 from(origin.x, origin.y, origin.z);
+        const btVector3 to = from + btVector3(d.x, d.y, d.z) * Length;
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        bullet.rayTest(from, to, cb);
+        if (!cb.hasHit()) return rayref::Answer{};
+        return rayref::Answer{cb.m_collisionObject->getUserPointer(),
+                              static_cast<double>(cb.m_closestHitFraction) * Length};
+    };
+
+    Agreement engineAgrees, bulletAgrees;
+    for (const Fan& fan : fans)
+        for (const Vector3& d : fan.Directions) {
+            const rayref::RayTruth truth(shapes, ToRef(fan.Origin), ToRef(d), Length);
+            engineAgrees.Add(truth, engineRay(fan.Origin, d));
+            bulletAgrees.Add(truth, bulletRay(fan.Origin, d));
         }
-        return static_cast<int>(fan.directions.size());
+    engineAgrees.Print("engine");
+    bulletAgrees.Print("Bullet");
+
+    int sink = 0;
+    auto engineFan = [&](const Fan& fan) {
+        for (const Vector3& d : fan.Directions)
+            sink += engineRay(fan.Origin, d).Key != nullptr;
+        return static_cast<int>(fan.Directions.size());
     };
     auto bulletFan = [&](const Fan& fan) {
-        const btVector3 from(fan.origin.x, fan.origin.y, fan.origin.z);
-        for (const Vector3& d : fan.directions) {
-            const btVector3 to = from + btVector3(d.x, d.y, d.z) * Length;
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            bullet.rayTest(from, to, cb);
-            bulletHits += cb.hasHit();
-        }
-        return static_cast<int>(fan.directions.size());
+        for (const Vector3& d : fan.Directions)
+            sink += bulletRay(fan.Origin, d).Key != nullptr;
+        return static_cast<int>(fan.Directions.size());
     };
-
-    // Warm up, then check that both see the same world.
-    NanosPerRay(fans, 5, engineFan);
+    NanosPerRay(fans, 5, engineFan); // warm up
     NanosPerRay(fans, 5, bulletFan);
-    engineHits = bulletHits = 0;
-    NanosPerRay(fans, 1, engineFan);
-    NanosPerRay(fans, 1, bulletFan);
-    std::printf("hits per %zu rays: engine %d, bullet %d\n", fans.size() * 61, engineHits, bulletHits);
-
     const int rounds = 200;
     const double engineNs = NanosPerRay(fans, rounds, engineFan);
     const double bulletNs = NanosPerRay(fans, rounds, bulletFan);
-    const double ratio = bulletNs / engineNs;
+    std::printf("hits counted while timing: %d\n", sink);
+
+    bool ok =
+        bench::Report("raycast_engine_disagreements_outside",
+                      engineAgrees.Outside - engineAgrees.OutsideAgreed, "rays", bench::Bound::Exactly, 0);
+    bench::Report("raycast_bullet_disagreements_outside", bulletAgrees.Outside - bulletAgrees.OutsideAgreed,
+                  "rays");
+    bench::Report("raycast_rays_starting_inside", engineAgrees.Inside, "rays");
+    bench::Report("raycast_engine_disagreements_inside", engineAgrees.Inside - engineAgrees.InsideAgreed,
+                  "rays");
+    bench::Report("raycast_bullet_disagreements_inside", bulletAgrees.Inside - bulletAgrees.InsideAgreed,
+                  "rays");
     bench::Report("raycast_engine_ns_per_ray", engineNs, "ns");
     bench::Report("raycast_bullet_ns_per_ray", bulletNs, "ns");
-    return bench::Report("raycast_bullet_over_engine", ratio, "x", bench::Bound::AtLeast, 4) ? 0 : 1;
+    ok &= bench::Report("raycast_bullet_over_engine", bulletNs / engineNs, "x", bench::Bound::AtLeast, 4);
+    return ok ? 0 : 1;
 }
