@@ -91,6 +91,7 @@ private:
     int updateIndex_ = -1;
     int lateUpdateIndex_ = -1;
     int fixedUpdateIndex_ = -1;
+    uint32_t listPass_[3] = {0, 0, 0}; // the last run of each frame list that called this component
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace engine {
@@ -12,15 +14,8 @@ Engine* current = nullptr;
 uint64_t generation = 0;
 constexpr double TimeEpsilon = 1e-9;
 
-// Exceptions never cross a frame callback: they are logged and the frame goes on.
 template <typename F> void Guarded(const char* hook, const Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error("{} of a component on \"{}\" threw: {}", hook, c.Name(), e.what());
-    } catch (...) {
-        Log::Error("{} of a component on \"{}\" threw", hook, c.Name());
-    }
+    GuardedCall([&] { return fmt::format("{} of a component on \"{}\"", hook, c.Name()); }, std::forward<F>(f));
 }
 
 template <typename F> void ForEachInTree(GameObject& o, F&& f) {
@@ -113,11 +108,23 @@ void Engine::RunFrames(int count) {
         Step();
 }
 
+void Engine::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        Log::Error("A time scale of {} was refused; it stays {}", scale, timeScale_);
+        return;
+    }
+    timeScale_ = scale < 0 ? 0 : scale;
+}
+
 void Engine::Step(float unscaledDelta) {
     if (shutDown_) return;
-    unscaledDeltaTime_ = unscaledDelta < 0 ? 0 : unscaledDelta;
+    if (!std::isfinite(unscaledDelta)) {
+        Log::Error("A frame delta of {} was refused; the frame counts as 0 s", unscaledDelta);
+        unscaledDelta = 0;
+    }
+    unscaledDeltaTime_ = std::max(0.0f, std::min(unscaledDelta, settings_.MaximumDeltaTime));
     unscaledTime_ += unscaledDeltaTime_;
-    deltaTime_ = std::min(unscaledDeltaTime_, settings_.MaximumDeltaTime) * timeScale_;
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;
 
@@ -141,12 +148,12 @@ void Engine::Step(float unscaledDelta) {
         fixedAccumulator_ = std::min<double>(fixedAccumulator_, settings_.FixedDeltaTime);
 
     RunList(FrameList::Update);
-    ResumeRoutines(false);
-    RunDueInvocations();
+    routines_.ResumeDue(RoutineClock(), false);
+    delayedCalls_.RunDue(time_);
     ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(); });
     RunList(FrameList::LateUpdate);
     ForEachSystem([&](EngineSystem& s) { s.Draw(); });
-    ResumeRoutines(true);
+    routines_.ResumeDue(RoutineClock(), true);
     ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
 
     ProcessPendingDestroys();
@@ -215,10 +222,14 @@ void Engine::RunList(FrameList list) {
     const char* hook = list == FrameList::Update       ? "Update"
                        : list == FrameList::LateUpdate ? "LateUpdate"
                                                        : "FixedUpdate";
+    const size_t which = static_cast<size_t>(list);
+    const uint32_t pass = ++listPass_;
     ++listIterationDepth_;
     for (size_t i = 0; i < v.size(); ++i) {
         Component* c = v[i];
-        if (!c || !c->started_) continue;
+        // Disabled and enabled again during this run, it sits further on in the list a second time.
+        if (!c || !c->started_ || c->listPass_[which] == pass) continue;
+        c->listPass_[which] = pass;
         switch (list) {
         case FrameList::Update:
             Guarded(hook, *c, [&] { c->Update(); });
@@ -344,7 +355,7 @@ void Engine::DestroyComponentNow(Component& c) {
     c.destroying_ = true;
     DisableComponent(c);
     if (c.awoken_) Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
-    StopRoutinesOf(c);
+    routines_.StopAll(c, true);
     CancelInvoke(c, {}, true);
     ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(c); });
     // Release the slot before removal so that handles read destroyed from here on.
@@ -371,7 +382,7 @@ void Engine::DestroyObjectNow(GameObject& o) {
     RunDestroyHandlers(o);
     ForEachInTree(o, [this](GameObject& g) {
         for (auto& c : g.components_) {
-            StopRoutinesOf(*c);
+            routines_.StopAll(*c, true);
             CancelInvoke(*c, {}, true);
             RemoveFromList(FrameList::Update, *c);
             RemoveFromList(FrameList::LateUpdate, *c);
@@ -500,14 +511,9 @@ void Engine::Shutdown() {
             if (GameObject* r = h.Get()) DestroyObjectNow(*r);
     }
     ProcessPendingDestroys();
-    for (auto& r : routines_)
-        if (r->Frame) {
-            r->Frame.destroy();
-            r->Frame = {};
-        }
-    routines_.clear();
-    routinesById_.clear();
-    invocations_.clear();
+    routines_.Clear();
+    delayedCalls_.Clear();
+    changedTransforms_.clear();
     deadObjects_.clear();
     deadComponents_.clear();
     shutDown_ = true;
@@ -537,164 +543,43 @@ void Engine::SendApplicationFocus(bool focused) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Routines
+// Routines, delayed calls and watched transforms
 
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
-    Routine::Handle frame = routine.Release();
-    if (!frame) return {};
-    auto record = std::make_unique<RoutineRecord>();
-    record->Id = nextRoutineId_++;
-    record->Frame = frame;
-    record->Owner = Handle<Component>(&owner);
-    RoutineRecord& r = *record;
-    routinesById_[r.Id] = &r;
-    routines_.push_back(std::move(record));
-    const uint64_t id = r.Id;
-    // The body runs up to its first wait inside this call.
-    ResumeRoutine(r);
-    return RoutineHandle(id);
-}
-
-void Engine::ResumeRoutine(RoutineRecord& r) {
-    if (!r.Owner.IsAlive()) {
-        FinishRoutine(r);
-        return;
-    }
-    r.Frame.promise().Wait = {};
-    r.Running = true;
-    r.Frame.resume();
-    r.Running = false;
-    if (r.Frame.done() || r.Stopped)
-        FinishRoutine(r);
-    else
-        r.QueuedFrame = frameCount_;
-}
-
-void Engine::FinishRoutine(RoutineRecord& r) {
-    if (!r.Frame) return;
-    r.Frame.destroy();
-    r.Frame = {};
-    routinesById_.erase(r.Id);
+    return RoutineHandle(routines_.Start(owner, std::move(routine), RoutineClock()));
 }
 
 void Engine::StopRoutine(uint64_t id) {
-    auto it = routinesById_.find(id);
-    if (it == routinesById_.end()) return;
-    RoutineRecord& r = *it->second;
-    if (r.Running)
-        r.Stopped = true; // finished once it next suspends
-    else
-        FinishRoutine(r);
+    routines_.Stop(id);
 }
 
 void Engine::StopRoutinesOf(const Component& owner) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineRecord& r = *routines_[i];
-        if (r.Frame && r.Owner.RawPointer() == &owner && r.Owner.Slot() == owner.RegistrySlot())
-            StopRoutine(r.Id);
-    }
+    routines_.StopAll(owner, false);
 }
 
 bool Engine::IsRoutineRunning(uint64_t id) const {
-    auto it = routinesById_.find(id);
-    return it != routinesById_.end() && !it->second->Stopped;
+    return routines_.IsRunning(id);
 }
-
-void Engine::ResumeRoutines(bool endOfFrame) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineRecord& r = *routines_[i];
-        if (!r.Frame || r.Running) continue;
-        const WaitRequest& w = r.Frame.promise().Wait;
-        bool due = false;
-        if (endOfFrame) {
-            due = w.Kind == WaitKind::EndOfFrame;
-        } else if (w.Kind != WaitKind::EndOfFrame && frameCount_ > r.QueuedFrame) {
-            switch (w.Kind) {
-            case WaitKind::None:
-            case WaitKind::Frame:
-                due = true;
-                break;
-            case WaitKind::ScaledSeconds:
-                due = time_ + TimeEpsilon >= w.ResumeAt;
-                break;
-            case WaitKind::UnscaledSeconds:
-                due = unscaledTime_ + TimeEpsilon >= w.ResumeAt;
-                break;
-            case WaitKind::Until:
-                // The condition may stop this routine (or destroy its owner): the frame that holds
-                // the condition stays until the test has returned.
-                r.Running = true;
-                due = !w.Condition || w.Condition();
-                r.Running = false;
-                if (r.Stopped) {
-                    FinishRoutine(r);
-                    continue;
-                }
-                break;
-            case WaitKind::EndOfFrame:
-                break;
-            }
-        }
-        if (due) ResumeRoutine(r);
-    }
-    if (endOfFrame)
-        std::erase_if(routines_, [](const std::unique_ptr<RoutineRecord>& r) { return !r->Frame; });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Delayed calls
 
 void Engine::ScheduleInvoke(Component& owner, std::string name, float delay, float interval, bool repeating,
                             std::function<void()> call) {
-    Invocation inv;
-    inv.Id = nextInvocationId_++;
-    inv.Owner = Handle<Component>(&owner);
-    inv.Name = std::move(name);
-    inv.Due = time_ + std::max(0.0f, delay);
-    inv.Interval = interval;
-    inv.Repeating = repeating;
-    inv.Call = std::move(call);
-    invocations_.push_back(std::move(inv));
+    delayedCalls_.Schedule(owner, std::move(name), time_ + std::max(0.0f, delay), interval, repeating,
+                           std::move(call));
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view name, bool all) {
-    for (auto& inv : invocations_)
-        if (inv.Owner.RawPointer() == &owner && (all || inv.Name == name)) inv.Cancelled = true;
+    delayedCalls_.Cancel(owner, name, all);
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view name, bool any) const {
-    for (auto& inv : invocations_)
-        if (!inv.Cancelled && inv.Owner.Is(&owner) && (any || inv.Name == name)) return true;
-    return false;
+    return delayedCalls_.IsScheduled(owner, name, any);
 }
 
-void Engine::RunDueInvocations() {
-    const size_t count = invocations_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Invocation& inv = invocations_[i];
-        if (inv.Cancelled) continue;
-        if (!inv.Owner.IsAlive()) {
-            inv.Cancelled = true;
-            continue;
-        }
-        if (time_ + TimeEpsilon < inv.Due) continue;
-        std::function<void()> call;
-        if (inv.Repeating) {
-            call = inv.Call;
-            // At most once per frame; a non-positive interval repeats every frame.
-            inv.Due = inv.Interval > 0 ? inv.Due + inv.Interval : time_ + TimeEpsilon * 2;
-            if (inv.Due + TimeEpsilon <= time_) inv.Due = time_ + inv.Interval;
-        } else {
-            call = std::move(inv.Call);
-            inv.Cancelled = true;
-        }
-        Component* owner = inv.Owner.Get();
-        // The vector may grow inside the call; inv is not used after it.
-        Guarded("A delayed call", *owner, [&] {
-            if (call) call();
-        });
-    }
-    std::erase_if(invocations_, [](const Invocation& inv) { return inv.Cancelled; });
+void Engine::TakeChangedTransforms(std::vector<Handle<Transform>>& out) {
+    out.clear();
+    out.swap(changedTransforms_);
+    for (auto& h : out)
+        if (Transform* t = h.Get()) t->changeQueued_ = false;
 }
 
 } // namespace engine

@@ -2,11 +2,14 @@
 // One engine is current at a time; tests build a fresh one per case.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DelayedCallQueue.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
 #include <functional>
@@ -52,7 +55,8 @@ public:
     // new engine (a new test) starts the application afresh.
     static uint64_t Generation();
 
-    // One frame with the headless frame delta, or with the given unscaled delta.
+    // One frame with the headless frame delta, or with the given unscaled delta (a negative or
+    // non-finite delta counts as 0; a longer one than the maximum delta as that maximum).
     void Step();
     void Step(float unscaledDelta);
     void RunFrames(int count);
@@ -68,7 +72,8 @@ public:
     float FixedTime() const { return static_cast<float>(fixedTime_); }
     int FrameCount() const { return frameCount_; }
     float TimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Negative scales count as 0; a non-finite one is refused and the scale kept.
+    void SetTimeScale(float scale);
     float MaximumDeltaTime() const { return settings_.MaximumDeltaTime; }
     void SetMaximumDeltaTime(float v) { settings_.MaximumDeltaTime = v; }
     bool InFixedStep() const { return inFixedStep_; }
@@ -125,6 +130,17 @@ public:
     void SendApplicationFocus(bool focused);
 
     // Systems.
+    // Adds a system made from the arguments; when one of that type exists already, it is kept.
+    template <typename S, typename... Args> S& AddSystem(Args&&... args) {
+        if (S* s = FindSystem<S>()) {
+            Log::Warning("A second engine system of one type was not added");
+            return *s;
+        }
+        auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+        S& ref = *owned;
+        AddSystem(std::type_index(typeid(S)), std::move(owned));
+        return ref;
+    }
     template <typename S> S& GetOrAddSystem() {
         if (S* s = FindSystem<S>()) return *s;
         auto owned = std::make_unique<S>();
@@ -140,6 +156,7 @@ public:
     // Routines and delayed calls (used through Component).
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(uint64_t id);
+    // The routines the component hosts (not those elsewhere that run its members).
     void StopRoutinesOf(const Component& owner);
     bool IsRoutineRunning(uint64_t id) const;
     void ScheduleInvoke(Component& owner, std::string name, float delay, float interval, bool repeating,
@@ -150,28 +167,15 @@ public:
     // Count of components in each per-frame list (for tests and benchmarks).
     size_t UpdateListSize() const { return updateList_.size() - freeUpdateSlots_; }
 
+    // Transforms watched for changes (see Transform::WatchChanges) that changed since they were last
+    // taken; each appears once. The physics world syncs its colliders from these before a query.
+    void TakeChangedTransforms(std::vector<Handle<Transform>>& out);
+
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
-    struct RoutineRecord {
-        uint64_t Id = 0;
-        Routine::Handle Frame;
-        Handle<Component> Owner;
-        int QueuedFrame = 0;
-        bool Running = false;
-        bool Stopped = false;
-    };
-    struct Invocation {
-        uint64_t Id = 0;
-        Handle<Component> Owner;
-        std::string Name;
-        double Due = 0;
-        float Interval = 0;
-        bool Repeating = false;
-        bool Cancelled = false;
-        std::function<void()> Call;
-    };
     enum class FrameList { Update, LateUpdate, FixedUpdate };
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -198,10 +202,7 @@ private:
     void CompactLists();
 
     void RunPendingStarts();
-    void ResumeRoutines(bool endOfFrame);
-    void ResumeRoutine(RoutineRecord& r);
-    void FinishRoutine(RoutineRecord& r);
-    void RunDueInvocations();
+    RoutineScheduler::Clock RoutineClock() const { return {frameCount_, time_, unscaledTime_}; }
 
     EngineSettings settings_;
     ApplicationInfo app_;
@@ -225,6 +226,8 @@ private:
     std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
     size_t freeUpdateSlots_ = 0, freeLateSlots_ = 0, freeFixedSlots_ = 0;
     int listIterationDepth_ = 0;
+    // Bumped for every run of a frame list, so a component re-added during a run is not run twice.
+    uint32_t listPass_ = 0;
     std::vector<Handle<Component>> pendingStarts_;
 
     std::vector<Handle<GameObject>> pendingObjectDestroys_;
@@ -234,12 +237,9 @@ private:
     // Scenes replaced this frame: destroyed objects still point at them until their memory goes.
     std::vector<std::unique_ptr<Scene>> deadScenes_;
 
-    std::vector<std::unique_ptr<RoutineRecord>> routines_;
-    std::unordered_map<uint64_t, RoutineRecord*> routinesById_;
-    uint64_t nextRoutineId_ = 1;
-
-    std::vector<Invocation> invocations_;
-    uint64_t nextInvocationId_ = 1;
+    RoutineScheduler routines_;
+    DelayedCallQueue delayedCalls_;
+    std::vector<Handle<Transform>> changedTransforms_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<EngineSystem>> pendingSystems_;

@@ -1,20 +1,14 @@
 #include "engine/scene/Routine.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/scene/Engine.h"
 
-#include <exception>
 
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error("Routine ended by an exception: {}", e.what());
-    } catch (...) {
-        Log::Error("Routine ended by an unknown exception");
-    }
+    // Called inside the coroutine's own handler, so the rethrow below is what the body threw.
+    GuardedCall("A routine (now ended)", [] { throw; });
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {

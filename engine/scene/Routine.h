@@ -3,12 +3,19 @@
 // locals in coroutine lambdas: a routine takes values or handles as parameters.
 #pragma once
 
+#include "engine/scene/Object.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
+
+// A scene object (component, game object or transform), as a routine's first parameter.
+template <typename T>
+concept SceneObjectType = std::is_base_of_v<Object, std::remove_cvref_t<T>>;
 
 enum class WaitKind { None, Frame, ScaledSeconds, UnscaledSeconds, EndOfFrame, Until };
 
@@ -22,6 +29,16 @@ class Routine {
 public:
     struct promise_type {
         WaitRequest Wait;
+        // The scene object whose member the routine is (or that it takes first by reference): the
+        // routine ends when that object dies, whichever component hosts it.
+        uint32_t SelfSlot = ObjectRegistry::EmptySlot;
+        uint32_t SelfGeneration = 0;
+
+        promise_type() = default;
+        template <SceneObjectType Self, typename... Args>
+        explicit promise_type(Self& self, Args&...)
+            : SelfSlot(self.RegistrySlot()), SelfGeneration(self.RegistryGeneration()) {}
+
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

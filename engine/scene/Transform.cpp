@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -32,6 +33,10 @@ std::vector<std::unique_ptr<GameObject>>* Transform::SiblingList() const {
 void Transform::MarkDirty() {
     ++version_;
     dirty_ = true;
+    if (watchers_ > 0 && !changeQueued_ && Engine::HasInstance()) {
+        changeQueued_ = true;
+        Engine::Instance().changedTransforms_.emplace_back(this);
+    }
     for (auto& child : owner_->children_)
         child->transform_.MarkDirty();
 }

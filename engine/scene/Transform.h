@@ -84,6 +84,12 @@ public:
 
     // Bumped on every change of this transform or any above it; lets caches (physics, UI) skip work.
     uint64_t Version() const;
+    // While watched (a count: each watcher adds and removes itself), a change of this transform or any
+    // above it is reported once through Engine::TakeChangedTransforms.
+    void WatchChanges() { ++watchers_; }
+    void UnwatchChanges() {
+        if (watchers_ > 0) --watchers_;
+    }
 
 private:
     friend class GameObject;
@@ -103,6 +109,8 @@ private:
     mutable Matrix4x4 localToWorld_ = Matrix4x4::Identity();
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     uint64_t version_ = 0;
+    uint32_t watchers_ = 0;
+    bool changeQueued_ = false;
 };
 
 } // namespace engine

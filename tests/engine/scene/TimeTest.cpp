@@ -38,7 +38,8 @@ TEST(Time, LongFramesAreCappedByTheMaximumDelta) {
     Engine engine;
     engine.Step(5.0f);
     EXPECT_NEAR(Time::DeltaTime(), 1.0f / 3.0f, 1e-5f);
-    EXPECT_NEAR(Time::UnscaledDeltaTime(), 5.0f, 1e-5f);
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), 1.0f / 3.0f, 1e-5f);
+    EXPECT_NEAR(Time::UnscaledTime(), 1.0f / 3.0f, 1e-5f);
     EXPECT_EQ(Time::FrameCount(), 1);
 }
 
