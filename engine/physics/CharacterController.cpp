@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -52,6 +53,10 @@ bool CharacterController::MoveAlong(Vector3& pos, Vector3 delta, Vector3& normal
 }
 
 uint32_t CharacterController::Move(Vector3 motion) {
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+        Log::Error("A move of \"{}\" by ({}, {}, {}) was ignored", Name(), motion.x, motion.y, motion.z);
+        return flags_;
+    }
     flags_ = CollidedNone;
     grounded_ = false;
     if (!IsInWorld()) return flags_;

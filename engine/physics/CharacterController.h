@@ -26,7 +26,8 @@ public:
     float SkinWidth() const { return skinWidth_; }
     void SetSkinWidth(float s) { skinWidth_ = s < 0.0001f ? 0.0001f : s; }
 
-    // Moves by motion, stopping at solid colliders and sliding along them; triggers are passed.
+    // Moves by motion, stopping at solid colliders and sliding along them; triggers are passed. A
+    // non-finite motion is ignored (and logged), leaving the mover and its flags as they were.
     uint32_t Move(Vector3 motion);
     // Ended the last move standing on something.
     bool IsGrounded() const { return grounded_; }

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -222,6 +223,7 @@ void PhysicsWorld::Add(Collider& c) {
     CreateBulletObject(c);
     c.syncedVersion_ = c.GetTransform().Version();
     c.inWorld_ = true;
+    c.GetTransform().WatchChanges();
     c.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     colliderCount_ = colliders_.size();
@@ -258,6 +260,7 @@ void PhysicsWorld::Remove(Collider& c) {
     colliderCount_ = colliders_.size();
     c.worldIndex_ = -1;
     c.inWorld_ = false;
+    c.GetTransform().UnwatchChanges();
 
     // A collider switched off on a shown object hears its exits too; a hidden or dying one does not.
     const bool toSelf = !shuttingDown_ && c.GetGameObject().ActiveInHierarchy() && !c.Enabled() && c.IsAlive();
@@ -331,7 +334,10 @@ void PhysicsWorld::Sync(Collider& c, bool force) {
 }
 
 void PhysicsWorld::SyncAll() {
-    if (Engine::HasInstance()) syncedFrame_ = Engine::Instance().FrameCount();
+    if (Engine::HasInstance()) {
+        syncedFrame_ = Engine::Instance().FrameCount();
+        Engine::Instance().TakeChangedTransforms(changed_); // all of them are looked at below
+    }
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Sync(*colliders_[i], false);
         colliders_[i]->fresh_ = false;
@@ -343,8 +349,15 @@ void PhysicsWorld::SyncForQuery() {
         SyncAll();
         return;
     }
-    for (size_t i = 0; i < mobile_.size(); ++i)
-        Sync(*mobile_[i], false);
+    // Only colliders whose transforms changed since: a static one placed by code after the first
+    // query of the frame, one added and placed at once, and everything that moves.
+    Engine::Instance().TakeChangedTransforms(changed_);
+    for (const Handle<Transform>& h : changed_) {
+        Transform* t = h.Get();
+        if (!t) continue;
+        for (const auto& comp : t->GetGameObject().Components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->inWorld_) Sync(*c, false);
+    }
 }
 
 void PhysicsWorld::WriteBackDynamics() {

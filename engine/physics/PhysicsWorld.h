@@ -26,6 +26,7 @@ class btConvexShape;
 namespace engine {
 
 class Collider;
+class Transform;
 
 class PhysicsWorld : public EngineSystem {
 public:
@@ -45,7 +46,8 @@ public:
     bool LayersCollide(int a, int b) const { return (collideMask_[a & 31] >> (b & 31)) & 1u; }
     void SetLayersCollide(int a, int b, bool collide);
 
-    // Brings moving colliders (and, once per frame, all of them) up to date with their transforms.
+    // Brings the colliders whose transforms changed since the last sync (and, once per frame, all of
+    // them) up to date with their transforms.
     void SyncForQuery();
     void SyncAll();
 
@@ -115,6 +117,7 @@ private:
     uint32_t collideMask_[32];
     std::vector<Collider*> colliders_; // everything in the world
     std::vector<Collider*> mobile_;    // those that move: kinematic, dynamic, movers
+    std::vector<Handle<Transform>> changed_; // scratch for the engine's changed transforms
     size_t colliderCount_ = 0;
     std::map<PairKey, Pair> pairs_;
     std::deque<Event> events_;

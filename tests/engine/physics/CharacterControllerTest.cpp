@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -103,6 +104,26 @@ TEST(CharacterController, PassesThroughTriggersAndSetPositionTeleports) {
     EXPECT_NEAR(cc->GetTransform().Position().z, 20.0f, 1e-5f);
     cc->Move({0, 0, -20});
     EXPECT_NEAR(cc->GetTransform().Position().z, 9.0f, 0.03f);
+}
+
+TEST(CharacterController, ANonFiniteMotionIsIgnored) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const Vector3 motions[] = {{inf, 0, 0}, {0, -inf, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 1}};
+    for (Vector3 motion : motions) {
+        Engine engine;
+        MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+        GameObject* go = GameObject::Create("agent");
+        go->GetTransform().SetPosition({1, 0, 2});
+        auto* cc = go->AddComponent<CharacterController>();
+        cc->SetCenter({0, 1, 0});
+        cc->Move({0, -0.1f, 0});
+        const Vector3 before = go->GetTransform().Position();
+        cc->Move(motion);
+        EXPECT_EQ(go->GetTransform().Position(), before);
+        EXPECT_TRUE(cc->IsGrounded());
+        cc->Move({0, 0, 0.5f});
+        EXPECT_NEAR(go->GetTransform().Position().z, 2.5f, 1e-4f);
+    }
 }
 
 } // namespace
