@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,7 +12,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <exception>
 
 namespace engine {
 namespace {
@@ -263,7 +263,8 @@ void PhysicsWorld::Remove(Collider& c) {
     c.GetTransform().UnwatchChanges();
 
     // A collider switched off on a shown object hears its exits too; a hidden or dying one does not.
-    const bool toSelf = !shuttingDown_ && c.GetGameObject().ActiveInHierarchy() && !c.Enabled() && c.IsAlive();
+    const bool toSelf =
+        !shuttingDown_ && c.GetGameObject().ActiveInHierarchy() && !c.Enabled() && c.IsAlive();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = it->second;
         if (p.A != &c && p.B != &c) {
@@ -571,29 +572,26 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other, bool
     for (auto& h : targets) {
         Component* comp = h.Get();
         if (!comp) continue;
-        try {
-            switch (e.Kind) {
-            case EventKind::TriggerEnter:
-                comp->OnTriggerEnter(other);
-                break;
-            case EventKind::TriggerStay:
-                comp->OnTriggerStay(other);
-                break;
-            case EventKind::TriggerExit:
-                comp->OnTriggerExit(other);
-                break;
-            case EventKind::CollisionEnter:
-                comp->OnCollisionEnter(collision);
-                break;
-            case EventKind::CollisionExit:
-                comp->OnCollisionExit(collision);
-                break;
-            }
-        } catch (const std::exception& ex) {
-            Log::Error("Contact handler of {} failed: {}", go.Name(), ex.what());
-        } catch (...) {
-            Log::Error("Contact handler of {} failed", go.Name());
-        }
+        GuardedCall([&go] { return fmt::format("A contact handler of \"{}\"", go.Name()); },
+                    [&] {
+                        switch (e.Kind) {
+                        case EventKind::TriggerEnter:
+                            comp->OnTriggerEnter(other);
+                            break;
+                        case EventKind::TriggerStay:
+                            comp->OnTriggerStay(other);
+                            break;
+                        case EventKind::TriggerExit:
+                            comp->OnTriggerExit(other);
+                            break;
+                        case EventKind::CollisionEnter:
+                            comp->OnCollisionEnter(collision);
+                            break;
+                        case EventKind::CollisionExit:
+                            comp->OnCollisionExit(collision);
+                            break;
+                        }
+                    });
         // A handler that hid the object ends delivery to it.
         if (!go.IsAlive() || !go.ActiveInHierarchy()) break;
     }

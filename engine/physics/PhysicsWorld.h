@@ -115,8 +115,8 @@ private:
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     uint32_t collideMask_[32];
-    std::vector<Collider*> colliders_; // everything in the world
-    std::vector<Collider*> mobile_;    // those that move: kinematic, dynamic, movers
+    std::vector<Collider*> colliders_;       // everything in the world
+    std::vector<Collider*> mobile_;          // those that move: kinematic, dynamic, movers
     std::vector<Handle<Transform>> changed_; // scratch for the engine's changed transforms
     size_t colliderCount_ = 0;
     std::map<PairKey, Pair> pairs_;

@@ -15,7 +15,8 @@ uint64_t generation = 0;
 constexpr double TimeEpsilon = 1e-9;
 
 template <typename F> void Guarded(const char* hook, const Component& c, F&& f) {
-    GuardedCall([&] { return fmt::format("{} of a component on \"{}\"", hook, c.Name()); }, std::forward<F>(f));
+    GuardedCall([&] { return fmt::format("{} of a component on \"{}\"", hook, c.Name()); },
+                std::forward<F>(f));
 }
 
 template <typename F> void ForEachInTree(GameObject& o, F&& f) {

@@ -3,7 +3,6 @@
 #include "engine/core/GuardedCall.h"
 #include "engine/scene/Engine.h"
 
-
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {

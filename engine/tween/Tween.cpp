@@ -11,36 +11,49 @@ float NonNegative(float duration) {
     return duration > 0 ? duration : 0.0f;
 }
 
+// A fresh record owned by owner (none when null), or nullptr when the owner is already destroyed.
+TweenRecord* MakeOwned(TweenKind kind, const Object* owner) {
+    if (owner && !owner->IsAlive()) {
+        Log::Warning("No tween made: its owner has been destroyed");
+        return nullptr;
+    }
+    TweenManager& m = TweenManager::Instance();
+    TweenRecord& r = m.At(m.Create(kind));
+    if (owner) m.SetTarget(r, owner);
+    return &r;
+}
+
 template <typename Access, typename Getter, typename Setter>
-TweenHandle MakeValue(ValueKind kind, Getter getter, Setter setter, TweenValue end, float duration) {
+TweenHandle MakeValue(const Object* owner, ValueKind kind, Getter getter, Setter setter, TweenValue end,
+                      float duration) {
     if (!getter || !setter) {
         Log::Error("A value tween needs both a getter and a setter");
         return {};
     }
-    TweenManager& m = TweenManager::Instance();
-    const uint32_t index = m.Create(TweenKind::Value);
-    TweenRecord& r = m.At(index);
+    TweenRecord* made = MakeOwned(TweenKind::Value, owner);
+    if (!made) return {};
+    TweenRecord& r = *made;
     r.Values = kind;
     r.Access = Access{std::move(getter), std::move(setter)};
     r.End = end;
     r.Duration = NonNegative(duration);
-    return {index, r.Serial};
+    return {r.Index, r.Serial};
 }
 
 TweenHandle MakeTransform(TweenKind kind, Transform& transform, TweenValue end, float duration, bool local) {
-    TweenManager& m = TweenManager::Instance();
-    const uint32_t index = m.Create(kind);
-    TweenRecord& r = m.At(index);
+    TweenRecord* made = MakeOwned(kind, &transform);
+    if (!made) return {};
+    TweenRecord& r = *made;
     r.TargetTransform = Handle<Transform>(&transform);
-    m.SetTarget(r, &transform);
     r.End = end;
     r.Duration = NonNegative(duration);
     r.Local = local;
-    return {index, r.Serial};
+    return {r.Index, r.Serial};
 }
 
 TweenHandle MakeRotation(Transform& transform, Quaternion end, float duration, bool local) {
     TweenHandle h = MakeTransform(TweenKind::RotationQuat, transform, {}, duration, local);
+    if (h.IsEmpty()) return h;
     TweenManager::Instance().At(h.Index()).EndRotation = end;
     return h;
 }
@@ -48,6 +61,7 @@ TweenHandle MakeRotation(Transform& transform, Quaternion end, float duration, b
 TweenHandle MakeEulerRotation(Transform& transform, Vector3 end, float duration, RotateMode mode,
                               bool local) {
     TweenHandle h = MakeTransform(TweenKind::RotationEuler, transform, TweenValue::Of(end), duration, local);
+    if (h.IsEmpty()) return h;
     TweenManager::Instance().At(h.Index()).Rotate = mode;
     return h;
 }
@@ -55,6 +69,7 @@ TweenHandle MakeEulerRotation(Transform& transform, Vector3 end, float duration,
 TweenHandle MakeJump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping,
                      bool local) {
     TweenHandle h = MakeTransform(TweenKind::Jump, transform, TweenValue::Of(end), duration, local);
+    if (h.IsEmpty()) return h;
     TweenRecord& r = TweenManager::Instance().At(h.Index());
     r.JumpPower = power;
     r.Jumps = jumps > 0 ? jumps : 1;
@@ -65,6 +80,7 @@ TweenHandle MakeJump(Transform& transform, Vector3 end, float power, int jumps, 
 TweenHandle MakePunch(TweenKind kind, Transform& transform, Vector3 punch, float duration, int vibrato,
                       float elasticity, bool snapping) {
     TweenHandle h = MakeTransform(kind, transform, TweenValue::Of(punch), duration, true);
+    if (h.IsEmpty()) return h;
     TweenRecord& r = TweenManager::Instance().At(h.Index());
     r.Vibrato = vibrato > 0 ? vibrato : 1;
     r.Elasticity = elasticity;
@@ -74,39 +90,45 @@ TweenHandle MakePunch(TweenKind kind, Transform& transform, Vector3 punch, float
 
 } // namespace
 
-TweenHandle Tween::ToValue(std::function<float()> getter, std::function<void(float)> setter, float end,
-                           float duration) {
-    return MakeValue<FloatAccess>(ValueKind::Float, std::move(getter), std::move(setter), TweenValue::Of(end),
-                                  duration);
+TweenHandle Tween::ToValue(const Object* owner, std::function<float()> getter,
+                           std::function<void(float)> setter, float end, float duration) {
+    return MakeValue<FloatAccess>(owner, ValueKind::Float, std::move(getter), std::move(setter),
+                                  TweenValue::Of(end), duration);
 }
 
-TweenHandle Tween::ToValue(std::function<int()> getter, std::function<void(int)> setter, int end,
-                           float duration) {
-    return MakeValue<IntAccess>(ValueKind::Int, std::move(getter), std::move(setter),
+TweenHandle Tween::ToValue(const Object* owner, std::function<int()> getter, std::function<void(int)> setter,
+                           int end, float duration) {
+    return MakeValue<IntAccess>(owner, ValueKind::Int, std::move(getter), std::move(setter),
                                 TweenValue::Of(static_cast<float>(end)), duration);
 }
 
-TweenHandle Tween::ToValue(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                           float duration) {
-    return MakeValue<Vector2Access>(ValueKind::Vector2, std::move(getter), std::move(setter),
+TweenHandle Tween::ToValue(const Object* owner, std::function<Vector2()> getter,
+                           std::function<void(Vector2)> setter, Vector2 end, float duration) {
+    return MakeValue<Vector2Access>(owner, ValueKind::Vector2, std::move(getter), std::move(setter),
                                     TweenValue::Of(end), duration);
 }
 
-TweenHandle Tween::ToValue(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                           float duration) {
-    return MakeValue<Vector3Access>(ValueKind::Vector3, std::move(getter), std::move(setter),
+TweenHandle Tween::ToValue(const Object* owner, std::function<Vector3()> getter,
+                           std::function<void(Vector3)> setter, Vector3 end, float duration) {
+    return MakeValue<Vector3Access>(owner, ValueKind::Vector3, std::move(getter), std::move(setter),
                                     TweenValue::Of(end), duration);
 }
 
-TweenHandle Tween::ToValue(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                           float duration) {
-    return MakeValue<ColorAccess>(ValueKind::Color, std::move(getter), std::move(setter), TweenValue::Of(end),
-                                  duration);
+TweenHandle Tween::ToValue(const Object* owner, std::function<Color()> getter,
+                           std::function<void(Color)> setter, Color end, float duration) {
+    return MakeValue<ColorAccess>(owner, ValueKind::Color, std::move(getter), std::move(setter),
+                                  TweenValue::Of(end), duration);
 }
 
-TweenHandle Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
-                           float duration) {
-    return MakeValue<ColorAccess>(ValueKind::Alpha, std::move(getter), std::move(setter),
+TweenHandle Tween::ToAlpha(const Object& owner, std::function<Color()> getter,
+                           std::function<void(Color)> setter, float endAlpha, float duration) {
+    return MakeValue<ColorAccess>(&owner, ValueKind::Alpha, std::move(getter), std::move(setter),
+                                  TweenValue::Of(endAlpha), duration);
+}
+
+TweenHandle Tween::ToAlpha(UnownedTag, std::function<Color()> getter, std::function<void(Color)> setter,
+                           float endAlpha, float duration) {
+    return MakeValue<ColorAccess>(nullptr, ValueKind::Alpha, std::move(getter), std::move(setter),
                                   TweenValue::Of(endAlpha), duration);
 }
 
@@ -164,22 +186,46 @@ TweenHandle Tween::PunchScale(Transform& transform, Vector3 punch, float duratio
     return MakePunch(TweenKind::PunchScale, transform, punch, duration, vibrato, elasticity, false);
 }
 
-TweenHandle Tween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-    return Wait(delay).OnComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
+namespace {
+
+TweenHandle MakeWait(const Object* owner, float duration) {
+    TweenRecord* r = MakeOwned(TweenKind::Wait, owner);
+    if (!r) return {};
+    r->Duration = NonNegative(duration);
+    return {r->Index, r->Serial};
 }
 
-TweenHandle Tween::Wait(float duration) {
-    TweenManager& m = TweenManager::Instance();
-    const uint32_t index = m.Create(TweenKind::Wait);
-    TweenRecord& r = m.At(index);
-    r.Duration = NonNegative(duration);
-    return {index, r.Serial};
+TweenHandle MakeSequence(const Object* owner) {
+    TweenRecord* r = MakeOwned(TweenKind::Sequence, owner);
+    return r ? TweenHandle(r->Index, r->Serial) : TweenHandle();
 }
 
-TweenHandle Tween::Sequence() {
-    TweenManager& m = TweenManager::Instance();
-    const uint32_t index = m.Create(TweenKind::Sequence);
-    return {index, m.At(index).Serial};
+} // namespace
+
+TweenHandle Tween::DelayedCall(const Object& owner, float delay, std::function<void()> callback,
+                               bool ignoreTimeScale) {
+    return Wait(owner, delay).OnComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
+}
+
+TweenHandle Tween::DelayedCall(UnownedTag, float delay, std::function<void()> callback,
+                               bool ignoreTimeScale) {
+    return Wait(Unowned, delay).OnComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
+}
+
+TweenHandle Tween::Wait(const Object& owner, float duration) {
+    return MakeWait(&owner, duration);
+}
+
+TweenHandle Tween::Wait(UnownedTag, float duration) {
+    return MakeWait(nullptr, duration);
+}
+
+TweenHandle Tween::Sequence(const Object& owner) {
+    return MakeSequence(&owner);
+}
+
+TweenHandle Tween::Sequence(UnownedTag) {
+    return MakeSequence(nullptr);
 }
 
 int Tween::Kill(std::string_view id, bool complete) {

@@ -2,12 +2,16 @@
 // find them again by id or target. Every maker returns a handle to chain settings on:
 //   Tween::Move(transform, end, 1).SetEase(Ease::OutCubic).SetId("Patrol", id).OnComplete(fn);
 // A new tween first plays on the engine's next tween update, never inside the call that makes it.
+// Every tween has an owner and is killed when the owner is destroyed (its kill callback runs then;
+// nothing else of it runs after): a transform tween's owner is its transform's object, the other
+// makers take the owner first, or Unowned spelled out for one that nothing's death should end.
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Unowned.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <functional>
@@ -23,19 +27,21 @@ class Tween {
 public:
     // Values through a getter and a setter: float, int, Vector2, Vector3 or Color, as the getter returns
     // (so a float getter with an integer end value still tweens a float). The start value is read when
-    // the tween first plays.
+    // the tween first plays. An owner already destroyed gets no tween (an empty handle).
     template <typename Getter, typename Setter>
-    static TweenHandle To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter&>> end,
-                          float duration) {
-        using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        static_assert(std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
-                          std::is_same_v<T, Vector3> || std::is_same_v<T, Color>,
-                      "tweened values are float, int, Vector2, Vector3 or Color");
-        return ToValue(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), end,
-                       duration);
+    static TweenHandle To(const Object& owner, Getter getter, Setter setter,
+                          std::decay_t<std::invoke_result_t<Getter&>> end, float duration) {
+        return MakeTo(&owner, std::move(getter), std::move(setter), end, duration);
+    }
+    template <typename Getter, typename Setter>
+    static TweenHandle To(UnownedTag, Getter getter, Setter setter,
+                          std::decay_t<std::invoke_result_t<Getter&>> end, float duration) {
+        return MakeTo(nullptr, std::move(getter), std::move(setter), end, duration);
     }
     // Only the alpha; the colour's other channels are read again at every step.
-    static TweenHandle ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter,
+    static TweenHandle ToAlpha(const Object& owner, std::function<Color()> getter,
+                               std::function<void(Color)> setter, float endAlpha, float duration);
+    static TweenHandle ToAlpha(UnownedTag, std::function<Color()> getter, std::function<void(Color)> setter,
                                float endAlpha, float duration);
 
     // Transform tweens; the transform is the target.
@@ -64,10 +70,15 @@ public:
                                   float elasticity = 1.0f);
 
     // A wait that runs the callback when it ends.
-    static TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
+    static TweenHandle DelayedCall(const Object& owner, float delay, std::function<void()> callback,
+                                   bool ignoreTimeScale = false);
+    static TweenHandle DelayedCall(UnownedTag, float delay, std::function<void()> callback,
+                                   bool ignoreTimeScale = false);
     // A wait with no value, for its id and callbacks.
-    static TweenHandle Wait(float duration);
-    static TweenHandle Sequence();
+    static TweenHandle Wait(const Object& owner, float duration);
+    static TweenHandle Wait(UnownedTag, float duration);
+    static TweenHandle Sequence(const Object& owner);
+    static TweenHandle Sequence(UnownedTag);
 
     // Kill without completing (or completing first, when asked). Each returns how many it killed.
     static int Kill(std::string_view id, bool complete = false);
@@ -86,16 +97,26 @@ public:
     static int ActiveCount();
 
 private:
-    static TweenHandle ToValue(std::function<float()> getter, std::function<void(float)> setter, float end,
-                               float duration);
-    static TweenHandle ToValue(std::function<int()> getter, std::function<void(int)> setter, int end,
-                               float duration);
-    static TweenHandle ToValue(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                               Vector2 end, float duration);
-    static TweenHandle ToValue(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                               Vector3 end, float duration);
-    static TweenHandle ToValue(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                               float duration);
+    template <typename Getter, typename Setter>
+    static TweenHandle MakeTo(const Object* owner, Getter getter, Setter setter,
+                              std::decay_t<std::invoke_result_t<Getter&>> end, float duration) {
+        using T = std::decay_t<std::invoke_result_t<Getter&>>;
+        static_assert(std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
+                          std::is_same_v<T, Vector3> || std::is_same_v<T, Color>,
+                      "tweened values are float, int, Vector2, Vector3 or Color");
+        return ToValue(owner, std::function<T()>(std::move(getter)),
+                       std::function<void(T)>(std::move(setter)), end, duration);
+    }
+    static TweenHandle ToValue(const Object* owner, std::function<float()> getter,
+                               std::function<void(float)> setter, float end, float duration);
+    static TweenHandle ToValue(const Object* owner, std::function<int()> getter,
+                               std::function<void(int)> setter, int end, float duration);
+    static TweenHandle ToValue(const Object* owner, std::function<Vector2()> getter,
+                               std::function<void(Vector2)> setter, Vector2 end, float duration);
+    static TweenHandle ToValue(const Object* owner, std::function<Vector3()> getter,
+                               std::function<void(Vector3)> setter, Vector3 end, float duration);
+    static TweenHandle ToValue(const Object* owner, std::function<Color()> getter,
+                               std::function<void(Color)> setter, Color end, float duration);
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/tween/TweenApplier.h"
+
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/scene/Component.h"
@@ -9,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace engine {
 namespace {
@@ -18,48 +20,6 @@ uint32_t NextSerial() {
     static uint32_t serial = 0;
     if (++serial == 0) ++serial;
     return serial;
-}
-
-TweenValue Add(const TweenValue& a, const TweenValue& b) {
-    return {{a.v[0] + b.v[0], a.v[1] + b.v[1], a.v[2] + b.v[2], a.v[3] + b.v[3]}};
-}
-TweenValue Sub(const TweenValue& a, const TweenValue& b) {
-    return {{a.v[0] - b.v[0], a.v[1] - b.v[1], a.v[2] - b.v[2], a.v[3] - b.v[3]}};
-}
-TweenValue AddScaled(const TweenValue& a, const TweenValue& b, float s) {
-    return {{a.v[0] + b.v[0] * s, a.v[1] + b.v[1] * s, a.v[2] + b.v[2] * s, a.v[3] + b.v[3] * s}};
-}
-void Snap(TweenValue& value) {
-    for (float& f : value.v)
-        f = std::round(f);
-}
-
-// The signed difference in (-180, 180].
-float ShortestDelta(float delta) {
-    delta = std::fmod(delta, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    if (delta <= -180.0f) delta += 360.0f;
-    return delta;
-}
-
-// Height of the jump arcs (0 at each landing, 1 at each top) at eased progress e.
-float JumpArc(float e, int jumps) {
-    if (e <= 0.0f || e >= 1.0f) return 0.0f;
-    const float phase = e * static_cast<float>(jumps);
-    const float u = phase - std::floor(phase);
-    return 4.0f * u * (1.0f - u);
-}
-
-// A punch swings out along the punch vector and back, in half-swings of falling strength; the swings
-// away from the punch direction are scaled by the elasticity. It starts and ends at the rest value.
-float PunchOffset(float e, int vibrato, double duration, float elasticity) {
-    const int halfSwings = std::max(2, static_cast<int>(static_cast<double>(vibrato) * duration));
-    const float phase = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(halfSwings);
-    const int k = static_cast<int>(std::floor(phase));
-    if (k >= halfSwings) return 0.0f;
-    const float strength = 1.0f - static_cast<float>(k) / static_cast<float>(halfSwings);
-    const float direction = k % 2 == 0 ? 1.0f : -std::clamp(elasticity, 0.0f, 1.0f);
-    return strength * direction * std::sin(Mathf::PI * (phase - static_cast<float>(k)));
 }
 
 bool IsOdd(int64_t loop) {
@@ -116,6 +76,7 @@ TweenRecord* TweenManager::Resolve(uint32_t index, uint32_t serial) {
 }
 
 void TweenManager::SetTarget(TweenRecord& r, const Object* target) {
+    Unindex(r);
     r.TargetSlot = r.OwnerSlot = ObjectRegistry::EmptySlot;
     r.TargetGeneration = r.OwnerGeneration = 0;
     if (!target || !target->IsAlive()) return;
@@ -132,15 +93,48 @@ void TweenManager::SetTarget(TweenRecord& r, const Object* target) {
         r.OwnerSlot = owner->RegistrySlot();
         r.OwnerGeneration = owner->RegistryGeneration();
     }
+    byOwner_[r.TargetSlot].push_back(r.Index);
+    if (r.OwnerSlot != ObjectRegistry::EmptySlot && r.OwnerSlot != r.TargetSlot)
+        byOwner_[r.OwnerSlot].push_back(r.Index);
+}
+
+void TweenManager::Unindex(const TweenRecord& r) {
+    for (uint32_t slot : {r.TargetSlot, r.OwnerSlot}) {
+        if (slot == ObjectRegistry::EmptySlot) continue;
+        auto it = byOwner_.find(slot);
+        if (it == byOwner_.end()) continue;
+        std::erase(it->second, r.Index);
+        if (it->second.empty()) byOwner_.erase(it);
+    }
+}
+
+void TweenManager::KillOwnedBy(const Object& dying) {
+    auto it = byOwner_.find(dying.RegistrySlot());
+    if (it == byOwner_.end()) return;
+    const uint32_t slot = dying.RegistrySlot(), generation = dying.RegistryGeneration();
+    // Kill callbacks may make or kill tweens (and so change the index): work from a copy.
+    const std::vector<uint32_t> indices = it->second;
+    Reentry guard(*this);
+    for (uint32_t index : indices) {
+        TweenRecord& r = *records_[index];
+        if (!r.Live || r.Killed) continue;
+        const bool owned = (r.TargetSlot == slot && r.TargetGeneration == generation) ||
+                           (r.OwnerSlot == slot && r.OwnerGeneration == generation);
+        // A sequence that animates the dying object dies whole, as KillAll(target) has it.
+        if (owned) Kill(Root(r), false);
+    }
+}
+
+void TweenManager::OnComponentDestroyed(Component& component) {
+    if (!shuttingDown_) KillOwnedBy(component);
+}
+
+void TweenManager::OnObjectDestroyed(GameObject& object) {
+    if (!shuttingDown_) KillOwnedBy(object);
 }
 
 double TweenManager::Length(const TweenRecord& r) {
     return r.Delay + r.Duration * (r.Loops < 0 ? 1 : r.Loops);
-}
-
-bool TweenManager::TargetDestroyed(const TweenRecord& r) const {
-    return r.TargetSlot != ObjectRegistry::EmptySlot &&
-           !ObjectRegistry::IsAlive(r.TargetSlot, r.TargetGeneration);
 }
 
 bool TweenManager::IsLiveTopLevel(const TweenRecord& r) const {
@@ -156,6 +150,8 @@ TweenRecord& TweenManager::Root(TweenRecord& r) {
 
 bool TweenManager::Invoke(TweenRecord& r, TweenCallbackSlot slot) {
     if (!(r.*slot) || shuttingDown_) return true;
+    // Nothing runs for a tween whose owner is gone: its callbacks may use the owner.
+    if (TargetDestroyed(r) || TargetDestroyed(Root(r))) return false;
     Reentry guard(*this);
     const uint32_t serial = r.Serial, epoch = r.Epoch;
     const uint8_t bit = CallbackBit(slot);
@@ -164,13 +160,7 @@ bool TweenManager::Invoke(TweenRecord& r, TweenCallbackSlot slot) {
     std::function<void()> callback = std::move(r.*slot);
     r.*slot = nullptr;
     r.CallbacksWritten &= static_cast<uint8_t>(~bit);
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Error("A tween callback failed: {}", e.what());
-    } catch (...) {
-        Log::Error("A tween callback failed");
-    }
+    GuardedCall("A tween callback", callback);
     if (r.Serial == serial && !(r.CallbacksWritten & bit)) r.*slot = std::move(callback);
     return Alive(r, serial) && r.Epoch == epoch;
 }
@@ -243,7 +233,7 @@ bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
     const double previous = r.Position;
     r.Position = time;
     if (time < r.Delay) {
-        if (r.StartupDone && previous >= r.Delay && !Apply(r, 0, 0.0f)) {
+        if (r.StartupDone && previous >= r.Delay && !TweenApplier::Apply(r, 0, 0.0f)) {
             Kill(Root(r), false);
             return false;
         }
@@ -253,7 +243,7 @@ bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
         r.Started = true;
         if (fire && !Invoke(r, &TweenRecord::OnStart)) return false;
     }
-    if (!r.StartupDone && !Startup(r)) {
+    if (!r.StartupDone && !TweenApplier::Capture(r)) {
         Kill(Root(r), false);
         return false;
     }
@@ -263,7 +253,7 @@ bool TweenManager::GotoTweener(TweenRecord& r, double time, bool fire) {
     const bool zeroLengthLoop = at.ZeroLengthLoop;
     float normalized = r.Duration > 0 && !complete ? static_cast<float>(at.Local / r.Duration) : 1.0f;
     if (r.Loop == LoopType::Yoyo && IsOdd(loop)) normalized = 1.0f - normalized;
-    if (!Apply(r, loop, normalized)) {
+    if (!TweenApplier::Apply(r, loop, normalized)) {
         Kill(Root(r), false);
         return false;
     }
@@ -333,13 +323,8 @@ bool TweenManager::RenderItems(TweenRecord& seq, double localTime, bool fire) {
             if (!forward || item.Fired || item.Time > localTime) return true;
             item.Fired = true;
             if (fire && item.Callback && !shuttingDown_) {
-                try {
-                    item.Callback();
-                } catch (const std::exception& e) {
-                    Log::Error("A sequence callback failed: {}", e.what());
-                } catch (...) {
-                    Log::Error("A sequence callback failed");
-                }
+                if (TargetDestroyed(root)) return false;
+                GuardedCall("A sequence callback", item.Callback);
                 return stillHere();
             }
             return true;
@@ -377,7 +362,7 @@ void TweenManager::RewindItems(TweenRecord& seq) {
         if (c.Kind == TweenKind::Sequence) {
             RewindItems(c);
         } else if (c.StartupDone && c.Position >= 0) {
-            Apply(c, 0, 0.0f);
+            TweenApplier::Apply(c, 0, 0.0f);
         }
         c.Position = -1;
         c.Started = c.Completed = false;
@@ -386,218 +371,17 @@ void TweenManager::RewindItems(TweenRecord& seq) {
     seq.SequenceTime = 0;
 }
 
-bool TweenManager::Startup(TweenRecord& r) {
-    if (TargetDestroyed(r)) return false;
-    Transform* transform = nullptr;
-    if (r.Kind != TweenKind::Value && r.Kind != TweenKind::Wait && r.Kind != TweenKind::Sequence) {
-        transform = r.TargetTransform.Get();
-        if (!transform) return false;
-    }
-    auto startFrom = [&r](const TweenValue& current) {
-        if (r.Relative) r.End = Add(current, r.End);
-        r.Start = current;
-        r.Change = Sub(r.End, r.Start);
-    };
-    switch (r.Kind) {
-    case TweenKind::Value: {
-        TweenValue current;
-        switch (r.Values) {
-        case ValueKind::Float:
-            current = TweenValue::Of(std::get<FloatAccess>(r.Access).Get());
-            break;
-        case ValueKind::Int:
-            current = TweenValue::Of(static_cast<float>(std::get<IntAccess>(r.Access).Get()));
-            break;
-        case ValueKind::Vector2:
-            current = TweenValue::Of(std::get<Vector2Access>(r.Access).Get());
-            break;
-        case ValueKind::Vector3:
-            current = TweenValue::Of(std::get<Vector3Access>(r.Access).Get());
-            break;
-        case ValueKind::Color:
-            current = TweenValue::Of(std::get<ColorAccess>(r.Access).Get());
-            break;
-        case ValueKind::Alpha:
-            current = TweenValue::Of(std::get<ColorAccess>(r.Access).Get().a);
-            break;
-        }
-        // A getter may have killed the tween or destroyed its target.
-        if (!r.Live || r.Killed || TargetDestroyed(r)) return false;
-        startFrom(current);
-        break;
-    }
-    case TweenKind::Position:
-    case TweenKind::Jump:
-        startFrom(TweenValue::Of(r.Local ? transform->LocalPosition() : transform->Position()));
-        break;
-    case TweenKind::LocalScale:
-        startFrom(TweenValue::Of(transform->LocalScale()));
-        break;
-    case TweenKind::PunchPosition:
-        r.Start = TweenValue::Of(transform->LocalPosition());
-        r.Change = r.End;
-        break;
-    case TweenKind::PunchScale:
-        r.Start = TweenValue::Of(transform->LocalScale());
-        r.Change = r.End;
-        break;
-    case TweenKind::RotationEuler:
-        if (r.Rotate == RotateMode::WorldAxisAdd) {
-            r.StartRotation = transform->Rotation();
-            r.Change = r.End;
-        } else if (r.Rotate == RotateMode::LocalAxisAdd) {
-            r.StartRotation = r.Local ? transform->LocalRotation() : transform->Rotation();
-            r.Change = r.End;
-        } else {
-            r.Start = TweenValue::Of(r.Local ? transform->LocalEulerAngles() : transform->EulerAngles());
-            if (r.Relative) {
-                r.Change = r.End;
-                r.End = Add(r.Start, r.Change);
-            } else {
-                r.Change = Sub(r.End, r.Start);
-                if (r.Rotate == RotateMode::Fast)
-                    for (int i = 0; i < 3; ++i)
-                        r.Change.v[i] = ShortestDelta(r.Change.v[i]);
-            }
-        }
-        break;
-    case TweenKind::RotationQuat:
-        r.StartRotation = r.Local ? transform->LocalRotation() : transform->Rotation();
-        if (r.Relative) r.EndRotation = r.StartRotation * r.EndRotation;
-        break;
-    case TweenKind::Wait:
-    case TweenKind::Sequence:
-        break;
-    }
-    r.StartupDone = true;
-    return true;
-}
-
-bool TweenManager::Apply(TweenRecord& r, int64_t loop, float normalized) {
-    if (r.Kind == TweenKind::Wait || r.Kind == TweenKind::Sequence) return true;
-    if (TargetDestroyed(r)) return false;
-    const Ease ease = r.Curve.IsEmpty() ? r.EaseType : Ease::INTERNAL_Custom;
-    const float eased = EvaluateEase(ease, normalized, r.EaseShape, &r.Curve);
-    const float factor = (r.Loop == LoopType::Incremental ? static_cast<float>(loop) : 0.0f) + eased;
-    if (r.Kind == TweenKind::Value) {
-        TweenValue value = AddScaled(r.Start, r.Change, factor);
-        if (r.Snapping) Snap(value);
-        switch (r.Values) {
-        case ValueKind::Float:
-            std::get<FloatAccess>(r.Access).Set(value.v[0]);
-            break;
-        case ValueKind::Int:
-            std::get<IntAccess>(r.Access).Set(static_cast<int>(std::lround(value.v[0])));
-            break;
-        case ValueKind::Vector2:
-            std::get<Vector2Access>(r.Access).Set(value.AsVector2());
-            break;
-        case ValueKind::Vector3:
-            std::get<Vector3Access>(r.Access).Set(value.AsVector3());
-            break;
-        case ValueKind::Color:
-            std::get<ColorAccess>(r.Access).Set(value.AsColor());
-            break;
-        case ValueKind::Alpha: {
-            // Only the alpha is tweened; the colour is whatever it is now.
-            auto& access = std::get<ColorAccess>(r.Access);
-            access.Set(access.Get().WithAlpha(value.v[0]));
-            break;
-        }
-        }
-        return true;
-    }
-    Transform* transform = r.TargetTransform.Get();
-    if (!transform) return false;
-    switch (r.Kind) {
-    case TweenKind::Position:
-    case TweenKind::Jump: {
-        TweenValue value = AddScaled(r.Start, r.Change, factor);
-        if (r.Kind == TweenKind::Jump) value.v[1] += r.JumpPower * JumpArc(eased, r.Jumps);
-        if (r.Snapping) Snap(value);
-        if (r.Local)
-            transform->SetLocalPosition(value.AsVector3());
-        else
-            transform->SetPosition(value.AsVector3());
-        break;
-    }
-    case TweenKind::LocalScale: {
-        TweenValue value = AddScaled(r.Start, r.Change, factor);
-        if (r.Snapping) Snap(value);
-        transform->SetLocalScale(value.AsVector3());
-        break;
-    }
-    case TweenKind::PunchPosition:
-    case TweenKind::PunchScale: {
-        TweenValue value =
-            AddScaled(r.Start, r.Change, PunchOffset(eased, r.Vibrato, r.Duration, r.Elasticity));
-        if (r.Snapping) Snap(value);
-        if (r.Kind == TweenKind::PunchPosition)
-            transform->SetLocalPosition(value.AsVector3());
-        else
-            transform->SetLocalScale(value.AsVector3());
-        break;
-    }
-    case TweenKind::RotationEuler: {
-        const Vector3 added = r.Change.AsVector3() * factor;
-        if (r.Rotate == RotateMode::WorldAxisAdd) {
-            transform->SetRotation(Quaternion::Euler(added) * r.StartRotation);
-            break;
-        }
-        const Quaternion q = r.Rotate == RotateMode::LocalAxisAdd
-                                 ? r.StartRotation * Quaternion::Euler(added)
-                                 : Quaternion::Euler(r.Start.AsVector3() + added);
-        if (r.Local)
-            transform->SetLocalRotation(q);
-        else
-            transform->SetRotation(q);
-        break;
-    }
-    case TweenKind::RotationQuat: {
-        const Quaternion q = Quaternion::SlerpUnclamped(r.StartRotation, r.EndRotation, eased);
-        if (r.Local)
-            transform->SetLocalRotation(q);
-        else
-            transform->SetRotation(q);
-        break;
-    }
-    default:
-        break;
-    }
-    return true;
-}
-
 void TweenManager::From(TweenRecord& r, bool relative) {
     if (r.Started || r.StartupDone || r.Parent != NoTweenIndex) {
         Log::Warning("From is ignored on a tween that has already played");
         return;
     }
-    const bool swappable = r.Kind == TweenKind::Value || r.Kind == TweenKind::Position ||
-                           r.Kind == TweenKind::LocalScale || r.Kind == TweenKind::RotationQuat ||
-                           (r.Kind == TweenKind::RotationEuler &&
-                            (r.Rotate == RotateMode::Fast || r.Rotate == RotateMode::FastBeyond360));
-    if (!swappable) {
+    if (!TweenApplier::IsSwappable(r)) {
         Log::Warning("From is not supported by this kind of tween");
         return;
     }
     Reentry guard(*this);
-    const TweenValue from = r.End;
-    const Quaternion fromRotation = r.EndRotation;
-    r.Relative = false;
-    if (!Startup(r)) return;
-    if (r.Kind == TweenKind::RotationQuat) {
-        r.EndRotation = r.StartRotation;
-        r.StartRotation = relative ? r.StartRotation * fromRotation : fromRotation;
-    } else {
-        const TweenValue current = r.Start;
-        r.Start = relative ? Add(current, from) : from;
-        r.End = current;
-        r.Change = Sub(r.End, r.Start);
-        if (r.Kind == TweenKind::RotationEuler && r.Rotate == RotateMode::Fast)
-            for (int i = 0; i < 3; ++i)
-                r.Change.v[i] = ShortestDelta(r.Change.v[i]);
-    }
-    Apply(r, 0, 0.0f);
+    TweenApplier::CaptureFrom(r, relative);
 }
 
 void TweenManager::MarkKilled(TweenRecord& r) {
@@ -635,7 +419,7 @@ void TweenManager::Complete(TweenRecord& r) {
         const bool backward = r.Loop == LoopType::Yoyo && IsOdd(r.LastLoop);
         if (r.Kind == TweenKind::Sequence) {
             if (!RenderItems(r, backward ? 0 : r.Duration, true)) return;
-        } else if (!Apply(r, r.LastLoop, backward ? 0.0f : 1.0f)) {
+        } else if (!TweenApplier::Apply(r, r.LastLoop, backward ? 0.0f : 1.0f)) {
             Kill(Root(r), false);
             return;
         }
@@ -656,7 +440,7 @@ void TweenManager::Restart(TweenRecord& r, bool includeDelay) {
     ++r.Epoch;
     if (r.Kind == TweenKind::Sequence) {
         RewindItems(r);
-    } else if (r.StartupDone && !Apply(r, 0, 0.0f)) {
+    } else if (r.StartupDone && !TweenApplier::Apply(r, 0, 0.0f)) {
         Kill(r, false);
         return;
     }
@@ -810,6 +594,7 @@ int TweenManager::ActiveCount() const {
 
 void TweenManager::Release(uint32_t index) {
     TweenRecord& r = *records_[index];
+    Unindex(r);
     for (const SequenceItem& item : r.Items)
         if (item.Child != NoTweenIndex && records_[item.Child]->Parent == index) Release(item.Child);
     r = TweenRecord{};

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 
     void AfterUpdate() override;
     void OnShutdown() override;
+    // Tweens die with their owner, while its memory is still there for their kill callbacks.
+    void OnComponentDestroyed(Component& component) override;
+    void OnObjectDestroyed(GameObject& object) override;
 
     // A fresh record; it plays from the next update. Returns its index; the serial is in the record.
     uint32_t Create(TweenKind kind);
@@ -67,9 +71,10 @@ private:
     friend class Reentry;
 
     bool IsLiveTopLevel(const TweenRecord& r) const;
-    bool TargetDestroyed(const TweenRecord& r) const;
     bool MatchesTarget(const TweenRecord& r, uint32_t slot, uint32_t generation) const;
     template <typename Pred> int KillWhere(Pred pred, bool complete);
+    void KillOwnedBy(const Object& dying);
+    void Unindex(const TweenRecord& r);
 
     // Moves a record to a time (delay included). False when it died or restarted during the call.
     bool Goto(TweenRecord& r, double time, bool fire);
@@ -85,8 +90,6 @@ private:
     bool GotoSequence(TweenRecord& r, double time, bool fire);
     bool RenderItems(TweenRecord& seq, double localTime, bool fire);
     void RewindItems(TweenRecord& seq);
-    bool Startup(TweenRecord& r);
-    bool Apply(TweenRecord& r, int64_t loop, float normalized);
     // Runs one callback of a record. False when the record died or restarted during the call.
     bool Invoke(TweenRecord& r, TweenCallbackSlot slot);
     bool Alive(const TweenRecord& r, uint32_t serial) const {
@@ -102,6 +105,8 @@ private:
     std::vector<uint32_t> pendingRelease_;
     std::vector<std::pair<uint32_t, uint32_t>>
         active_; // index and serial of top-level tweens, in creation order
+    // Records by the registry slot of their target and of the target's object.
+    std::unordered_map<uint32_t, std::vector<uint32_t>> byOwner_;
     int depth_ = 0;
     bool shuttingDown_ = false;
 };

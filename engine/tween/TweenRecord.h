@@ -148,6 +148,12 @@ inline uint8_t CallbackBit(TweenCallbackSlot slot) {
     return 16;
 }
 
+// The tween was given a target (its owner) that has since been destroyed.
+inline bool TargetDestroyed(const TweenRecord& r) {
+    return r.TargetSlot != ObjectRegistry::EmptySlot &&
+           !ObjectRegistry::IsAlive(r.TargetSlot, r.TargetGeneration);
+}
+
 inline void SetCallback(TweenRecord& r, TweenCallbackSlot slot, std::function<void()> callback) {
     r.*slot = std::move(callback);
     r.CallbacksWritten |= CallbackBit(slot);

@@ -86,8 +86,8 @@ void GameCameraManager::FlyTo(Vector3 position, Vector3 angles, float fov, float
     engine::Tween::Move(self, position, duration).SetEase(ease).SetDelay(delay);
     engine::Tween::Rotate(self, angles, duration, engine::RotateMode::Fast).SetEase(ease).SetDelay(delay);
     // Owned by this component: it reads and writes through it.
-    engine::Tween::To([this] { return FieldOfView(); }, [this](float v) { SetFieldOfView(v); }, fov, duration)
-        .SetTarget(this)
+    engine::Tween::To(
+        *this, [this] { return FieldOfView(); }, [this](float v) { SetFieldOfView(v); }, fov, duration)
         .SetEase(ease)
         .SetDelay(delay)
         .OnComplete([onComplete = std::move(onComplete)] {

@@ -35,12 +35,13 @@ TEST(Sequence, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
     GameObject* a = GameObject::Create("A");
     GameObject* c = GameObject::Create("C");
     float b = 0;
-    TweenHandle seq = Tween::Sequence().OnStart(j.Note("seq start")).OnComplete(j.Note("seq end"));
+    TweenHandle seq = Tween::Sequence(Unowned).OnStart(j.Note("seq start")).OnComplete(j.Note("seq end"));
     seq.Append(Tween::Move(a->GetTransform(), {4, 0, 0}, 1)
                    .SetEase(Ease::Linear)
                    .OnStart(j.Note("A start"))
                    .OnComplete(j.Note("A end")))
-        .Join(Tween::To([&] { return b; }, [&](float v) { b = v; }, 1, 0.5f)
+        .Join(Tween::To(
+                  Unowned, [&] { return b; }, [&](float v) { b = v; }, 1, 0.5f)
                   .OnStart(j.Note("B start"))
                   .OnComplete(j.Note("B end")))
         .Append(Tween::Move(c->GetTransform(), {1, 0, 0}, 0.5f)
@@ -49,7 +50,7 @@ TEST(Sequence, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
         .AppendInterval(0.5f)
         .AppendCallback(j.Note("callback at end"))
         .InsertCallback(0.75f, j.Note("callback at 0.75"))
-        .Insert(1.25f, Tween::Wait(0.25f).OnStart(j.Note("D start")).OnComplete(j.Note("D end")))
+        .Insert(1.25f, Tween::Wait(Unowned, 0.25f).OnStart(j.Note("D start")).OnComplete(j.Note("D end")))
         .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
     j.Run(engine, 3);
@@ -69,7 +70,7 @@ TEST(Sequence, EachTweenReadsItsStartWhenReached) {
     GameObject* go = GameObject::Create();
     go->GetTransform().SetEulerAngles({0, 350, 0});
     TweenHandle seq =
-        Tween::Sequence()
+        Tween::Sequence(Unowned)
             .Append(Tween::Move(go->GetTransform(), {2, 0, 0}, 0.5f))
             .Append(Tween::Rotate(go->GetTransform(), Vector3(0, 10, 0), 0.5f, RotateMode::FastBeyond360)
                         .SetEase(Ease::Linear));
@@ -84,9 +85,9 @@ TEST(Sequence, EachTweenReadsItsStartWhenReached) {
 TEST(Sequence, KilledByIdFromAChildCallbackStopsAtOnce) {
     Engine engine;
     Journal j;
-    Tween::Sequence()
+    Tween::Sequence(Unowned)
         .SetId("Patrol", 7)
-        .Append(Tween::Wait(0.25f).OnComplete([] { Tween::Kill("Patrol7"); }))
+        .Append(Tween::Wait(Unowned, 0.25f).OnComplete([] { Tween::Kill("Patrol7"); }))
         .AppendCallback(j.Note("after"))
         .OnKill(j.Note("killed"));
     j.Run(engine, 4);
@@ -99,7 +100,7 @@ TEST(Sequence, ADestroyedChildTargetKillsTheWholeSequence) {
     GameObject* go = GameObject::Create();
     bool after = false;
     TweenHandle seq =
-        Tween::Sequence().Append(Tween::Move(go->GetTransform(), {1, 0, 0}, 1)).AppendCallback([&] {
+        Tween::Sequence(Unowned).Append(Tween::Move(go->GetTransform(), {1, 0, 0}, 1)).AppendCallback([&] {
             after = true;
         });
     engine.Step(kStep);
@@ -113,7 +114,7 @@ TEST(Sequence, ADestroyedChildTargetKillsTheWholeSequence) {
 TEST(Sequence, KillAllOfATargetTakesTheSequencesThatAnimateIt) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    TweenHandle seq = Tween::Sequence().Append(Tween::Move(go->GetTransform(), {1, 0, 0}, 1));
+    TweenHandle seq = Tween::Sequence(Unowned).Append(Tween::Move(go->GetTransform(), {1, 0, 0}, 1));
     EXPECT_EQ(Tween::KillAll(go->GetTransform()), 1);
     EXPECT_FALSE(seq.IsActive());
 }
@@ -122,8 +123,9 @@ TEST(Sequence, RestartLoopsReplayChildrenAndCallbacks) {
     Engine engine;
     Journal j;
     float v = 0;
-    Tween::Sequence()
-        .Append(Tween::To([&] { return v; }, [&](float x) { v = x; }, 1, 0.5f)
+    Tween::Sequence(Unowned)
+        .Append(Tween::To(
+                    Unowned, [&] { return v; }, [&](float x) { v = x; }, 1, 0.5f)
                     .SetEase(Ease::Linear)
                     .OnStart(j.Note("start"))
                     .OnComplete(j.Note("end")))
@@ -143,8 +145,10 @@ TEST(Sequence, YoyoPlaysBackwardWithoutCallbacks) {
     Engine engine;
     Journal j;
     float v = 0;
-    Tween::Sequence()
-        .Append(Tween::To([&] { return v; }, [&](float x) { v = x; }, 1, 1).SetEase(Ease::Linear))
+    Tween::Sequence(Unowned)
+        .Append(Tween::To(
+                    Unowned, [&] { return v; }, [&](float x) { v = x; }, 1, 1)
+                    .SetEase(Ease::Linear))
         .InsertCallback(0.5f, j.Note("half"))
         .SetLoops(2, LoopType::Yoyo);
     j.Run(engine, 5);
@@ -157,7 +161,7 @@ TEST(Sequence, YoyoPlaysBackwardWithoutCallbacks) {
 TEST(Sequence, AnEmptyEndlessSequenceDoesNotHang) {
     Engine engine;
     int calls = 0;
-    TweenHandle seq = Tween::Sequence().AppendCallback([&] { ++calls; }).SetLoops(-1);
+    TweenHandle seq = Tween::Sequence(Unowned).AppendCallback([&] { ++calls; }).SetLoops(-1);
     for (int i = 0; i < 3; ++i)
         engine.Step();
     EXPECT_EQ(calls, 3);
@@ -167,10 +171,10 @@ TEST(Sequence, AnEmptyEndlessSequenceDoesNotHang) {
 TEST(Sequence, AStartedSequenceAcceptsNoMoreItems) {
     Engine engine;
     int calls = 0;
-    TweenHandle seq = Tween::Sequence().AppendInterval(1);
+    TweenHandle seq = Tween::Sequence(Unowned).AppendInterval(1);
     engine.Step(kStep);
     seq.AppendCallback([&] { ++calls; });
-    TweenHandle loose = Tween::Wait(0.5f);
+    TweenHandle loose = Tween::Wait(Unowned, 0.5f);
     seq.Append(loose);
     for (int i = 0; i < 4; ++i)
         engine.Step(kStep);
@@ -183,11 +187,12 @@ TEST(Sequence, ANestedSequenceAcceptsNoMoreItems) {
     Engine engine;
     int calls = 0;
     float value = 0;
-    TweenHandle outer = Tween::Sequence(), inner = Tween::Sequence();
+    TweenHandle outer = Tween::Sequence(Unowned), inner = Tween::Sequence(Unowned);
     outer.Append(inner);
     inner.AppendInterval(1).AppendCallback([&] { ++calls; });
-    TweenHandle loose =
-        Tween::To([&] { return value; }, [&](float v) { value = v; }, 10, 1).SetEase(Ease::Linear);
+    TweenHandle loose = Tween::To(
+                            Unowned, [&] { return value; }, [&](float v) { value = v; }, 10, 1)
+                            .SetEase(Ease::Linear);
     inner.Append(loose);
     for (int i = 0; i < 4; ++i)
         engine.Step(kStep);

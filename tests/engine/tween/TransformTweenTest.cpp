@@ -177,12 +177,13 @@ TEST(TransformTween, ADestroyedTargetKillsItsTweens) {
     float value = 0;
     int killed = 0, updates = 0;
     Tween::Move(go->GetTransform(), {5, 0, 0}, 1).SetId("Fly").OnKill([&] { ++killed; });
-    Tween::To([&] { return value; },
-              [&](float v) {
-                  value = v;
-                  ++updates;
-              },
-              1, 1)
+    Tween::To(
+        Unowned, [&] { return value; },
+        [&](float v) {
+            value = v;
+            ++updates;
+        },
+        1, 1)
         .SetTarget(marker)
         .OnKill([&] { ++killed; });
     engine.Step(kStep);
@@ -216,7 +217,7 @@ TEST(TransformTween, APausedTweenOfADestroyedTargetIsKilledToo) {
 TEST(TransformTween, ATargetDestroyedByAnEarlierCallbackInTheSameUpdateIsNotTouched) {
     Engine engine;
     GameObject* go = GameObject::Create();
-    Tween::Wait(0.1f).OnComplete([go] { DestroyImmediate(go); });
+    Tween::Wait(Unowned, 0.1f).OnComplete([go] { DestroyImmediate(go); });
     int killed = 0;
     Tween::Move(go->GetTransform(), {5, 0, 0}, 1).OnKill([&] { ++killed; });
     engine.Step(kStep);
@@ -230,7 +231,9 @@ TEST(TransformTween, KillAllOfAnObjectTakesItsTransformAndComponentTweens) {
     Marker* marker = go->AddComponent<Marker>();
     float value = 0;
     Tween::Move(go->GetTransform(), {5, 0, 0}, 1);
-    Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetTarget(marker);
+    Tween::To(
+        Unowned, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
+        .SetTarget(marker);
     Tween::Move(other->GetTransform(), {5, 0, 0}, 1);
     EXPECT_TRUE(Tween::IsTweening(go->GetTransform()));
     EXPECT_EQ(Tween::KillAll(go->GetTransform()), 1);

@@ -21,7 +21,8 @@ struct FloatTween {
     int killed = 0;
 
     TweenHandle Make(float end = 10, float duration = 1) {
-        return Tween::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        return Tween::To(
+                   Unowned, [this] { return value; }, [this](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear)
             .OnComplete([this] { ++completed; })
             .OnKill([this] { ++killed; });
@@ -92,10 +93,15 @@ TEST(Tween, IntVectorAndColourValues) {
     int count = 300;
     Vector2 anchored{0, 0};
     Color colour = Color::White();
-    Tween::To([&] { return count; }, [&](int v) { count = v; }, 25, 1).SetEase(Ease::Linear);
-    Tween::To([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(4, -8), 1)
+    Tween::To(
+        Unowned, [&] { return count; }, [&](int v) { count = v; }, 25, 1)
         .SetEase(Ease::Linear);
-    Tween::ToAlpha([&] { return colour; }, [&](Color c) { colour = c; }, 0.0f, 1).SetEase(Ease::Linear);
+    Tween::To(
+        Unowned, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(4, -8), 1)
+        .SetEase(Ease::Linear);
+    Tween::ToAlpha(
+        Unowned, [&] { return colour; }, [&](Color c) { colour = c; }, 0.0f, 1)
+        .SetEase(Ease::Linear);
     engine.Step(kStep);
     colour.r = 0.5f; // the alpha tween keeps whatever the other channels are
     engine.Step(kStep);
@@ -111,7 +117,9 @@ TEST(Tween, IntVectorAndColourValues) {
 TEST(Tween, AFloatGetterWithWholeNumberEndsStillTweensAFloat) {
     Engine engine;
     float value = 0;
-    Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetEase(Ease::Linear);
+    Tween::To(
+        Unowned, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
+        .SetEase(Ease::Linear);
     engine.Step(kStep);
     EXPECT_FLOAT_EQ(value, 0.25f);
 }
@@ -178,7 +186,8 @@ TEST(Tween, SlowMotionTweenOfTheTimeScaleRunsOnScaledTime) {
     Engine engine;
     Time::SetTimeScale(0.35f);
     bool done = false;
-    Tween::To([] { return Time::TimeScale(); }, [](float s) { Time::SetTimeScale(s); }, 0.35f, 0.2f)
+    Tween::To(
+        Unowned, [] { return Time::TimeScale(); }, [](float s) { Time::SetTimeScale(s); }, 0.35f, 0.2f)
         .SetId("SlowDown")
         .OnComplete([&] {
             Time::SetTimeScale(1);
@@ -221,9 +230,15 @@ TEST(Tween, ACompletionMayKillAndRemakeItsOwnId) {
         ++runs;
         Tween::Kill("Loop");
         if (runs < 3)
-            Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 0).SetId("Loop").OnComplete(run);
+            Tween::To(
+                Unowned, [&] { return value; }, [&](float v) { value = v; }, 1, 0)
+                .SetId("Loop")
+                .OnComplete(run);
     };
-    Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 0.25f).SetId("Loop").OnComplete(run);
+    Tween::To(
+        Unowned, [&] { return value; }, [&](float v) { value = v; }, 1, 0.25f)
+        .SetId("Loop")
+        .OnComplete(run);
     engine.Step(kStep);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(Tween::IsTweening("Loop")); // the remade zero-length tween waits for the next update
@@ -243,7 +258,7 @@ TEST(Tween, AnUpdateCallbackMayCompleteItsOwnTween) {
         TweenHandle h = f.Make().SetId("Self");
         TweenHandle updated = h;
         if (how == How::CompleteSequence) {
-            h = Tween::Sequence().Append(h).SetId("Self").OnComplete([&] { ++f.completed; });
+            h = Tween::Sequence(Unowned).Append(h).SetId("Self").OnComplete([&] { ++f.completed; });
             updated = h;
         }
         int updates = 0;
@@ -310,7 +325,7 @@ TEST(Tween, ZeroDurationEndlessLoopAdvancesOncePerUpdate) {
 TEST(Tween, ZeroLengthWaitStillRunsThroughTheLibrary) {
     Engine engine;
     int waited = 0;
-    Tween::DelayedCall(0, [&] { ++waited; });
+    Tween::DelayedCall(Unowned, 0, [&] { ++waited; });
     EXPECT_EQ(waited, 0);
     engine.Step();
     EXPECT_EQ(waited, 1);
@@ -430,7 +445,8 @@ TEST(Tween, ThePoolIsReusedOnceTweensDie) {
     float value = 0;
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 50; ++i)
-            Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
+            Tween::To(
+                Unowned, [&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
         engine.Step(kStep);
     }
     EXPECT_EQ(TweenManager::Instance().PoolSize(), 50u);
