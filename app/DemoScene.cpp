@@ -162,7 +162,7 @@ DemoScene BuildDemoScene() {
     image->SetColor(ButtonColor);
     auto* button = buttonRt->GetGameObject().AddComponent<Button>();
     std::shared_ptr<int> clicks = scene.clicks;
-    button->OnClick.AddListener([clicks] { ++*clicks; });
+    button->OnClick.AddListener(*button, [clicks] { ++*clicks; });
     scene.button = Handle<Button>(button);
     scene.buttonImage = Handle<Image>(image);
 

@@ -14,10 +14,6 @@
 
 namespace engine {
 
-void ExecuteEvents::LogHandlerFailure(const GameObject& target, const char* what) {
-    Log::Error("A pointer handler on \"{}\" threw: {}", target.Name(), what);
-}
-
 EventSystem::EventSystem() {
     // Input runs first in each frame; make sure it exists before the first one.
     Engine::Instance().GetOrAddSystem<InputSystem>();

@@ -3,6 +3,7 @@
 // and sends down, up, click, begin-drag, drag, end-drag, drop, enter and exit to the handlers.
 #pragma once
 
+#include "engine/core/GuardedCall.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -60,7 +61,6 @@ struct ExecuteEvents {
         if (Handler) Execute<T>(Handler, std::forward<F>(f));
         return Handler;
     }
-    static void LogHandlerFailure(const GameObject& target, const char* what);
 };
 
 } // namespace engine
@@ -86,13 +86,8 @@ template <typename T, typename F> bool ExecuteEvents::Execute(GameObject* target
     for (auto& h : Handlers) {
         Component* c = h.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        try {
-            f(*dynamic_cast<T*>(c));
-        } catch (const std::exception& ex) {
-            LogHandlerFailure(*target, ex.what());
-        } catch (...) {
-            LogHandlerFailure(*target, "unknown exception");
-        }
+        GuardedCall([target] { return fmt::format("A pointer handler on \"{}\"", target->Name()); },
+                    [&] { f(*dynamic_cast<T*>(c)); });
     }
     return !Handlers.empty();
 }

@@ -22,11 +22,17 @@ struct PlacementCase {
 TEST(PhysicsQuerySync, CollidersPlacedByCodeWithinTheFrameAreSeenByTheNextQuery) {
     const PlacementCase cases[] = {
         {"static collider placed after the first query",
-         [] { GameObject::Find("parked")->GetTransform().SetPosition({0, 0, 5}); }},
+         [] {
+             GameObject::Find("parked")->GetTransform().SetPosition({0, 0, 5});
+         }},
         {"collider added and placed in the same frame",
-         [] { MakeBox("pooled", {50, 0, 0}, {1, 1, 1})->GetTransform().SetPosition({0, 0, 5}); }},
+         [] {
+             MakeBox("pooled", {50, 0, 0}, {1, 1, 1})->GetTransform().SetPosition({0, 0, 5});
+         }},
         {"static child of a parent moved by code",
-         [] { GameObject::Find("rack")->GetTransform().SetPosition({0, 0, 5}); }},
+         [] {
+             GameObject::Find("rack")->GetTransform().SetPosition({0, 0, 5});
+         }},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);

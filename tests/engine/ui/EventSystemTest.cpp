@@ -52,7 +52,7 @@ struct EventSystemTest : UiFixture {
         RectTransform* rt = Box(name, pos, size, parent);
         rt->GetGameObject().AddComponent<Image>();
         auto* b = rt->GetGameObject().AddComponent<Button>();
-        b->OnClick.AddListener([counter] { ++*counter; });
+        b->OnClick.AddListener(*b, [counter] { ++*counter; });
         return b;
     }
     // Screen point of a canvas-local point (the overlay canvas is in screen pixels, centred).
