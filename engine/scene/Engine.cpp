@@ -72,7 +72,7 @@ uint64_t Engine::Generation() {
     return generation;
 }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+void Engine::AddSystem(std::type_index type, std::shared_ptr<EngineSystem> system) {
     systemsByType_[type] = system.get();
     // A system made inside another system's hook joins the lists once no hook is running.
     pendingSystems_.push_back(std::move(system));

@@ -130,20 +130,20 @@ public:
     void SendApplicationFocus(bool focused);
 
     // Systems.
-    // Adds a system made from the arguments; when one of that type exists already, it is kept.
-    template <typename S, typename... Args> S& AddSystem(Args&&... args) {
+    // Adds a system that others hold too (a service the game also reaches through its interface); the
+    // engine keeps a share and runs its hooks. When one of that type exists already, that one is kept.
+    template <typename S> S& AddSystem(std::shared_ptr<S> system) {
         if (S* s = FindSystem<S>()) {
             Log::Warning("A second engine system of one type was not added");
             return *s;
         }
-        auto owned = std::make_unique<S>(std::forward<Args>(args)...);
-        S& ref = *owned;
-        AddSystem(std::type_index(typeid(S)), std::move(owned));
+        S& ref = *system;
+        AddSystem(std::type_index(typeid(S)), std::move(system));
         return ref;
     }
     template <typename S> S& GetOrAddSystem() {
         if (S* s = FindSystem<S>()) return *s;
-        auto owned = std::make_unique<S>();
+        auto owned = std::make_shared<S>();
         S& ref = *owned;
         AddSystem(std::type_index(typeid(S)), std::move(owned));
         return ref;
@@ -178,7 +178,7 @@ private:
 
     enum class FrameList { Update, LateUpdate, FixedUpdate };
 
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::type_index type, std::shared_ptr<EngineSystem> system);
     void MergePendingSystems();
     // Components whose enable handler has run, on active objects of the loaded scenes.
     std::vector<Handle<Component>> EnabledComponents();
@@ -241,8 +241,8 @@ private:
     DelayedCallQueue delayedCalls_;
     std::vector<Handle<Transform>> changedTransforms_;
 
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::vector<std::unique_ptr<EngineSystem>> pendingSystems_;
+    std::vector<std::shared_ptr<EngineSystem>> systems_;
+    std::vector<std::shared_ptr<EngineSystem>> pendingSystems_;
     int systemIterationDepth_ = 0;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 };

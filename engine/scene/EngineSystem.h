@@ -1,5 +1,6 @@
-// A module's hook into the frame loop (physics, tweens, input, drawing). Systems are created on first
-// use by their module and live as long as the engine.
+// A module's hook into the frame loop (physics, tweens, input, drawing, services that need pumping).
+// Systems are created on first use by their module, or added by whoever also holds them, and the
+// engine runs their hooks for as long as it lives.
 #pragma once
 
 namespace engine {

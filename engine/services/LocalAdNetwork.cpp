@@ -1,6 +1,7 @@
 #include "engine/services/LocalAdNetwork.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,10 @@ void LocalAdNetwork::SetFailLoads(AdFormat format, bool fail, AdErrorCode code) 
 
 void LocalAdNetwork::SetFailDisplays(AdFormat format, bool fail) {
     Fail(format).Displays = fail;
+}
+
+void LocalAdNetwork::BeginFrame() {
+    Tick(Engine::Instance().UnscaledDeltaTime());
 }
 
 void LocalAdNetwork::Tick(float unscaledDeltaSeconds) {

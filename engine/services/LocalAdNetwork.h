@@ -1,9 +1,11 @@
 // The desktop stand-in for the ad network: loads complete after a delay, a shown advertisement is a
 // full-screen panel (drawn by the UI from Panel()) whose close button appears after a few seconds, and
 // the real flow's events follow in order. Nothing happens inside a call: every event is raised from
-// Tick(), which the owner drives once per frame with unscaled time.
+// Tick(), which the frame drives on unscaled time once the network is added as an engine system
+// (Engine::AddSystem), so it runs on while the game is paused.
 #pragma once
 
+#include "engine/scene/EngineSystem.h"
 #include "engine/services/AdNetwork.h"
 
 #include <map>
@@ -29,7 +31,7 @@ struct AdPanel {
     bool CloseButtonShown() const { return Showing && SecondsUntilCloseButton <= 0.0f; }
 };
 
-class LocalAdNetwork final : public AdNetwork {
+class LocalAdNetwork final : public AdNetwork, public EngineSystem {
 public:
     explicit LocalAdNetwork(LocalAdNetworkTiming timing = {});
 
@@ -52,6 +54,7 @@ public:
 
     // Advances the delays and raises every event that is due, in the order they arose.
     void Tick(float unscaledDeltaSeconds);
+    void BeginFrame() override;
 
     const AdPanel& Panel() const { return panel_; }
     // The player's close press: hides the panel once its close button shows; false before that.

@@ -1,6 +1,7 @@
 #include "engine/services/SdlVibrator.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <SDL.h>
 
@@ -67,6 +68,10 @@ void SdlVibrator::Cancel() {
     Log::Debug("Vibration cancelled");
     pattern_.clear();
     if (controller_) SDL_GameControllerRumble(controller_, 0, 0, 0);
+}
+
+void SdlVibrator::BeginFrame() {
+    Tick(Engine::Instance().UnscaledDeltaTime());
 }
 
 void SdlVibrator::Tick(float unscaledDeltaSeconds) {

@@ -1,7 +1,9 @@
 // The desktop vibrator: logs every request and rumbles the first game controller that can. Patterns are
-// stepped by Tick(), driven once per frame with unscaled time.
+// stepped by Tick(), which the frame drives on unscaled time once the vibrator is added as an engine
+// system (Engine::AddSystem).
 #pragma once
 
+#include "engine/scene/EngineSystem.h"
 #include "engine/services/Vibrator.h"
 
 #include <vector>
@@ -10,7 +12,7 @@ struct _SDL_GameController;
 
 namespace engine {
 
-class SdlVibrator final : public Vibrator {
+class SdlVibrator final : public Vibrator, public EngineSystem {
 public:
     SdlVibrator();
     ~SdlVibrator() override;
@@ -22,6 +24,7 @@ public:
     void Cancel() override;
 
     void Tick(float unscaledDeltaSeconds);
+    void BeginFrame() override;
     bool HasDevice() const { return controller_ != nullptr; }
     bool PatternPlaying() const { return !pattern_.empty(); }
     // Looks for a controller again (after one was plugged in).
