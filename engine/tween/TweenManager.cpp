@@ -103,8 +103,8 @@ void TweenManager::Unindex(const TweenRecord& r) {
         if (slot == ObjectRegistry::EmptySlot) continue;
         auto it = byOwner_.find(slot);
         if (it == byOwner_.end()) continue;
+        // The emptied list is kept: slots are reused, and remaking tweens then allocates nothing.
         std::erase(it->second, r.Index);
-        if (it->second.empty()) byOwner_.erase(it);
     }
 }
 
