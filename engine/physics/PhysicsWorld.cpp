@@ -260,7 +260,8 @@ void PhysicsWorld::Remove(Collider& c) {
     colliderCount_ = colliders_.size();
     c.worldIndex_ = -1;
     c.inWorld_ = false;
-    c.GetTransform().UnwatchChanges();
+    // At shutdown the objects may be going already; their transforms go with them.
+    if (!shuttingDown_) c.GetTransform().UnwatchChanges();
 
     // A collider switched off on a shown object hears its exits too; a hidden or dying one does not.
     const bool toSelf =
