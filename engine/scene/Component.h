@@ -39,7 +39,8 @@ public:
     template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
 
-    // Routines owned by this component; they stop when its object is deactivated or destroyed.
+    // Routines owned by this component; they stop when its object is deactivated or destroyed. A member
+    // routine of another component started here also stops when that component is destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& routine);
     void StopAllRoutines();

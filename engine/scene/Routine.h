@@ -1,6 +1,7 @@
 // Routines: C++20 coroutines run by the frame loop, started on a component that owns them.
-// A routine is a member function returning Routine that co_awaits the waits below. Do not capture
-// locals in coroutine lambdas: a routine takes values or handles as parameters.
+// A routine is a member function returning Routine that co_awaits the waits below; it ends when its
+// host or the object whose member it is dies. Do not capture locals in coroutine lambdas: a routine
+// takes values or handles as parameters.
 #pragma once
 
 #include "engine/scene/Object.h"
