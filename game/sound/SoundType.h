@@ -1,19 +1,43 @@
-// Sound ids: an index into the sound manager's sources; ids 0 to 3 are music.
+// Sound ids: an index into the sound manager's list of sources. Ids 0 to 3 are music, the rest effects.
+// Callers pass these numbers and the random groups add offsets to them, so the values never change.
 #pragma once
+
+#include <string_view>
 
 enum class SoundType : int {
     BgmIdle = 0,
     BgmBattle = 1,
     BgmSupply = 2,
     Bgmboss = 3,
+    Click = 4,
     SectorClear = 5,
+    GameSuccess = 6,
+    GameFail = 7,
+    LeakGold = 8,
     PurchaseCharacter = 9,
+    ResCoinGet = 10,
+    CoinLoop = 11,
     OpenDoor = 12,
+    GainDropGold = 13,
     BuzzerLoop = 14,
     BrokeGlass = 15,
     StealthOn = 16,
     BossIntro = 17,
     EnterPortal = 18,
+    KillAlertDouble = 19,
+    KillAlertTriple = 20,
+    KillAlertQuad = 21,
+    KillAlertMega = 22,
+    KillAlertUltra = 23,
+    PurchaseWeapon_Katana = 24,
+    PurchaseWeapon_Pistol = 25,
+    PurchaseWeapon_Rifle = 26,
+    PurchaseWeapon_Rpg = 27,
+    PurchaseBuff_SpeedUp = 28,
+    PurchaseBuff_Def = 29,
+    PurchaseBuff_ExtraLife = 30,
+    PurchaseBuff_Heal = 31,
+    PurchaseBuff_Stealth = 32,
     OnPlayerDamage_1 = 33,
     OnPlayerDamage_2 = 34,
     OnPlayerDamage_3 = 35,
@@ -29,6 +53,12 @@ enum class SoundType : int {
     BossFoundPlayer_2 = 45,
     BossFoundPlayer_3 = 46,
     BossFoundPlayer_4 = 47,
+    CrashProp_Box = 48,
+    CrashProp_Plant = 49,
+    CrashProp_Capsule = 50,
+    CrashProp_Metal = 51,
+    CrashProp_MetalBundle = 52,
+    ShotTurret = 53,
     ShotKatana = 54,
     ShotPistol = 55,
     ShotRifle = 56,
@@ -58,9 +88,17 @@ enum class SoundType : int {
     BossDie_1 = 80,
     BossDie_2 = 81,
     BossDie_3 = 82,
+    MakeSupplySlot = 83,
     EnemyHitShield = 84,
     PlayerHitShield = 85,
+    PlayerHitLaser = 86,
+    PlayerHitElectric = 87,
     PlayerIncreaseHP = 88,
     PlayerShieldActive = 89,
     PlayerBlackOutActive = 90,
 };
+
+inline constexpr int SoundTypeCount = 91;
+
+// The id's name ("BgmIdle"), empty outside the list.
+std::string_view SoundTypeName(SoundType id);
