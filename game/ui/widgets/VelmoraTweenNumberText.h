@@ -1,30 +1,39 @@
-// A screen text showing an integer with the K/M abbreviation, counting from one value to another.
-// Minimal for now: no coin sound yet; the widgets' own work completes it.
+// A text label showing a whole number with the K/M abbreviation, which can count from one value to
+// another after a wait, with the coin loop playing while it counts.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
+#include "game/ui/widgets/CountingTextCore.h"
 
 #include <functional>
 #include <string>
 
 class VelmoraTweenNumberText : public engine::Component {
 public:
-    // Kills the running count and shows the value at once.
-    void SetValueText(int value);
-    // Shows start, waits delay, runs onDelayEnd, counts to target over duration, then runs onEnd and shows
-    // target. When start equals target only onEnd runs, at once.
-    void TweenValueChange(int start, int target, float duration, float delay,
-                          std::function<void()> onDelayEnd, std::function<void()> onEnd, bool coinSound);
+    // Where the number is shown; may be unset (the count, callbacks and sound still run).
+    engine::Handle<engine::Text> TxtValue;
 
-    int ShownValue() const { return shownValue_; }
-    const std::string& ShownText() const { return shownText_; }
+    VelmoraTweenNumberText();
+
+    // Shows startVal, waits delay (then delayStartCallback and, with playSfx, the coin loop), counts to
+    // targetVal over duration, then shows targetVal and runs endCallback. Equal values only run
+    // endCallback. A count that is still running is replaced; its end callback runs then.
+    void TweenValueChange(int startVal, int targetVal, float duration, float delay,
+                          std::function<void()> delayStartCallback, std::function<void()> endCallback,
+                          bool playSfx);
+    // Ends a running count and shows the value, or a text as it stands (the value is kept).
+    void SetValueText(int value);
+    void SetValueText(const std::string& text);
+    int GetValue() const { return core_.Value(); }
+    int ShownValue() const { return core_.Value(); }
+
+    void OnEnable() override;
+    // After the tweens of the frame, so the label shows this frame's value.
+    void LateUpdate() override;
 
 private:
-    engine::Routine CountRoutine(int start, int target, float duration, float delay,
-                                 std::function<void()> onDelayEnd, std::function<void()> onEnd);
-    void Show(int value);
+    std::string GetTweenId() const { return core_.TweenId(); }
 
-    int shownValue_ = 0;
-    std::string shownText_ = "0";
-    engine::RoutineHandle count_;
+    CountingTextCore<int> core_;
 };

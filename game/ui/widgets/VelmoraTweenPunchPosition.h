@@ -1,0 +1,36 @@
+// Punches its object's position along Punch and back to StartPosition.
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+
+#include <functional>
+#include <string>
+
+class VelmoraTweenPunchPosition : public engine::Component {
+public:
+    engine::Vector3 StartPosition = engine::Vector3::Zero();
+    engine::Vector3 Punch = engine::Vector3::Zero();
+    bool IsLocal = true;
+    float Delay = 0.0f;
+    float Duration = 1.0f;
+    int Loop = 1;
+    engine::LoopType LoopType = engine::LoopType::Incremental;
+    bool UseAnimationCurve = false;
+    engine::Ease EaseType = engine::Ease::Linear;
+    engine::AnimationCurve Curve;
+    int Vibrato = 10;
+    float Elasticity = 1.0f;
+
+    void RunTween(std::function<void()> callback = {});
+    void KillTween();
+    void Init(bool kill);
+
+    void OnDisable() override;
+
+private:
+    std::string GetTweenId() const;
+    void Snap();
+};
