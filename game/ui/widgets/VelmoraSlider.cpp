@@ -34,6 +34,10 @@ void VelmoraSlider::Init(float curr, float max, float duration, std::string form
         engine::Log::Error("max value can't be zero!!");
         return;
     }
+    if (!std::isfinite(curr) || !std::isfinite(max)) {
+        engine::Log::Error("Slider {} refuses {} out of {}", Name(), curr, max);
+        return;
+    }
     KillTween();
     shownValue_ = curr_ = curr;
     duration_ = duration;
@@ -45,6 +49,10 @@ void VelmoraSlider::Init(float curr, float max, float duration, std::string form
 }
 
 void VelmoraSlider::SetValue(float value, float duration) {
+    if (!std::isfinite(value)) {
+        engine::Log::Error("Slider {} refuses the value {}", Name(), value);
+        return;
+    }
     curr_ = value;
     if (SlicedFilledImage* bar = ImgFillInstant.Get()) bar->SetFillAmount(curr_ / max_);
     KillTween();

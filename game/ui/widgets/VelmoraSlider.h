@@ -16,10 +16,11 @@ public:
     engine::Handle<engine::Text> TxtProgress;
     engine::Handle<engine::Text> TxtTmProgress;
 
-    // Shows curr out of max at once on both bars and the caption; a max of 0 is refused (logged).
+    // Shows curr out of max at once on both bars and the caption; a max of 0, or a value that is not
+    // finite, is refused (logged).
     void Init(float curr, float max, float duration, std::string format);
     // The instant bar takes value now; the tweened bar and the caption move to it over duration, from
-    // what they show at this moment.
+    // what they show at this moment. A value that is not finite is refused (logged).
     void SetValue(float value, float duration);
 
     float Max() const { return max_; }

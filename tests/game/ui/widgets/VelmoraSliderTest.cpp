@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr float Tick = 0.125f;
@@ -94,6 +96,19 @@ TEST_F(SliderTest, CaptionGroupsThousandsAndShowsRawValuesAboveTheMaximum) {
     Run(0.25f);
     EXPECT_EQ(instant->fillAmount(), 1.0f) << "clamped by the bar";
     EXPECT_EQ(caption->GetText(), "2,500/2,000");
+}
+
+TEST_F(SliderTest, ValuesThatAreNotFiniteAreRefused) {
+    slider->Init(30, 120, 0.4f, "{0}/{1}");
+    engine::LogCapture log;
+    slider->Init(std::nanf(""), 120, 0.4f, "{0}/{1}");
+    slider->Init(30, INFINITY, 0.4f, "{0}/{1}");
+    slider->SetValue(std::nanf(""), 0.5f);
+    Run(1.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "no faulty fill reaches the bars";
+    EXPECT_EQ(caption->GetText(), "30/120");
+    EXPECT_FLOAT_EQ(tweened->fillAmount(), 0.25f);
 }
 
 TEST_F(SliderTest, NegativeDurationAndBrokenFormatDoNotBreakIt) {
