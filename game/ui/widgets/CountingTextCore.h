@@ -25,8 +25,6 @@ public:
 
     T Value() const { return value_; }
     std::string TweenId() const { return widget_tween::Id(owner_.GetInstanceID(), className_); }
-    // A wait or a count is under way.
-    bool Counting() const { return run_.has_value(); }
 
     void Count(T startVal, T targetVal, float duration, float delay,
                std::function<void()> delayStartCallback, std::function<void()> endCallback, bool playSfx) {
@@ -56,6 +54,15 @@ public:
     void SetText(std::string text) {
         Kill();
         if (engine::Text* label = label_()) label->SetText(std::move(text));
+    }
+
+    // The owner is going: its count stops with its coin loop, and no callback of it runs any more.
+    void Drop() {
+        engine::Tween::Kill(TweenId());
+        if (run_ && run_->CoinPlaying)
+            if (GameSoundManager* sound = Sound()) sound->StopSound(SoundType::CoinLoop);
+        run_.reset();
+        ++serial_;
     }
 
     // Each frame of a live run.

@@ -39,6 +39,10 @@ void VelmoraTweenFloatText::OnEnable() {
     core_.Refresh();
 }
 
+void VelmoraTweenFloatText::OnDestroy() {
+    core_.Drop();
+}
+
 void VelmoraTweenFloatText::LateUpdate() {
     core_.Refresh();
 }

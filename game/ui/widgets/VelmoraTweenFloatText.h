@@ -25,6 +25,7 @@ public:
     void InitStrFormat(std::string format) { StrFormat = std::move(format); }
 
     void OnEnable() override;
+    void OnDestroy() override;
     // After the tweens of the frame, so the label shows this frame's value.
     void LateUpdate() override;
 

@@ -26,6 +26,10 @@ void VelmoraTweenNumberText::OnEnable() {
     core_.Refresh();
 }
 
+void VelmoraTweenNumberText::OnDestroy() {
+    core_.Drop();
+}
+
 void VelmoraTweenNumberText::LateUpdate() {
     core_.Refresh();
 }

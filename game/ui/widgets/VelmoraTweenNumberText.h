@@ -29,6 +29,7 @@ public:
     int ShownValue() const { return core_.Value(); }
 
     void OnEnable() override;
+    void OnDestroy() override;
     // After the tweens of the frame, so the label shows this frame's value.
     void LateUpdate() override;
 

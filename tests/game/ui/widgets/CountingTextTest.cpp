@@ -156,6 +156,17 @@ TEST_F(CountingTextTest, RankCountsDownInWholeNumbers) {
     EXPECT_EQ(last, 25);
 }
 
+TEST_F(CountingTextTest, ADestroyedCounterLeavesNoCoinLoopBehind) {
+    int ends = 0;
+    counter->TweenValueChange(0, 10, 1.0f, 0, {}, [&] { ++ends; }, true);
+    Run(0.25f);
+    ASSERT_TRUE(coin->IsPlaying());
+    engine::Destroy(&counter->GetGameObject());
+    Run(2.0f);
+    EXPECT_FALSE(coin->IsPlaying());
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(CountingTextTest, WithoutALabelTheCountAndCallbacksStillRun) {
     counter->TxtValue = {};
     int ends = 0;
