@@ -4,11 +4,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/VertexHelper.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +28,10 @@ public:
     RectTransform* GetRectTransform() const;
     // The nearest enabled canvas above (or on) this object.
     Canvas* GetCanvas() const;
+    // The material asset it draws with, shared by every graphic given the same one (its keywords are
+    // the asset's); none by default.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
     // The texture the mesh's uvs read; nullptr draws plain white.
     virtual std::shared_ptr<Texture2D> MainTexture() const { return nullptr; }
 
@@ -60,6 +66,7 @@ private:
     void AdvanceTint(float unscaledDt, float scaledDt);
 
     Color color_ = Color::White();
+    std::shared_ptr<Material> material_;
     bool verticesDirty_ = true;
     uint64_t meshRectVersion_ = 0;
     UIMesh mesh_;
