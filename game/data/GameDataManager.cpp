@@ -12,9 +12,6 @@
 #include "engine/store/TableDataFile.h"
 #include "game/core/GameConst.h"
 #include "game/core/StringHelpers.h"
-#include "game/sound/GameSoundManager.h"
-#include "game/stage/MapUnit.h"
-#include "game/ui/hud/GameUIManager.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -412,7 +409,7 @@ bool GameDataManager::IsBgmMute() const {
     return ReadFlag(BgmMuteKey);
 }
 void GameDataManager::SetIsBgmMute(bool mute) {
-    if (GameSoundManager* sound = GameSoundManager::Instance()) sound->SetBgmMute(mute);
+    if (Hooks.SetBgmMute) Hooks.SetBgmMute(mute);
     Save().SetInt(BgmMuteKey, mute ? 1 : 0);
 }
 
@@ -420,7 +417,7 @@ bool GameDataManager::IsSfxMute() const {
     return ReadFlag(SfxMuteKey);
 }
 void GameDataManager::SetIsSfxMute(bool mute) {
-    if (GameSoundManager* sound = GameSoundManager::Instance()) sound->SetSfxMute(mute);
+    if (Hooks.SetSfxMute) Hooks.SetSfxMute(mute);
     Save().SetInt(SfxMuteKey, mute ? 1 : 0);
 }
 
@@ -458,9 +455,7 @@ void GameDataManager::ChangeCurrency(std::string_view key, int64_t amount, bool 
     const int oldTotal = ReadInt(key, 0);
     const int newTotal = std::max(0, SaturatedInt(static_cast<int64_t>(oldTotal) + amount));
 
-    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
-    VelmoraTweenNumberText* counter = nullptr;
-    if (hud) counter = diamond ? hud->DctTxtDiamond.Get() : hud->DctTxtGold.Get();
+    ICurrencyCounter* counter = Hooks.CurrencyCounter ? Hooks.CurrencyCounter(diamond) : nullptr;
     const bool counts = counter && duration > 0;
     if (counts) {
         counter->SetValueText(oldTotal);
@@ -471,7 +466,7 @@ void GameDataManager::ChangeCurrency(std::string_view key, int64_t amount, bool 
     }
 
     Save().SetInt(key, newTotal);
-    if (hud) diamond ? hud->OnChangeDiamond() : hud->OnChangeGold();
+    if (Hooks.OnCurrencyChanged) Hooks.OnCurrencyChanged(diamond);
 
     // Callers chain their next step on these, so they run even when nothing counts.
     if (!counts) {
@@ -537,8 +532,7 @@ void GameDataManager::OnAddBuff(int buffIndex) {
     }
     const auto type = static_cast<BuffType>(row->BUFF_TYPE);
     if (type == BuffType::HpUp) {
-        if (MapUnit* map = MapUnit::Instance())
-            if (PlayerUnit* player = map->CurrPlayer.Get()) player->OnHealBuff(row->BUFF_VALUE_MIN);
+        if (Hooks.HealPlayer) Hooks.HealPlayer(row->BUFF_VALUE_MIN);
     }
     if (type == BuffType::HpUp || type == BuffType::Weapon) return;
     if (ContainBuff(buffIndex)) return;
@@ -694,8 +688,7 @@ void GameDataManager::OnPurchaseAllyCharacter(int allyIndex, Callback onPurchase
                              allyIndex, row->PRICE, balance);
         return;
     }
-    if (GameSoundManager* sound = GameSoundManager::Instance())
-        sound->PlaySound(SoundType::PurchaseCharacter, 0);
+    if (Hooks.PlayPurchaseCharacterSound) Hooks.PlayPurchaseCharacterSound();
     Save().SetString(AllyCharacterInvenKey, inventory + std::to_string(allyIndex));
     if (row->PRICE_TYPE == 1)
         SetGold(SaturatedInt(static_cast<int64_t>(Gold()) - row->PRICE), GameConst::CurrencyTweenDuration);

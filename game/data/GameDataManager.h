@@ -6,6 +6,7 @@
 #include "game/core/MonoSingletonDontDestory.h"
 #include "game/core/WeaponType.h"
 #include "game/data/BuffType.h"
+#include "game/data/GameDataHooks.h"
 #include "game/data/SubStageCode.h"
 #include "game/data/TableAlly.h"
 #include "game/data/TableAllyUpdateReward.h"
@@ -51,6 +52,10 @@ public:
     // Test seam: runs during the start-up migration after the gold is saved and before the older store
     // is cleared, the moment a stopped process leaves on disk.
     static void SetMigrationStepHook(Callback hook);
+
+    // The play layer's side of the manager's work: sound, the agent's heal, the currency counters and
+    // the floor layouts. Filled when the game scene is built.
+    GameDataHooks Hooks;
 
     void Awake() override;
 

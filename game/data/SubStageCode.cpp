@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/core/StringHelpers.h"
 #include "game/data/GameDataManager.h"
-#include "game/stage/ResourceManager.h"
 
 #include <algorithm>
 
@@ -30,6 +29,7 @@ const Tarnwick::TableSupply* SubStageCode::GetSupply() const {
 
 FloorConfig* SubStageCode::GetFloorConfig() const {
     const int number = NumberAfter(Code, 'F', "Can't Find FloorData : ");
-    ResourceManager* resources = ResourceManager::Instance();
-    return resources ? resources->GetLoadedFloorConfigData(number) : nullptr;
+    GameDataManager* data = GameDataManager::Instance();
+    return data && data->Hooks.GetLoadedFloorConfigData ? data->Hooks.GetLoadedFloorConfigData(number)
+                                                        : nullptr;
 }

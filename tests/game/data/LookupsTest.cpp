@@ -1,7 +1,6 @@
 #include "GameDataFixture.h"
 
 #include "engine/core/Log.h"
-#include "game/stage/ResourceManager.h"
 
 namespace data_test {
 namespace {
@@ -169,19 +168,15 @@ class SubStageCodes : public GameDataTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        for (int n = 1; n <= 12; ++n)
-            floors.push_back(
-                engine::GameObject::Create("F" + std::to_string(n))->AddComponent<FloorConfig>());
-        for (FloorConfig* floor : floors)
-            resources->FloorConfigList.emplace_back(floor);
+        // Twelve floor layouts stand behind the hook; game data only passes their pointers on.
+        data->Hooks.GetLoadedFloorConfigData = [this](int n) -> FloorConfig* {
+            asked = n;
+            return n >= 1 && n <= 12 ? reinterpret_cast<FloorConfig*>(&floors[n - 1]) : nullptr;
+        };
     }
-    int FloorNumber(const FloorConfig* floor) const {
-        for (size_t i = 0; i < floors.size(); ++i)
-            if (floors[i] == floor) return static_cast<int>(i + 1);
-        return 0;
-    }
-    std::vector<FloorConfig*> floors;
+    int FloorNumber(const FloorConfig* floor) const { return floor ? asked : 0; }
+    alignas(16) char floors[12] = {};
+    int asked = 0;
 };
 
 TEST_P(SubStageCodes, ReadTheirKindAndNumber) {
@@ -192,7 +187,11 @@ TEST_P(SubStageCodes, ReadTheirKindAndNumber) {
     engine::LogCapture log;
     const Tarnwick::TableSupply* supply = code.GetSupply();
     EXPECT_EQ(supply ? supply->SUPPLY_INDEX : 0, c.SupplyRow);
-    EXPECT_EQ(FloorNumber(code.GetFloorConfig()), c.Floor);
+    const FloorConfig* floor = code.GetFloorConfig();
+    EXPECT_EQ(FloorNumber(floor), c.Floor);
+    if (floor) {
+        EXPECT_EQ(reinterpret_cast<const char*>(floor), &floors[asked - 1]);
+    }
     if (c.Logged) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.Logged)) << c.Logged;
     }
@@ -214,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{std::nullopt, false, false, 1, 1, "Can't Find FloorData : "}));
 
 TEST_F(GameDataTest, SubStageCodeWithoutManagersGivesNothing) {
-    EXPECT_EQ(SubStageCode("F2").GetFloorConfig(), nullptr) << "no pools in the scene";
+    EXPECT_EQ(SubStageCode("F2").GetFloorConfig(), nullptr) << "no floor layouts hooked in";
     engine.reset();
     engine = std::make_unique<engine::Engine>();
     EXPECT_EQ(SubStageCode("S2").GetSupply(), nullptr) << "no data manager";

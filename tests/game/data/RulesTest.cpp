@@ -4,8 +4,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "game/sound/GameSoundManager.h"
-#include "game/stage/MapUnit.h"
 
 #include <algorithm>
 #include <optional>
@@ -80,20 +78,17 @@ TEST_F(GameDataTest, BuffFactorsTakeTheStrongestOwned) {
     EXPECT_FLOAT_EQ(data->GetBuffedDef(), 0.8f);
 }
 
-TEST_F(GameDataTest, HpUpBuffHealsTheFloorsAgentWhenThereIsOne) {
-    data->OnAddBuff(6); // outside a floor: nothing to heal, nothing stored
+TEST_F(GameDataTest, HpUpBuffHealsTheAgentThroughItsHookAndIsNotKept) {
+    data->OnAddBuff(6); // no play layer: nothing to heal, nothing stored
     EXPECT_EQ(data->CurrBuffStr(), "");
 
-    auto* map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-    auto* player = engine::GameObject::Create("Agent")->AddComponent<PlayerUnit>();
-    player->MaxHp = 100;
-    player->CurrHp = 30;
-    map->CurrPlayer = player;
+    std::vector<float> heals;
+    data->Hooks.HealPlayer = [&](float ratio) { heals.push_back(ratio); };
     data->OnAddBuff(6);
-    EXPECT_FLOAT_EQ(player->CurrHp, 80);
-    data->OnAddBuff(6);
-    EXPECT_FLOAT_EQ(player->CurrHp, 100) << "never above the maximum";
-    EXPECT_EQ(data->CurrBuffStr(), "");
+    data->OnAddBuff(10);
+    data->OnAddBuff(1);
+    EXPECT_EQ(heals, (std::vector<float>{0.5f, 0.25f})) << "only the HpUp rows heal, by their share";
+    EXPECT_EQ(data->CurrBuffStr(), "1/");
 }
 
 // Supply offers ---------------------------------------------------------------------------------------
@@ -326,8 +321,8 @@ TEST_F(GameDataTest, PurchaseOfAnAllyTheBalanceDoesNotCoverChargesAndGrantsNothi
 }
 
 TEST_F(GameDataTest, PurchaseRecordsPaysAndPlaysOnce) {
-    auto* sound = GameSoundManager::Instance();
-    ASSERT_NE(sound, nullptr);
+    int sounds = 0;
+    data->Hooks.PlayPurchaseCharacterSound = [&] { ++sounds; };
     EXPECT_FALSE(data->GetPurchaseAbleAllyChar());
     data->SetGold(150);
     EXPECT_TRUE(data->GetPurchaseAbleAllyChar());
@@ -336,10 +331,12 @@ TEST_F(GameDataTest, PurchaseRecordsPaysAndPlaysOnce) {
     EXPECT_TRUE(data->HasAllyCharacter(2));
     EXPECT_EQ(data->Gold(), 50);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(sounds, 1);
     EXPECT_FALSE(data->GetPurchaseAbleAllyChar());
     data->OnPurchaseAllyCharacter(2, [&] { ++callbacks; });
     EXPECT_EQ(data->Gold(), 50) << "a second purchase does nothing";
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(sounds, 1);
     data->SetDiamond(5);
     EXPECT_TRUE(data->GetPurchaseAbleAllyChar());
     data->OnPurchaseAllyCharacter(3);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
-#include "game/ui/hud/GameUIManager.h"
 
 #include <cfloat>
 #include <climits>
@@ -153,27 +152,70 @@ INSTANTIATE_TEST_SUITE_P(
                       CurrencyCase{300, 1200, true, 1200}, CurrencyCase{INT_MAX, INT_MIN, true, 0},
                       CurrencyCase{5, 0, true, 0}));
 
-TEST_F(GameDataTest, CounterCountsFromOldToNewTotalAndRunsItsCallbacks) {
-    auto* hud = engine::GameObject::Create("HUD")->AddComponent<GameUIManager>();
-    auto* counter = engine::GameObject::Create("Gold")->AddComponent<VelmoraTweenNumberText>();
-    hud->DctTxtGold = counter;
-    ASSERT_TRUE(GameUIManager::IsValid());
+// Records what game data asks of a currency counter.
+struct RecordingCounter : ICurrencyCounter {
+    void SetValueText(int value) override { shown.push_back(value); }
+    void TweenValueChange(int start, int target, float duration, float delay, std::function<void()> onDelayEnd,
+                          std::function<void()> onEnd, bool coinSound) override {
+        counts.push_back({start, target, duration, delay, coinSound});
+        delayEnd = std::move(onDelayEnd);
+        end = std::move(onEnd);
+    }
+    struct Count {
+        int Start, Target;
+        float Duration, Delay;
+        bool CoinSound;
+    };
+    std::vector<int> shown;
+    std::vector<Count> counts;
+    std::function<void()> delayEnd, end;
+};
+
+TEST_F(GameDataTest, CurrencyChangeReachesItsCounterAndItsNoticeOnceStored) {
+    RecordingCounter gold, diamonds;
+    std::vector<std::pair<bool, int>> notices; // (diamond, total stored at the notice)
+    data->Hooks.CurrencyCounter = [&](bool diamond) { return diamond ? &diamonds : &gold; };
+    data->Hooks.OnCurrencyChanged = [&](bool diamond) {
+        notices.emplace_back(diamond, diamond ? data->Diamond() : data->Gold());
+    };
+
     data->SetGold(300);
-    EXPECT_EQ(counter->ShownValue(), 300) << "no duration: shown at once";
+    EXPECT_EQ(gold.shown, (std::vector<int>{300})) << "no duration: shown at once";
+    EXPECT_TRUE(gold.counts.empty());
 
     int delayEnds = 0;
     int ends = 0;
     data->SetGold(
-        1200, 1.0f, 0.5f, [&] { ++delayEnds; }, [&] { ++ends; });
+        1200, 1.0f, 0.5f, [&] { ++delayEnds; }, [&] { ++ends; }, true);
     EXPECT_EQ(data->Gold(), 1200) << "stored at once";
-    EXPECT_EQ(counter->ShownValue(), 300);
-    engine->RunFrames(45);
+    EXPECT_EQ(gold.shown, (std::vector<int>{300, 300})) << "the count starts from the old total";
+    ASSERT_EQ(gold.counts.size(), 1u);
+    EXPECT_EQ(gold.counts[0].Start, 300);
+    EXPECT_EQ(gold.counts[0].Target, 1200);
+    EXPECT_EQ(gold.counts[0].Duration, 1.0f);
+    EXPECT_EQ(gold.counts[0].Delay, 0.5f);
+    EXPECT_TRUE(gold.counts[0].CoinSound);
+    EXPECT_EQ(delayEnds + ends, 0) << "the counter runs the callbacks at its own time";
+    gold.delayEnd();
+    gold.end();
     EXPECT_EQ(delayEnds, 1);
-    EXPECT_GT(counter->ShownValue(), 300);
-    EXPECT_LT(counter->ShownValue(), 1200);
-    engine->RunFrames(60);
-    EXPECT_EQ(counter->ShownValue(), 1200);
     EXPECT_EQ(ends, 1);
+
+    data->AddDiamond(7);
+    EXPECT_EQ(diamonds.shown, (std::vector<int>{7}));
+    EXPECT_EQ(notices, (std::vector<std::pair<bool, int>>{{false, 300}, {false, 1200}, {true, 7}}));
+}
+
+TEST_F(GameDataTest, MuteSettingsReachTheSoundHooksAndAreSaved) {
+    std::vector<std::pair<char, bool>> calls;
+    data->Hooks.SetBgmMute = [&](bool mute) { calls.emplace_back('m', mute); };
+    data->Hooks.SetSfxMute = [&](bool mute) { calls.emplace_back('s', mute); };
+    data->SetIsBgmMute(true);
+    data->SetIsSfxMute(true);
+    data->SetIsSfxMute(false);
+    EXPECT_EQ(calls, (std::vector<std::pair<char, bool>>{{'m', true}, {'s', true}, {'s', false}}));
+    EXPECT_TRUE(data->IsBgmMute());
+    EXPECT_FALSE(data->IsSfxMute());
 }
 
 TEST_F(GameDataTest, CallbacksRunAtOnceWithoutACounter) {

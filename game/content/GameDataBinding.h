@@ -1,0 +1,8 @@
+// Connects game data to the play layer: fills the data manager's hooks with the sound manager, the
+// floor's agent, the HUD's currency counters and the pools' floor layouts. The game scene's builder
+// runs it once the managers exist; each hook finds its manager when it runs.
+#pragma once
+
+class GameDataManager;
+
+void BindGameDataHooks(GameDataManager& data);
