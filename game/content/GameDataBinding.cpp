@@ -1,6 +1,6 @@
 #include "game/content/GameDataBinding.h"
 
-#include "game/data/GameDataManager.h"
+#include "game/data/GameDataHooks.h"
 #include "game/player/PlayerUnit.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/MapUnit.h"
@@ -31,8 +31,7 @@ GameUIManager* ExistingHud() {
 
 } // namespace
 
-void BindGameDataHooks(GameDataManager& data) {
-    GameDataHooks& hooks = data.Hooks;
+void BindGameDataHooks(GameDataHooks& hooks) {
     hooks.SetBgmMute = [](bool mute) {
         if (GameSoundManager* sound = GameSoundManager::Instance()) sound->SetBgmMute(mute);
     };

@@ -3,6 +3,7 @@
 // runs it once the managers exist; each hook finds its manager when it runs.
 #pragma once
 
-class GameDataManager;
+struct GameDataHooks;
 
-void BindGameDataHooks(GameDataManager& data);
+// Fills every hook; usually the data manager's own (GameDataManager::Hooks).
+void BindGameDataHooks(GameDataHooks& hooks);

@@ -1,7 +1,17 @@
-// The floor's boss. Minimal for now (where it stands is all the camera needs); the boss's own work
-// completes it.
+// The floor's boss. Minimal for now (its stands); the boss's own work completes it.
 #pragma once
 
-#include "game/core/BaseBehaviour.h"
+#include "game/enemies/BaseEnemyUnit.h"
 
-class BossUnit : public BaseBehaviour {};
+struct BossData;
+
+class BossUnit : public BaseEnemyUnit {
+public:
+    // The boss kind, set on the template; the pool's key.
+    int BossIndex = 0;
+    // A stand's place in the boss's run, from 1 (map editor placement).
+    int BossOrder = 0;
+
+    // Stands at the record's first stand.
+    void Init(const BossData* data);
+};

@@ -1,5 +1,5 @@
-// The floor: its units, the agent and the boss. Minimal for now (the current agent and boss); the stage
-// runtime's own work completes it.
+// The floor: its units, the agent and the boss. Minimal for now (the current agent and boss, and the
+// object the pools hang the floor's units under); the stage runtime's own work completes it.
 #pragma once
 
 #include "engine/scene/Handle.h"

@@ -1,18 +1,164 @@
-// The floor's pools and layouts. Minimal for now (the list of floor layouts); the stage runtime's own
-// work completes it.
+// The scene's pools: every unit placed on a floor, the bullets and the short effects are made once and
+// given back instead of destroyed. Also holds the template and icon bundles and the floor layouts.
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 #include "game/core/MonoSingleton.h"
+#include "game/stage/BulletType.h"
+#include "game/stage/DoorType.h"
+#include "game/stage/EffectPool.h"
 #include "game/stage/FloorConfig.h"
+#include "game/stage/ResourcePrefabBundle.h"
+#include "game/stage/ResourceUITexBundle.h"
+#include "game/stage/UnitPool.h"
 
+#include <cstdint>
 #include <vector>
+
+class GroundUnit;
+class WallUnit;
+class GlassUnit;
+class ElecTrapUnit;
+class LaserTrapUnit;
+class DropGoldUnit;
+class BuzzerUnit;
+class SecureCamUnit;
+class TurretUnit;
+class CrashPropUnit;
+class BombBarrelUnit;
+class EnemyUnit;
+class BossUnit;
+class LightUnit;
+class PropUnit;
+class DoorButtonUnit;
+class ButtonDoorUnit;
+class FinishDoorUnit;
+class BulletUnit;
+
+namespace engine {
+class ParticleSystem;
+}
 
 class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
-    // Entry n - 1 is floor layout n.
-    std::vector<engine::Handle<FloorConfig>> FloorConfigList;
+    ResourceManager();
+    ~ResourceManager() override;
 
-    // Floor layout n (from 1); none when n is outside the list.
+    // The one wait every effect release yields: 1.2 s of game time.
+    const engine::WaitSeconds FxReleaseWait{1.2f};
+    // Entry n - 1 is floor layout n; an entry is empty where that floor did not load.
+    std::vector<engine::Handle<FloorConfig>> FloorConfigList;
+    ResourcePrefabBundle ResPrefabBundle;
+    ResourceUITexBundle ResUITexBundle;
+
+    // Free and in-use units of each kind. Keyed kinds queue a unit under its own key field; kinds of one
+    // template queue every unit under key 0.
+    UnitPool<GroundUnit> GroundUnitPool;
+    UnitPool<GlassUnit> GlassUnitPool;
+    UnitPool<ElecTrapUnit> ElecTrapUnitPool;
+    UnitPool<LaserTrapUnit> LaserTrapUnitPool;
+    UnitPool<DropGoldUnit> DropGoldUnitPool;
+    UnitPool<BuzzerUnit> BuzzerUnitPool;
+    UnitPool<SecureCamUnit> SecureCamUnitPool;
+    UnitPool<TurretUnit> TurretUnitPool;
+    UnitPool<WallUnit> WallUnitPool;
+    UnitPool<CrashPropUnit> CrashPropUnitPool;
+    UnitPool<BombBarrelUnit> BombBarrelUnitPool;
+    UnitPool<EnemyUnit> EnemyUnitPool;
+    UnitPool<BossUnit> BossUnitPool;
+    UnitPool<LightUnit> LightUnitPool;
+    UnitPool<PropUnit> PropUnitPool;
+    UnitPool<DoorButtonUnit> DoorButtonUnitPool;
+    UnitPool<ButtonDoorUnit> ButtonDoorUnitPool;
+    UnitPool<BulletUnit> BulletUnitPool;
+    // The finish door: one free slot and one in use.
+    engine::Handle<FinishDoorUnit> PooledFinishDoorUnit;
+    engine::Handle<FinishDoorUnit> UsedFinishDoorUnit;
+
+    EffectPool HitFxPool;
+    EffectPool ExplosionFxPool;
+    EffectPool TurretFxPool;
+    EffectPool BrokenShieldLv1FxPool;
+    EffectPool BrokenShieldLv2FxPool;
+    engine::Handle<engine::ParticleSystem> PlayerEndingFx;
+
+    // Build index 0 is the game scene; any other counts as the map editor, where units are made fresh
+    // and not tracked.
+    static bool IsMapEditorScene();
+
+    // Takes: a unit made a child of the floor's object (world placement kept), to be placed by its own
+    // Init; nothing when the kind has no template for the key and none of the key is free.
+    GroundUnit* GetPooledGroundUnit(int groundIndex);
+    WallUnit* GetPooledWallUnit(int wallIndex);
+    CrashPropUnit* GetPooledCrashPropUnit(int crashPropIndex);
+    BombBarrelUnit* GetPooledBombBarrelUnit(int bombBarrelIndex);
+    EnemyUnit* GetPooledEnemyUnit(int enemyIndex);
+    BossUnit* GetPooledBossUnit(int bossIndex);
+    LightUnit* GetPooledLightUnit(int lightIndex);
+    PropUnit* GetPooledPropUnit(int propIndex);
+    DoorButtonUnit* GetPooledDoorButtonUnit(DoorType type);
+    ButtonDoorUnit* GetPooledButtonDoorUnit(DoorType type);
+    FinishDoorUnit* GetPooledFinishDoorUnit();
+    BulletUnit* GetPooledBulletUnit(BulletType type);
+    GlassUnit* GetPooledGlassUnit();
+    ElecTrapUnit* GetPooledElecTrapUnit();
+    LaserTrapUnit* GetPooledLaserTrapUnit();
+    DropGoldUnit* GetPooledDropGoldUnit();
+    BuzzerUnit* GetPooledBuzzerUnit();
+    SecureCamUnit* GetPooledSecureCamUnit();
+    TurretUnit* GetPooledTurretUnit();
+
+    // Give-backs: the unit is queued once and its OnRelease runs; nothing is ignored.
+    void ReleaseGroundUnit(GroundUnit* unit);
+    void ReleaseWallUnit(WallUnit* unit);
+    void ReleaseCrashPropUnit(CrashPropUnit* unit);
+    void ReleaseBombBarrelUnit(BombBarrelUnit* unit);
+    void ReleaseEnemyUnit(EnemyUnit* unit);
+    void ReleaseBossUnit(BossUnit* unit);
+    void ReleaseLightUnit(LightUnit* unit);
+    void ReleasePropUnit(PropUnit* unit);
+    void ReleaseDoorButtonUnit(DoorButtonUnit* unit);
+    void ReleaseButtonDoorUnit(ButtonDoorUnit* unit);
+    void ReleaseFinishDoorUnit(FinishDoorUnit* unit);
+    void ReleaseBulletUnit(BulletUnit* unit);
+    void ReleaseGlassUnit(GlassUnit* unit);
+    void ReleaseElecTrapUnit(ElecTrapUnit* unit);
+    void ReleaseLaserTrapUnit(LaserTrapUnit* unit);
+    void ReleaseDropGoldUnit(DropGoldUnit* unit);
+    void ReleaseBuzzerUnit(BuzzerUnit* unit);
+    void ReleaseSecureCamUnit(SecureCamUnit* unit);
+    void ReleaseTurretUnit(TurretUnit* unit);
+
+    // Effects: stopped and placed by the caller, which then plays them; each is marked free 1.2 s after
+    // its take.
+    engine::ParticleSystem* GetPooledHitFx();
+    engine::ParticleSystem* GetPooledExplosionFx();
+    engine::ParticleSystem* GetPooledTurretFx();
+    engine::ParticleSystem* GetPooledBrokenShieldLv1Fx();
+    engine::ParticleSystem* GetPooledBrokenShieldLv2Fx();
+    // Plays the one player-ending effect at a world position and hides it 1.2 s later.
+    void OnPlayPlayerEndingFx(engine::Vector3 position);
+
+    // Gives back every unit in use and stops every effect; run before every floor and supply stop.
+    void DisposeAllPooling();
+
+    // Floor layout n (from 1), or none.
     FloorConfig* GetLoadedFloorConfigData(int n) const;
+
+protected:
+    void CleanupFields() override;
+
+private:
+    template <class T>
+    T* TakeUnit(UnitPool<T>& pool, int queueKey, bool kindHasTemplates, const ObjectTemplate* unitTemplate,
+                bool pooledInMapEditor = false);
+    template <class T> void ReleaseUnit(UnitPool<T>& pool, T* unit);
+    template <class T> T* MakeUnit(const ObjectTemplate* unitTemplate);
+    void AttachToFloor(engine::Transform& unit);
+    engine::ParticleSystem* TakeFx(EffectPool& pool, const ObjectTemplate& effectTemplate);
+    engine::Routine ReleaseFxAfterWait(EffectPool* pool, engine::Handle<engine::ParticleSystem> effect,
+                                       uint64_t take);
+    engine::Routine HidePlayerEndingFxAfterWait();
 };

@@ -4,3 +4,8 @@
 void GameUIManager::OnChangeGold() {}
 
 void GameUIManager::OnChangeDiamond() {}
+
+// The alert icons come with the HUD's enemy alerts; until then there are none to hide.
+void GameUIManager::DisableUnusedEnemyEmotionImg() {}
+
+void GameUIManager::DisposePooledEnemyEmotionImg() {}

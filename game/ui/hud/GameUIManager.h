@@ -15,4 +15,8 @@ public:
     // Called after every gold or diamond change once the new total is stored.
     void OnChangeGold();
     void OnChangeDiamond();
+
+    // The enemies' alert icons: hides those not in use; hides all and marks them free.
+    void DisableUnusedEnemyEmotionImg();
+    void DisposePooledEnemyEmotionImg();
 };

@@ -1,0 +1,5 @@
+#include "game/enemies/BaseEnemyUnit.h"
+
+void BaseEnemyUnit::OnRelease() {
+    GetGameObject().SetActive(false);
+}

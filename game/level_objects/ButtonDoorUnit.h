@@ -1,0 +1,6 @@
+// A coloured door, opened by the door buttons of its colour.
+#pragma once
+
+#include "game/level_objects/BaseDoorUnit.h"
+
+class ButtonDoorUnit : public BaseDoorUnit {};

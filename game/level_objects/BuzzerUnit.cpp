@@ -1,0 +1,21 @@
+#include "game/level_objects/BuzzerUnit.h"
+
+#include "game/stage/BuzzerData.h"
+
+void BuzzerUnit::StopAlarm() {
+    if (engine::ParticleSystem* fx = FxAlarm.Get()) fx->Stop(true);
+}
+
+void BuzzerUnit::Init(const BuzzerData* data) {
+    if (data) {
+        GetTransform().SetPosition(data->buzzerPos);
+        GetTransform().SetEulerAngles(data->buzzerEuler);
+    }
+    StopAlarm();
+    GetGameObject().SetActive(true);
+}
+
+void BuzzerUnit::OnRelease() {
+    StopAlarm();
+    GetGameObject().SetActive(false);
+}

@@ -1,0 +1,16 @@
+#include "game/level_objects/PropUnit.h"
+
+#include "game/stage/PropData.h"
+
+void PropUnit::Init(const PropData* data) {
+    if (data) {
+        GetTransform().SetPosition(data->PropPos);
+        GetTransform().SetEulerAngles(data->PropEuler);
+        GetTransform().SetLocalScale(data->PropScale);
+    }
+    GetGameObject().SetActive(true);
+}
+
+void PropUnit::OnRelease() {
+    GetGameObject().SetActive(false);
+}

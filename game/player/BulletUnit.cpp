@@ -1,0 +1,5 @@
+#include "game/player/BulletUnit.h"
+
+void BulletUnit::OnRelease() {
+    GetGameObject().SetActive(false);
+}

@@ -1,0 +1,432 @@
+#include "game/stage/FloorLayoutLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/stage/FloorConfig.h"
+#include "game/stage/ResourceManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace {
+
+// One field list per record, read and written through the same visitor.
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GroundData> {
+    v("GroundIndex", d.GroundIndex);
+    v("GroundPos", d.GroundPos);
+    v("GroundEuler", d.GroundEuler);
+    v("GroundScale", d.GroundScale);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, WallData> {
+    v("WallIndex", d.WallIndex);
+    v("WallPos", d.WallPos);
+    v("WallEuler", d.WallEuler);
+    v("WallScale", d.WallScale);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GlassData> {
+    v("GlassPos", d.GlassPos);
+    v("GlassEuler", d.GlassEuler);
+    v("GlassScale", d.GlassScale);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorData> {
+    v("DoorType", d.DoorType);
+    v("DoorPos", d.DoorPos);
+    v("DoorEuler", d.DoorEuler);
+    v("DoorScale", d.DoorScale);
+}
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorButtonData> {
+    v("DoorType", d.DoorType);
+    v("DoorButtonPos", d.DoorButtonPos);
+    v("DoorButtonEuler", d.DoorButtonEuler);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, ElecTrapData> {
+    v("ElecTrapPos", d.ElecTrapPos);
+    v("ElecTrapEuler", d.ElecTrapEuler);
+    v("Delay", d.Delay);
+}
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, LaserTrapData> {
+    v("LaserTrapPos", d.LaserTrapPos);
+    v("LaserTrapEuler", d.LaserTrapEuler);
+    v("LaserTrapScale", d.LaserTrapScale);
+    v("LaserTrapStartPos", d.LaserTrapStartPos);
+    v("LaserTrapEndPos", d.LaserTrapEndPos);
+    v("LaserTrapTweenDuration", d.LaserTrapTweenDuration);
+}
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, CrashPropData> {
+    v("CrashPropIndex", d.CrashPropIndex);
+    v("CrashPropPos", d.CrashPropPos);
+    v("CrashPropEuler", d.CrashPropEuler);
+    v("CrashPropScale", d.CrashPropScale);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DropGoldData> {
+    v("DropGoldPos", d.DropGoldPos);
+    v("DropGoldEuler", d.DropGoldEuler);
+}
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BombBarrelData> {
+    v("BombBarrelIndex", d.BombBarrelIndex);
+    v("BombBarrelPos", d.BombBarrelPos);
+    v("BombBarrelEuler", d.BombBarrelEuler);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BuzzerData> {
+    v("buzzerPos", d.buzzerPos);
+    v("buzzerEuler", d.buzzerEuler);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BaseCamData> {
+    v("BaseCamPos", d.BaseCamPos);
+    v("BaseCamEuler", d.BaseCamEuler);
+    v("VisionRadius", d.VisionRadius);
+    v("CamHeadRotX", d.CamHeadRotX);
+    v("CamHeadRotStartY", d.CamHeadRotStartY);
+    v("CamHeadRotEndY", d.CamHeadRotEndY);
+    v("CamPatrolDuration", d.CamPatrolDuration);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, EnemyData> {
+    v("EnemyIdx", d.EnemyIdx);
+    v("IsPartrolEnemy", d.IsPartrolEnemy);
+    v("EnemyStartEuler", d.EnemyStartEuler);
+    v("EnemyPatrolStartPos", d.EnemyPatrolStartPos);
+    v("IsTurnClockwiseOnStart", d.IsTurnClockwiseOnStart);
+    v("EnemyPatrolDestPos", d.EnemyPatrolDestPos);
+    v("IsTurnClockwiseOnDest", d.IsTurnClockwiseOnDest);
+    v("EnemyShieldLevel", d.EnemyShieldLevel);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, LightData> {
+    v("LightIndex", d.LightIndex);
+    v("LightPos", d.LightPos);
+    v("LightEuler", d.LightEuler);
+    v("LightColor", d.LightColor);
+    v("LightRange", d.LightRange);
+    v("LightIntensity", d.LightIntensity);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, PropData> {
+    v("PropIndex", d.PropIndex);
+    v("PropPos", d.PropPos);
+    v("PropEuler", d.PropEuler);
+    v("PropScale", d.PropScale);
+}
+template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BossData> {
+    v("BossIndex", d.BossIndex);
+    v("BossPosList", d.BossPosList);
+    v("BossEulerList", d.BossEulerList);
+}
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, FloorConfigData> {
+    v("Floor", d.Floor);
+    v("PlayerGenPoint", d.PlayerGenPoint);
+    v("PlayerGenEuler", d.PlayerGenEuler);
+    v("FinishDoorData", d.FinishDoorData);
+    v("GroundDataList", d.GroundDataList);
+    v("WallDataList", d.WallDataList);
+    v("GlassDataList", d.GlassDataList);
+    v("ButtonDoorDataList", d.ButtonDoorDataList);
+    v("DoorButtonDataList", d.DoorButtonDataList);
+    v("ElecTrapDataList", d.ElecTrapDataList);
+    v("LaserTrapDataList", d.LaserTrapDataList);
+    v("CrashPropDataList", d.CrashPropDataList);
+    v("DropGoldDataList", d.DropGoldDataList);
+    v("BombBarrelDataList", d.BombBarrelDataList);
+    v("BuzzerDataList", d.BuzzerDataList);
+    v("SecureCamDataList", d.SecureCamDataList);
+    v("TurretDataList", d.TurretDataList);
+    v("EnemyDataList", d.EnemyDataList);
+    v("LightDataList", d.LightDataList);
+    v("PropDataList", d.PropDataList);
+    v("BossEnemyData", d.BossEnemyData);
+}
+
+template <class T> constexpr bool IsRecord = !std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
+                                             !std::is_same_v<T, engine::Vector3> &&
+                                             !std::is_same_v<T, engine::Color>;
+
+// Reads one JSON object into a record. A field that is absent or null keeps its default; a field with a
+// bad value is logged and marks the record bad, so that its list skips it.
+class Reader {
+public:
+    Reader(const json& object, std::string where, std::string_view source)
+        : object_(object), where_(std::move(where)), source_(source) {}
+
+    bool Ok() const { return ok_; }
+
+    template <class T> void operator()(const char* name, T& out) {
+        known_.insert(name);
+        const auto it = object_.find(name);
+        if (it == object_.end() || it->is_null()) return;
+        if (!Read(*it, out, Path(name))) ok_ = false;
+    }
+
+    // Names that no field of the record has, so a misspelt field does not pass unseen.
+    void WarnUnknownFields() const {
+        for (const auto& [key, value] : object_.items())
+            if (!known_.contains(key)) engine::Log::Warning("{}: {}: unknown field, ignored", source_, Path(key));
+    }
+
+    template <class T> bool ReadRecord(const json& value, T& out, const std::string& path) {
+        if (!value.is_object()) return Bad(path, "not an object");
+        Reader nested(value, path, source_);
+        Fields(nested, out);
+        nested.WarnUnknownFields();
+        return nested.Ok();
+    }
+
+private:
+    std::string Path(std::string_view name) const {
+        return where_.empty() ? std::string(name) : where_ + "." + std::string(name);
+    }
+    bool Bad(const std::string& path, std::string_view what) const {
+        engine::Log::Error("{}: {}: {}", source_, path, what);
+        return false;
+    }
+
+    bool Read(const json& v, int& out, const std::string& path) {
+        if (!v.is_number_integer()) return Bad(path, "not a whole number");
+        const auto n = v.get<int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            return Bad(path, "out of the 32-bit range");
+        out = static_cast<int>(n);
+        return true;
+    }
+    bool Read(const json& v, bool& out, const std::string& path) {
+        if (!v.is_boolean()) return Bad(path, "not true or false");
+        out = v.get<bool>();
+        return true;
+    }
+    bool Read(const json& v, float& out, const std::string& path) {
+        if (!v.is_number()) return Bad(path, "not a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            return Bad(path, "not a finite number");
+        out = static_cast<float>(d);
+        return true;
+    }
+    bool Read(const json& v, engine::Vector3& out, const std::string& path) {
+        float c[3];
+        if (!ReadFloats(v, c, path)) return false;
+        out = engine::Vector3(c[0], c[1], c[2]);
+        return true;
+    }
+    bool Read(const json& v, engine::Color& out, const std::string& path) {
+        float c[4];
+        if (!ReadFloats(v, c, path)) return false;
+        out = engine::Color(c[0], c[1], c[2], c[3]);
+        return true;
+    }
+    template <size_t N> bool ReadFloats(const json& v, float (&out)[N], const std::string& path) {
+        if (!v.is_array() || v.size() != N) return Bad(path, fmt::format("not a list of {} numbers", N));
+        for (size_t i = 0; i < N; ++i)
+            if (!Read(v[i], out[i], fmt::format("{}[{}]", path, i))) return false;
+        return true;
+    }
+    bool Read(const json& v, DoorType& out, const std::string& path) { return ReadEnum(v, out, 5, path); }
+    bool Read(const json& v, ShieldLevelType& out, const std::string& path) {
+        return ReadEnum(v, out, 2, path);
+    }
+    template <class E> bool ReadEnum(const json& v, E& out, int last, const std::string& path) {
+        int n = 0;
+        if (!Read(v, n, path)) return false;
+        if (n < 0 || n > last) return Bad(path, fmt::format("{} is not a value from 0 to {}", n, last));
+        out = static_cast<E>(n);
+        return true;
+    }
+    bool Read(const json& v, std::vector<engine::Vector3>& out, const std::string& path) {
+        if (!v.is_array()) return Bad(path, "not a list");
+        out.clear();
+        for (size_t i = 0; i < v.size(); ++i) {
+            engine::Vector3 p;
+            if (!Read(v[i], p, fmt::format("{}[{}]", path, i))) return false;
+            out.push_back(p);
+        }
+        return true;
+    }
+    // A list of records: absent entries are skipped, bad ones logged and skipped; the list stands.
+    template <class T>
+    requires IsRecord<T>
+    bool Read(const json& v, std::vector<T>& out, const std::string& path) {
+        if (!v.is_array()) {
+            Bad(path, "not a list; read as empty");
+            return true;
+        }
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i].is_null()) continue;
+            T record;
+            const std::string at = fmt::format("{}[{}]", path, i);
+            if (ReadRecord(v[i], record, at))
+                out.push_back(std::move(record));
+            else
+                engine::Log::Error("{}: {}: skipped", source_, at);
+        }
+        return true;
+    }
+    // A single record: a bad one is logged and left absent.
+    template <class T> bool Read(const json& v, std::optional<T>& out, const std::string& path) {
+        T record;
+        if (!ReadRecord(v, record, path)) {
+            engine::Log::Error("{}: {}: skipped", source_, path);
+            return true;
+        }
+        out = std::move(record);
+        return true;
+    }
+
+    const json& object_;
+    std::string where_;
+    std::string_view source_;
+    std::set<std::string, std::less<>> known_;
+    bool ok_ = true;
+};
+
+class Writer {
+public:
+    explicit Writer(json& object) : object_(object) {}
+
+    template <class T> void operator()(const char* name, const T& value) {
+        if (std::optional<json> v = Write(value)) object_[name] = std::move(*v);
+    }
+
+private:
+    static std::optional<json> Write(int v) { return json(v); }
+    static std::optional<json> Write(bool v) { return json(v); }
+    static std::optional<json> Write(float v) { return json(static_cast<double>(v)); }
+    static std::optional<json> Write(engine::Vector3 v) { return json::array({v.x, v.y, v.z}); }
+    static std::optional<json> Write(engine::Color c) { return json::array({c.r, c.g, c.b, c.a}); }
+    template <class E>
+    requires std::is_enum_v<E>
+    static std::optional<json> Write(E e) { return json(static_cast<int>(e)); }
+    static std::optional<json> Write(const std::vector<engine::Vector3>& list) {
+        json out = json::array();
+        for (const engine::Vector3& v : list) out.push_back(*Write(v));
+        return out;
+    }
+    template <class T>
+    requires IsRecord<T>
+    static std::optional<json> Write(const T& record) {
+        json out = json::object();
+        Writer w(out);
+        Fields(w, record);
+        return out;
+    }
+    template <class T>
+    requires IsRecord<T>
+    static std::optional<json> Write(const std::vector<T>& list) {
+        json out = json::array();
+        for (const T& record : list) out.push_back(*Write(record));
+        return out;
+    }
+    template <class T> static std::optional<json> Write(const std::optional<T>& record) {
+        if (!record) return std::nullopt;
+        return Write(*record);
+    }
+
+    json& object_;
+};
+
+// Floor numbers of the folder's "F<n>.json" files; any other name is ignored.
+std::optional<int> FloorNumberOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    if (name.size() < 7 || name[0] != 'F' || !name.ends_with(".json")) return std::nullopt;
+    const std::string_view digits(name.data() + 1, name.size() - 6);
+    if (digits.empty() || digits.size() > 4 || digits[0] == '0') return std::nullopt;
+    int n = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+std::filesystem::path FloorLayoutLoader::DefaultFolder() {
+    return STEALTH_FLOOR_LAYOUT_DIR;
+}
+
+std::filesystem::path FloorLayoutLoader::FloorFile(const std::filesystem::path& folder, int floor) {
+    return folder / ("F" + std::to_string(floor) + ".json");
+}
+
+std::optional<FloorConfigData> FloorLayoutLoader::Parse(std::string_view text, std::string_view source) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        engine::Log::Error("{}: not a JSON object; the floor is not loaded", source);
+        return std::nullopt;
+    }
+    FloorConfigData layout;
+    Reader reader(root, "", source);
+    Fields(reader, layout);
+    reader.WarnUnknownFields();
+
+    if (layout.BossEnemyData && !layout.BossEnemyData->IsValidBoss()) {
+        const BossData& boss = *layout.BossEnemyData;
+        // The stored form of "no boss" is quiet; anything else that is not a boss is a mistake.
+        if (boss.BossIndex > 0 || !boss.BossPosList.empty() || !boss.BossEulerList.empty())
+            engine::Log::Error("{}: BossEnemyData: needs a boss number above 0 and a rotation for each of "
+                               "its positions; the floor has no boss",
+                               source);
+        layout.BossEnemyData.reset();
+    }
+    const bool hasGreenButton =
+        std::any_of(layout.DoorButtonDataList.begin(), layout.DoorButtonDataList.end(),
+                    [](const DoorButtonData& b) { return b.DoorType == DoorType::Green; });
+    if (!hasGreenButton) {
+        engine::Log::Error("{}: no Green door button to open the start door; the floor is not loaded", source);
+        return std::nullopt;
+    }
+    return layout;
+}
+
+std::optional<FloorConfigData> FloorLayoutLoader::Load(const std::filesystem::path& folder, int floor) {
+    const std::filesystem::path file = FloorFile(folder, floor);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Floor layout {} is missing: {}", floor, file.string());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.filename().string());
+}
+
+std::vector<std::optional<FloorConfigData>> FloorLayoutLoader::LoadAll(const std::filesystem::path& folder) {
+    int highest = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (const std::optional<int> n = FloorNumberOf(entry.path())) highest = std::max(highest, *n);
+    if (error) engine::Log::Error("Floor layouts: cannot read {}: {}", folder.string(), error.message());
+
+    std::vector<std::optional<FloorConfigData>> floors;
+    floors.reserve(static_cast<size_t>(highest));
+    for (int n = 1; n <= highest; ++n) floors.push_back(Load(folder, n));
+    return floors;
+}
+
+void FloorLayoutLoader::LoadInto(ResourceManager& resources, const std::filesystem::path& folder) {
+    resources.FloorConfigList.clear();
+    for (std::optional<FloorConfigData>& layout : LoadAll(folder)) {
+        if (!layout) {
+            resources.FloorConfigList.emplace_back();
+            continue;
+        }
+        engine::GameObject* holder =
+            engine::GameObject::Create("F" + std::to_string(resources.FloorConfigList.size() + 1),
+                                       &resources.GetTransform());
+        auto* config = holder->AddComponent<FloorConfig>();
+        config->ConfigData = std::move(*layout);
+        resources.FloorConfigList.emplace_back(config);
+    }
+}
+
+std::string FloorLayoutLoader::ToJsonText(const FloorConfigData& layout) {
+    json root = json::object();
+    Writer writer(root);
+    Fields(writer, layout);
+    return root.dump(1);
+}

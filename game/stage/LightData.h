@@ -1,0 +1,22 @@
+// Placement of a light; the index is the 1-based template.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+
+struct LightData {
+    int LightIndex = 0;
+    engine::Vector3 LightPos = engine::Vector3::Zero();
+    engine::Vector3 LightEuler = engine::Vector3::Zero();
+    engine::Color LightColor = engine::Color::White();
+    float LightRange = 0.0f;
+    float LightIntensity = 0.0f;
+
+    LightData() = default;
+    LightData(int index, engine::Vector3 pos, engine::Vector3 euler, engine::Color color, float range,
+              float intensity)
+        : LightIndex(index), LightPos(pos), LightEuler(euler), LightColor(color), LightRange(range),
+          LightIntensity(intensity) {}
+
+    bool operator==(const LightData&) const = default;
+};
