@@ -1,0 +1,107 @@
+#include "game/content/ContentBundles.h"
+
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/DoorTemplates.h"
+#include "game/content/EffectTemplates.h"
+#include "game/content/FloorTemplates.h"
+#include "game/content/GameLayers.h"
+#include "game/content/IconArt.h"
+#include "game/content/LevelObjectTemplates.h"
+#include "game/content/UnitTemplates.h"
+
+using engine::Color;
+using IconArt::Mark;
+
+namespace {
+
+template <class Make> std::vector<ObjectTemplate> List(int count, Make make) {
+    std::vector<ObjectTemplate> list;
+    for (int n = 1; n <= count; ++n) list.push_back(make(n));
+    return list;
+}
+
+std::shared_ptr<engine::Material> Transparent(const char* name, Color color) {
+    auto m = engine::Material::Create(name, "Unlit/Transparent");
+    m->SetColor(color);
+    m->SetRenderQueue(3000);
+    return m;
+}
+
+constexpr int WeaponKinds = 5;
+constexpr int BuffKinds = 14;
+
+} // namespace
+
+ResourcePrefabBundle ContentBundles::MakePrefabBundle() {
+    // The templates put their objects on these layers.
+    GameLayers::Register();
+    ResourcePrefabBundle b;
+    b.MatVisionWhite = Transparent("VisionWhite", Color(1.0f, 1.0f, 1.0f, 0.28f));
+    b.MatVisionRed = Transparent("VisionRed", Color(1.0f, 0.15f, 0.1f, 0.4f));
+    b.MatAndroidNormal = engine::Material::Create("AndroidNormal");
+    b.MatAndroidCloaking = Transparent("AndroidCloaking", Color(0.6f, 0.85f, 1.0f, 0.3f));
+
+    b.GoResFxHit = EffectTemplates::Hit();
+    b.GoResFxExplosion = EffectTemplates::Explosion();
+    b.GoResFxTurret = EffectTemplates::TurretShot();
+    b.GoResFxBrokenShieldLv1 = EffectTemplates::BrokenShield(1);
+    b.GoResFxBrokenShieldLv2 = EffectTemplates::BrokenShield(2);
+    b.GoResFxPlayerEnding = EffectTemplates::PlayerEnding();
+
+    b.GoResPlayerList = List(UnitTemplates::PlayerKinds, UnitTemplates::Player);
+    b.GoResEnemyList = List(UnitTemplates::EnemyKinds, UnitTemplates::Enemy);
+    b.GoResBossList = List(UnitTemplates::BossKinds, UnitTemplates::Boss);
+    b.GoResBombBarrelList = List(LevelObjectTemplates::BombBarrelKinds, LevelObjectTemplates::BombBarrel);
+    b.GoResCrashPropList = List(LevelObjectTemplates::CrashPropKinds, LevelObjectTemplates::CrashProp);
+    b.GoResDoorList = List(5, [](int n) { return DoorTemplates::Door(static_cast<DoorType>(n)); });
+    b.GoResDoorButtonList = List(4, [](int n) { return DoorTemplates::DoorButton(static_cast<DoorType>(n)); });
+    b.GoResWallList = List(FloorTemplates::WallKinds, FloorTemplates::Wall);
+    b.GoResBulletList = List(2, [](int n) { return UnitTemplates::Bullet(static_cast<BulletType>(n)); });
+    b.GoResGroundList = List(FloorTemplates::GroundKinds, FloorTemplates::Ground);
+    b.GoResLightList = List(LevelObjectTemplates::LightKinds, LevelObjectTemplates::Light);
+    b.GoResPropList = List(LevelObjectTemplates::PropKinds, LevelObjectTemplates::Prop);
+
+    b.GoResGlassWall = LevelObjectTemplates::GlassWall();
+    b.GoResBuzzer = LevelObjectTemplates::Buzzer();
+    b.GoResDropGold = LevelObjectTemplates::DropGold();
+    b.GoResDropGoldBundle = LevelObjectTemplates::DropGoldBundle();
+    b.GoResElecTrap = LevelObjectTemplates::ElecTrap();
+    b.GoResLaserTrap = LevelObjectTemplates::LaserTrap();
+    b.GoResSecureCam = LevelObjectTemplates::SecureCam();
+    b.GoResTurret = LevelObjectTemplates::Turret();
+    return b;
+}
+
+ResourceUITexBundle ContentBundles::MakeUITexBundle() {
+    ResourceUITexBundle b;
+    const Color settings(0.25f, 0.45f, 0.75f);
+    for (Mark mark : {Mark::Note, Mark::Speaker, Mark::Vibrate}) {
+        b.SprGameSettingIconList.push_back(IconArt::Icon(settings, mark, false));
+        b.SprGameSettingIconList.push_back(IconArt::Icon(settings, mark, true));
+    }
+    const Mark weapons[WeaponKinds] = {Mark::Blade, Mark::Pistol, Mark::Rifle, Mark::Rocket, Mark::Seeker};
+    for (Mark mark : weapons) b.SprWeaponIconList.push_back(IconArt::Icon(Color(0.3f, 0.32f, 0.38f), mark));
+    for (int n = 1; n <= UnitTemplates::BossKinds; ++n)
+        b.SprBossIconList.push_back(IconArt::Icon(Color(0.7f, 0.12f, 0.12f), Mark::Crown, false, n + 1));
+    for (int n = 1; n <= BuffKinds; ++n)
+        b.SprBuffIconList.push_back(IconArt::Icon(IconArt::WheelColor(n - 1, BuffKinds), Mark::Star, false, 4 + n % 4));
+    for (int n = 1; n <= UnitTemplates::PlayerKinds; ++n)
+        b.SprSkillIconList.push_back(
+            IconArt::Icon(IconArt::WheelColor(n - 1, UnitTemplates::PlayerKinds), Mark::Star, false, 3 + n));
+    b.SprGoldIcon = IconArt::Icon(Color(0.95f, 0.7f, 0.1f), Mark::Coin);
+    b.SprDiamondIcon = IconArt::Icon(Color(0.2f, 0.75f, 0.95f), Mark::Diamond);
+    b.SprAdvertisementIcon = IconArt::Icon(Color(0.2f, 0.7f, 0.3f), Mark::Play);
+    b.SprArrowUpIcon = IconArt::Icon(Color(0.35f, 0.38f, 0.45f), Mark::ArrowUp);
+    b.SprArrowDownIcon = IconArt::Icon(Color(0.35f, 0.38f, 0.45f), Mark::ArrowDown);
+    auto pip = IconArt::Icon(Color(0.2f, 0.8f, 1.0f), Mark::Pip);
+    b.GoSkillCountItem = ObjectTemplate("SkillCountItem", [pip](engine::Transform* parent) {
+        engine::RectTransform* parentRect = parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        engine::RectTransform* rt = engine::RectTransform::Create("SkillCountItem", parentRect);
+        rt->SetSizeDelta(engine::Vector2(24, 24));
+        rt->GetGameObject().AddComponent<engine::Image>()->SetSprite(pip);
+        return &rt->GetGameObject();
+    });
+    return b;
+}

@@ -1,0 +1,189 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/content/ContentBundles.h"
+#include "game/content/GameDataBinding.h"
+#include "game/data/GameDataHooks.h"
+#include "game/enemies/BossUnit.h"
+#include "game/enemies/EnemyUnit.h"
+#include "game/level_objects/BombBarrelUnit.h"
+#include "game/level_objects/BuzzerUnit.h"
+#include "game/level_objects/ButtonDoorUnit.h"
+#include "game/level_objects/CrashPropUnit.h"
+#include "game/level_objects/DoorButtonUnit.h"
+#include "game/level_objects/DropGoldUnit.h"
+#include "game/level_objects/ElecTrapUnit.h"
+#include "game/level_objects/FinishDoorUnit.h"
+#include "game/level_objects/GlassUnit.h"
+#include "game/level_objects/LaserTrapUnit.h"
+#include "game/level_objects/LightUnit.h"
+#include "game/level_objects/PropUnit.h"
+#include "game/level_objects/SecureCamUnit.h"
+#include "game/level_objects/TurretUnit.h"
+#include "game/player/BulletUnit.h"
+#include "game/player/PlayerUnit.h"
+#include "game/sound/GameSoundManager.h"
+#include "game/stage/FloorLayoutLoader.h"
+#include "game/stage/GroundUnit.h"
+#include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/stage/WallUnit.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/widgets/VelmoraTweenNumberText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Content : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject::Create("Map")->AddComponent<MapUnit>();
+        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+        resources->ResUITexBundle = ContentBundles::MakeUITexBundle();
+    }
+    engine::Engine engine;
+    ResourceManager* resources = nullptr;
+};
+
+// Takes key 1 to the list's length through the pool: every place makes its unit, keyed by its place.
+template <class Take, class KeyOf>
+void EveryPlaceMakesItsKey(const char* kind, size_t count, Take take, KeyOf keyOf) {
+    EXPECT_GT(count, 0u) << kind;
+    for (int key = 1; key <= static_cast<int>(count); ++key) {
+        auto* unit = take(key);
+        ASSERT_NE(unit, nullptr) << kind << " " << key;
+        EXPECT_EQ(keyOf(*unit), key) << kind;
+    }
+}
+
+TEST_F(Content, EveryKeyedTemplateMakesItsUnitWithTheKeyOfItsPlace) {
+    ResourceManager& r = *resources;
+    const ResourcePrefabBundle& b = r.ResPrefabBundle;
+    EveryPlaceMakesItsKey("ground", b.GoResGroundList.size(), [&](int k) { return r.GetPooledGroundUnit(k); },
+                          [](const GroundUnit& u) { return u.GroundIndex; });
+    EveryPlaceMakesItsKey("wall", b.GoResWallList.size(), [&](int k) { return r.GetPooledWallUnit(k); },
+                          [](const WallUnit& u) { return u.WallIndex; });
+    EveryPlaceMakesItsKey("crash prop", b.GoResCrashPropList.size(), [&](int k) { return r.GetPooledCrashPropUnit(k); },
+                          [](const CrashPropUnit& u) { return u.CrashPropIndex; });
+    EveryPlaceMakesItsKey("barrel", b.GoResBombBarrelList.size(), [&](int k) { return r.GetPooledBombBarrelUnit(k); },
+                          [](const BombBarrelUnit& u) { return u.BombBarrelIndex; });
+    EveryPlaceMakesItsKey("enemy", b.GoResEnemyList.size(), [&](int k) { return r.GetPooledEnemyUnit(k); },
+                          [](const EnemyUnit& u) { return u.EnemyIndex; });
+    EveryPlaceMakesItsKey("boss", b.GoResBossList.size(), [&](int k) { return r.GetPooledBossUnit(k); },
+                          [](const BossUnit& u) { return u.BossIndex; });
+    EveryPlaceMakesItsKey("light", b.GoResLightList.size(), [&](int k) { return r.GetPooledLightUnit(k); },
+                          [](const LightUnit& u) { return u.LightIndex; });
+    EveryPlaceMakesItsKey("prop", b.GoResPropList.size(), [&](int k) { return r.GetPooledPropUnit(k); },
+                          [](const PropUnit& u) { return u.PropIndex; });
+    EveryPlaceMakesItsKey("door button", 4, [&](int k) { return r.GetPooledDoorButtonUnit(static_cast<DoorType>(k)); },
+                          [](const DoorButtonUnit& u) { return static_cast<int>(u.DoorType); });
+    EveryPlaceMakesItsKey("door", 4, [&](int k) { return r.GetPooledButtonDoorUnit(static_cast<DoorType>(k)); },
+                          [](const ButtonDoorUnit& u) { return static_cast<int>(u.DoorType); });
+    EveryPlaceMakesItsKey("bullet", b.GoResBulletList.size(),
+                          [&](int k) { return r.GetPooledBulletUnit(static_cast<BulletType>(k)); },
+                          [](const BulletUnit& u) { return static_cast<int>(u.BulletType); });
+    EXPECT_EQ(b.GoResDoorList.size(), 5u);
+    EXPECT_EQ(b.GoResDoorButtonList.size(), 4u);
+    FinishDoorUnit* finish = r.GetPooledFinishDoorUnit();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->DoorType, DoorType::Finish);
+    for (size_t i = 0; i < b.GoResPlayerList.size(); ++i) {
+        engine::GameObject* player = b.GoResPlayerList[i].Instantiate();
+        ASSERT_NE(player, nullptr);
+        EXPECT_NE(player->GetComponent<PlayerUnit>(), nullptr);
+        EXPECT_EQ(player->Tag(), "PlayerUnit");
+    }
+}
+
+TEST_F(Content, EverySingleTemplateEffectAndIconIsThere) {
+    ResourceManager& r = *resources;
+    EXPECT_NE(r.GetPooledGlassUnit(), nullptr);
+    EXPECT_NE(r.GetPooledElecTrapUnit(), nullptr);
+    EXPECT_NE(r.GetPooledLaserTrapUnit(), nullptr);
+    EXPECT_NE(r.GetPooledDropGoldUnit(), nullptr);
+    EXPECT_NE(r.GetPooledBuzzerUnit(), nullptr);
+    EXPECT_NE(r.GetPooledSecureCamUnit(), nullptr);
+    EXPECT_NE(r.GetPooledTurretUnit(), nullptr);
+    ASSERT_TRUE(r.ResPrefabBundle.GoResDropGoldBundle);
+    EXPECT_NE(r.ResPrefabBundle.GoResDropGoldBundle.Instantiate()->GetComponent<DropGoldUnit>(), nullptr);
+    EXPECT_NE(r.GetPooledHitFx(), nullptr);
+    EXPECT_NE(r.GetPooledExplosionFx(), nullptr);
+    EXPECT_NE(r.GetPooledTurretFx(), nullptr);
+    EXPECT_NE(r.GetPooledBrokenShieldLv1Fx(), nullptr);
+    EXPECT_NE(r.GetPooledBrokenShieldLv2Fx(), nullptr);
+    r.OnPlayPlayerEndingFx(engine::Vector3::Zero());
+    EXPECT_TRUE(r.PlayerEndingFx.Get());
+    for (const auto& m : {r.ResPrefabBundle.MatVisionWhite, r.ResPrefabBundle.MatVisionRed,
+                          r.ResPrefabBundle.MatAndroidNormal, r.ResPrefabBundle.MatAndroidCloaking})
+        EXPECT_NE(m, nullptr);
+
+    const ResourceUITexBundle& ui = r.ResUITexBundle;
+    EXPECT_EQ(ui.SprGameSettingIconList.size(), 6u);
+    EXPECT_EQ(ui.SprWeaponIconList.size(), 5u);
+    EXPECT_EQ(ui.SprBossIconList.size(), r.ResPrefabBundle.GoResBossList.size());
+    EXPECT_EQ(ui.SprSkillIconList.size(), r.ResPrefabBundle.GoResPlayerList.size());
+    EXPECT_EQ(ui.SprBuffIconList.size(), 14u);
+    for (const auto& icon : {ui.SprGoldIcon, ui.SprDiamondIcon, ui.SprAdvertisementIcon, ui.SprArrowUpIcon,
+                             ui.SprArrowDownIcon})
+        EXPECT_NE(icon, nullptr);
+    engine::GameObject* pip = ui.GoSkillCountItem.Instantiate();
+    ASSERT_NE(pip, nullptr);
+    EXPECT_NE(pip->GetComponent<engine::Image>(), nullptr);
+}
+
+TEST_F(Content, TheShippedFloorsBuildFromTheirTemplates) {
+    // Every ground and wall record of the floors names a template the pools can make.
+    for (int floor = 1; floor <= 3; ++floor) {
+        resources->DisposeAllPooling();
+        SCOPED_TRACE(floor);
+        const auto layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), floor);
+        ASSERT_TRUE(layout);
+        for (const GroundData& g : layout->GroundDataList) EXPECT_NE(resources->GetPooledGroundUnit(g.GroundIndex), nullptr);
+        for (const WallData& w : layout->WallDataList) EXPECT_NE(resources->GetPooledWallUnit(w.WallIndex), nullptr);
+        for (const DoorButtonData& d : layout->DoorButtonDataList)
+            EXPECT_NE(resources->GetPooledDoorButtonUnit(d.DoorType), nullptr);
+    }
+}
+
+TEST_F(Content, GameDataHooksReachThePlayLayer) {
+    GameDataHooks hooks;
+    BindGameDataHooks(hooks);
+
+    auto* player = engine::GameObject::Create("Agent")->AddComponent<PlayerUnit>();
+    hooks.HealPlayer(0.5f); // no agent on the floor yet
+    MapUnit::Instance()->CurrPlayer = player;
+    player->MaxHp = 100;
+    player->CurrHp = 10;
+    hooks.HealPlayer(0.5f);
+    EXPECT_FLOAT_EQ(player->CurrHp, 60);
+
+    EXPECT_EQ(hooks.CurrencyCounter(false), nullptr) << "no HUD";
+    auto* hud = engine::GameObject::Create("HUD")->AddComponent<GameUIManager>();
+    auto* gold = engine::GameObject::Create("Gold")->AddComponent<VelmoraTweenNumberText>();
+    hud->DctTxtGold = gold;
+    ASSERT_NE(hooks.CurrencyCounter(false), nullptr);
+    EXPECT_EQ(hooks.CurrencyCounter(true), nullptr) << "no diamond counter";
+    hooks.CurrencyCounter(false)->SetValueText(1234);
+    EXPECT_EQ(gold->ShownValue(), 1234);
+    hooks.OnCurrencyChanged(false);
+
+    resources->FloorConfigList.clear();
+    auto* floor = engine::GameObject::Create("F1")->AddComponent<FloorConfig>();
+    resources->FloorConfigList.emplace_back(floor);
+    EXPECT_EQ(hooks.GetLoadedFloorConfigData(1), floor);
+    EXPECT_EQ(hooks.GetLoadedFloorConfigData(2), nullptr);
+
+    auto* sound = GameSoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    auto* music = sound->GetGameObject().AddComponent<engine::AudioSource>();
+    sound->SoundList.emplace_back(music);
+    hooks.SetBgmMute(true);
+    EXPECT_TRUE(music->Mute());
+    hooks.SetSfxMute(true);
+    hooks.PlayPurchaseCharacterSound();
+}
+
+} // namespace
