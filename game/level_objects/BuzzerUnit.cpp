@@ -3,7 +3,8 @@
 #include "game/stage/BuzzerData.h"
 
 void BuzzerUnit::StopAlarm() {
-    if (engine::ParticleSystem* fx = FxAlarm.Get()) fx->Stop(true);
+    // Stopping walks the effect's children; a stopped alarm (Play and Stop reach them all) needs none.
+    if (engine::ParticleSystem* fx = FxAlarm.Get(); fx && !fx->IsStopped()) fx->Stop(true);
 }
 
 void BuzzerUnit::Init(const BuzzerData* data) {

@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 void TurretUnit::OnRelease() {
-    engine::Tween::Kill(fmt::format("OnAttackLineStart{}", GetInstanceID()));
-    engine::Tween::Kill(fmt::format("OnAttackLineEnd{}", GetInstanceID()));
+    if (attackLineStartId_.empty()) {
+        attackLineStartId_ = fmt::format("OnAttackLineStart{}", GetInstanceID());
+        attackLineEndId_ = fmt::format("OnAttackLineEnd{}", GetInstanceID());
+    }
+    engine::Tween::Kill(attackLineStartId_);
+    engine::Tween::Kill(attackLineEndId_);
     if (engine::LineRenderer* line = AttackLine.Get()) {
         engine::Color start = line->StartColor(), end = line->EndColor();
         start.a = 0;
