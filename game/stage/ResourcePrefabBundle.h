@@ -5,6 +5,7 @@
 
 #include "game/stage/ObjectTemplate.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,27 +50,45 @@ struct ResourcePrefabBundle {
     ObjectTemplate GoResSecureCam;
     ObjectTemplate GoResTurret;
 
-    const ObjectTemplate* GetEnemyTemplate(int index) const { return Entry(GoResEnemyList, index - 1); }
-    const ObjectTemplate* GetBossTemplate(int index) const { return Entry(GoResBossList, index - 1); }
-    const ObjectTemplate* GetWallTemplate(int index) const { return Entry(GoResWallList, index - 1); }
-    const ObjectTemplate* GetCrashPropTemplate(int index) const { return Entry(GoResCrashPropList, index - 1); }
-    const ObjectTemplate* GetBombBarrelTemplate(int index) const {
-        return Entry(GoResBombBarrelList, index - 1);
+    const ObjectTemplate* GetEnemyTemplate(int index) const {
+        return Entry(GoResEnemyList, int64_t{index} - 1);
     }
-    const ObjectTemplate* GetLightTemplate(int index) const { return Entry(GoResLightList, index - 1); }
-    const ObjectTemplate* GetPropTemplate(int index) const { return Entry(GoResPropList, index - 1); }
+    const ObjectTemplate* GetBossTemplate(int index) const {
+        return Entry(GoResBossList, int64_t{index} - 1);
+    }
+    const ObjectTemplate* GetWallTemplate(int index) const {
+        return Entry(GoResWallList, int64_t{index} - 1);
+    }
+    const ObjectTemplate* GetCrashPropTemplate(int index) const {
+        return Entry(GoResCrashPropList, int64_t{index} - 1);
+    }
+    const ObjectTemplate* GetBombBarrelTemplate(int index) const {
+        return Entry(GoResBombBarrelList, int64_t{index} - 1);
+    }
+    const ObjectTemplate* GetLightTemplate(int index) const {
+        return Entry(GoResLightList, int64_t{index} - 1);
+    }
+    const ObjectTemplate* GetPropTemplate(int index) const {
+        return Entry(GoResPropList, int64_t{index} - 1);
+    }
     // By ally index.
-    const ObjectTemplate* GetPlayerTemplate(int index) const { return Entry(GoResPlayerList, index - 1); }
+    const ObjectTemplate* GetPlayerTemplate(int index) const {
+        return Entry(GoResPlayerList, int64_t{index} - 1);
+    }
     // By DoorType value: Finish gives the fifth entry.
-    const ObjectTemplate* GetDoorTemplate(int index) const { return Entry(GoResDoorList, index - 1); }
+    const ObjectTemplate* GetDoorTemplate(int index) const {
+        return Entry(GoResDoorList, int64_t{index} - 1);
+    }
     const ObjectTemplate* GetDoorButtonTemplate(int index) const {
-        return Entry(GoResDoorButtonList, index - 1);
+        return Entry(GoResDoorButtonList, int64_t{index} - 1);
     }
     // By BulletType value.
-    const ObjectTemplate* GetBulletTemplate(int index) const { return Entry(GoResBulletList, index - 1); }
+    const ObjectTemplate* GetBulletTemplate(int index) const {
+        return Entry(GoResBulletList, int64_t{index} - 1);
+    }
     // Indices 0 and 1 both give the first ground.
     const ObjectTemplate* GetGroundTemplate(int index) const {
-        return Entry(GoResGroundList, index == 0 ? 0 : index - 1);
+        return Entry(GoResGroundList, index == 0 ? 0 : int64_t{index} - 1);
     }
 
     const std::shared_ptr<engine::Material>& GetVisionMaterial(bool found) const {
@@ -77,7 +96,7 @@ struct ResourcePrefabBundle {
     }
 
     // The entry at a 0-based position, or nothing outside the list.
-    template <class T> static const T* Entry(const std::vector<T>& list, int i) {
+    template <class T> static const T* Entry(const std::vector<T>& list, int64_t i) {
         return i >= 0 && static_cast<size_t>(i) < list.size() ? &list[static_cast<size_t>(i)] : nullptr;
     }
 };

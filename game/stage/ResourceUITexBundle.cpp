@@ -14,5 +14,5 @@ ResourceUITexBundle::Icon ResourceUITexBundle::GetBuffIcon(const Tarnwick::Table
         if (!(std::fabs(weapon) < 1e9f)) return nullptr;
         return GetWeaponIcon(static_cast<int>(weapon));
     }
-    return At(SprBuffIconList, row->BUFF_INDEX - 1);
+    return At(SprBuffIconList, int64_t{row->BUFF_INDEX} - 1);
 }

@@ -4,6 +4,7 @@
 
 #include "game/stage/ObjectTemplate.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,15 +35,15 @@ struct ResourceUITexBundle {
     Icon GetBgmIcon(bool on) const { return At(SprGameSettingIconList, on ? 0 : 1); }
     Icon GetSfxIcon(bool on) const { return At(SprGameSettingIconList, on ? 2 : 3); }
     Icon GetVibrateIcon(bool on) const { return At(SprGameSettingIconList, on ? 4 : 5); }
-    Icon GetWeaponIcon(int weaponIndex) const { return At(SprWeaponIconList, weaponIndex - 1); }
-    Icon GetBossIcon(int bossIndex) const { return At(SprBossIconList, bossIndex - 1); }
-    Icon GetSkillIcon(int allyIndex) const { return At(SprSkillIconList, allyIndex - 1); }
+    Icon GetWeaponIcon(int weaponIndex) const { return At(SprWeaponIconList, int64_t{weaponIndex} - 1); }
+    Icon GetBossIcon(int bossIndex) const { return At(SprBossIconList, int64_t{bossIndex} - 1); }
+    Icon GetSkillIcon(int allyIndex) const { return At(SprSkillIconList, int64_t{allyIndex} - 1); }
     // A weapon offer (buff type Weapon) shows the icon of the weapon its BUFF_VALUE_MIN names, rounded
     // half to even; any other buff its own icon.
     Icon GetBuffIcon(const Tarnwick::TableBuff* row) const;
 
 private:
-    static Icon At(const std::vector<Icon>& list, int i) {
+    static Icon At(const std::vector<Icon>& list, int64_t i) {
         return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : nullptr;
     }
 };

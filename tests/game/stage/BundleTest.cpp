@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -43,12 +44,14 @@ TEST(PrefabBundle, ListGettersAreOneBasedAndGiveNothingOutside) {
         {"Boss", &ResourcePrefabBundle::GoResBossList, &ResourcePrefabBundle::GetBossTemplate},
         {"Wall", &ResourcePrefabBundle::GoResWallList, &ResourcePrefabBundle::GetWallTemplate},
         {"CrashProp", &ResourcePrefabBundle::GoResCrashPropList, &ResourcePrefabBundle::GetCrashPropTemplate},
-        {"BombBarrel", &ResourcePrefabBundle::GoResBombBarrelList, &ResourcePrefabBundle::GetBombBarrelTemplate},
+        {"BombBarrel", &ResourcePrefabBundle::GoResBombBarrelList,
+         &ResourcePrefabBundle::GetBombBarrelTemplate},
         {"Light", &ResourcePrefabBundle::GoResLightList, &ResourcePrefabBundle::GetLightTemplate},
         {"Prop", &ResourcePrefabBundle::GoResPropList, &ResourcePrefabBundle::GetPropTemplate},
         {"Player", &ResourcePrefabBundle::GoResPlayerList, &ResourcePrefabBundle::GetPlayerTemplate},
         {"Door", &ResourcePrefabBundle::GoResDoorList, &ResourcePrefabBundle::GetDoorTemplate},
-        {"DoorButton", &ResourcePrefabBundle::GoResDoorButtonList, &ResourcePrefabBundle::GetDoorButtonTemplate},
+        {"DoorButton", &ResourcePrefabBundle::GoResDoorButtonList,
+         &ResourcePrefabBundle::GetDoorButtonTemplate},
         {"Bullet", &ResourcePrefabBundle::GoResBulletList, &ResourcePrefabBundle::GetBulletTemplate},
     };
     const ResourcePrefabBundle filled = Filled();
@@ -79,10 +82,14 @@ ResourceUITexBundle::Icon MakeIcon() {
 
 TEST(UITexBundle, IconGettersRangeTestTheirLists) {
     ResourceUITexBundle b;
-    for (int i = 0; i < 6; ++i) b.SprGameSettingIconList.push_back(MakeIcon());
-    for (int i = 0; i < 5; ++i) b.SprWeaponIconList.push_back(MakeIcon());
-    for (int i = 0; i < 2; ++i) b.SprBossIconList.push_back(MakeIcon());
-    for (int i = 0; i < 3; ++i) b.SprSkillIconList.push_back(MakeIcon());
+    for (int i = 0; i < 6; ++i)
+        b.SprGameSettingIconList.push_back(MakeIcon());
+    for (int i = 0; i < 5; ++i)
+        b.SprWeaponIconList.push_back(MakeIcon());
+    for (int i = 0; i < 2; ++i)
+        b.SprBossIconList.push_back(MakeIcon());
+    for (int i = 0; i < 3; ++i)
+        b.SprSkillIconList.push_back(MakeIcon());
     const auto& s = b.SprGameSettingIconList;
     EXPECT_EQ(b.GetBgmIcon(true), s[0]);
     EXPECT_EQ(b.GetBgmIcon(false), s[1]);
@@ -107,13 +114,16 @@ TEST(UITexBundle, IconGettersRangeTestTheirLists) {
         EXPECT_EQ(c.Get(count), c.List->back());
         EXPECT_EQ(c.Get(count + 1), nullptr);
         EXPECT_EQ(c.Get(-1), nullptr);
+        EXPECT_EQ(c.Get(INT32_MIN), nullptr);
     }
 }
 
 TEST(UITexBundle, BuffIconOfAWeaponOfferRoundsItsValueHalfToEven) {
     ResourceUITexBundle b;
-    for (int i = 0; i < 5; ++i) b.SprWeaponIconList.push_back(MakeIcon());
-    for (int i = 0; i < 3; ++i) b.SprBuffIconList.push_back(MakeIcon());
+    for (int i = 0; i < 5; ++i)
+        b.SprWeaponIconList.push_back(MakeIcon());
+    for (int i = 0; i < 3; ++i)
+        b.SprBuffIconList.push_back(MakeIcon());
     const auto buff = [](int index, int type, float value) {
         Tarnwick::TableBuff row;
         row.BUFF_INDEX = index;
@@ -125,13 +135,14 @@ TEST(UITexBundle, BuffIconOfAWeaponOfferRoundsItsValueHalfToEven) {
         Tarnwick::TableBuff Row;
         ResourceUITexBundle::Icon Expected;
     };
-    for (const Case& c : {Case{buff(9, 6, 2.5f), b.SprWeaponIconList[1]}, Case{buff(9, 6, 3.5f), b.SprWeaponIconList[3]},
-                          Case{buff(9, 6, 1.49f), b.SprWeaponIconList[0]}, Case{buff(9, 6, 0.5f), nullptr},
-                          Case{buff(9, 6, 9.0f), nullptr}, Case{buff(9, 6, 3e9f), nullptr},
-                          Case{buff(2, 1, 5.0f), b.SprBuffIconList[1]}, Case{buff(0, 4, 1.0f), nullptr},
-                          Case{buff(4, 2, 1.0f), nullptr}})
-        EXPECT_EQ(b.GetBuffIcon(&c.Row), c.Expected) << c.Row.BUFF_INDEX << " " << c.Row.BUFF_TYPE << " "
-                                                      << c.Row.BUFF_VALUE_MIN;
+    for (const Case& c :
+         {Case{buff(9, 6, 2.5f), b.SprWeaponIconList[1]}, Case{buff(9, 6, 3.5f), b.SprWeaponIconList[3]},
+          Case{buff(9, 6, 1.49f), b.SprWeaponIconList[0]}, Case{buff(9, 6, 0.5f), nullptr},
+          Case{buff(9, 6, 9.0f), nullptr}, Case{buff(9, 6, 3e9f), nullptr},
+          Case{buff(2, 1, 5.0f), b.SprBuffIconList[1]}, Case{buff(0, 4, 1.0f), nullptr},
+          Case{buff(4, 2, 1.0f), nullptr}, Case{buff(INT32_MIN, 2, 1.0f), nullptr}})
+        EXPECT_EQ(b.GetBuffIcon(&c.Row), c.Expected)
+            << c.Row.BUFF_INDEX << " " << c.Row.BUFF_TYPE << " " << c.Row.BUFF_VALUE_MIN;
     EXPECT_EQ(b.GetBuffIcon(nullptr), nullptr);
 }
 
