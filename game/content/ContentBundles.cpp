@@ -18,7 +18,8 @@ namespace {
 
 template <class Make> std::vector<ObjectTemplate> List(int count, Make make) {
     std::vector<ObjectTemplate> list;
-    for (int n = 1; n <= count; ++n) list.push_back(make(n));
+    for (int n = 1; n <= count; ++n)
+        list.push_back(make(n));
     return list;
 }
 
@@ -56,7 +57,8 @@ ResourcePrefabBundle ContentBundles::MakePrefabBundle() {
     b.GoResBombBarrelList = List(LevelObjectTemplates::BombBarrelKinds, LevelObjectTemplates::BombBarrel);
     b.GoResCrashPropList = List(LevelObjectTemplates::CrashPropKinds, LevelObjectTemplates::CrashProp);
     b.GoResDoorList = List(5, [](int n) { return DoorTemplates::Door(static_cast<DoorType>(n)); });
-    b.GoResDoorButtonList = List(4, [](int n) { return DoorTemplates::DoorButton(static_cast<DoorType>(n)); });
+    b.GoResDoorButtonList =
+        List(4, [](int n) { return DoorTemplates::DoorButton(static_cast<DoorType>(n)); });
     b.GoResWallList = List(FloorTemplates::WallKinds, FloorTemplates::Wall);
     b.GoResBulletList = List(2, [](int n) { return UnitTemplates::Bullet(static_cast<BulletType>(n)); });
     b.GoResGroundList = List(FloorTemplates::GroundKinds, FloorTemplates::Ground);
@@ -82,11 +84,13 @@ ResourceUITexBundle ContentBundles::MakeUITexBundle() {
         b.SprGameSettingIconList.push_back(IconArt::Icon(settings, mark, true));
     }
     const Mark weapons[WeaponKinds] = {Mark::Blade, Mark::Pistol, Mark::Rifle, Mark::Rocket, Mark::Seeker};
-    for (Mark mark : weapons) b.SprWeaponIconList.push_back(IconArt::Icon(Color(0.3f, 0.32f, 0.38f), mark));
+    for (Mark mark : weapons)
+        b.SprWeaponIconList.push_back(IconArt::Icon(Color(0.3f, 0.32f, 0.38f), mark));
     for (int n = 1; n <= UnitTemplates::BossKinds; ++n)
         b.SprBossIconList.push_back(IconArt::Icon(Color(0.7f, 0.12f, 0.12f), Mark::Crown, false, n + 1));
     for (int n = 1; n <= BuffKinds; ++n)
-        b.SprBuffIconList.push_back(IconArt::Icon(IconArt::WheelColor(n - 1, BuffKinds), Mark::Star, false, 4 + n % 4));
+        b.SprBuffIconList.push_back(
+            IconArt::Icon(IconArt::WheelColor(n - 1, BuffKinds), Mark::Star, false, 4 + n % 4));
     for (int n = 1; n <= UnitTemplates::PlayerKinds; ++n)
         b.SprSkillIconList.push_back(
             IconArt::Icon(IconArt::WheelColor(n - 1, UnitTemplates::PlayerKinds), Mark::Star, false, 3 + n));
@@ -97,7 +101,8 @@ ResourceUITexBundle ContentBundles::MakeUITexBundle() {
     b.SprArrowDownIcon = IconArt::Icon(Color(0.35f, 0.38f, 0.45f), Mark::ArrowDown);
     auto pip = IconArt::Icon(Color(0.2f, 0.8f, 1.0f), Mark::Pip);
     b.GoSkillCountItem = ObjectTemplate("SkillCountItem", [pip](engine::Transform* parent) {
-        engine::RectTransform* parentRect = parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        engine::RectTransform* parentRect =
+            parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
         engine::RectTransform* rt = engine::RectTransform::Create("SkillCountItem", parentRect);
         rt->SetSizeDelta(engine::Vector2(24, 24));
         rt->GetGameObject().AddComponent<engine::Image>()->SetSprite(pip);

@@ -18,24 +18,36 @@ namespace {
 
 Color KeyColor(DoorType type) {
     switch (type) {
-    case DoorType::Green: return LookKit::Palette::Green;
-    case DoorType::Blue: return LookKit::Palette::Blue;
-    case DoorType::Red: return LookKit::Palette::Red;
-    case DoorType::Yellow: return LookKit::Palette::Yellow;
-    case DoorType::Finish: return LookKit::Palette::Finish;
-    case DoorType::None: break;
+    case DoorType::Green:
+        return LookKit::Palette::Green;
+    case DoorType::Blue:
+        return LookKit::Palette::Blue;
+    case DoorType::Red:
+        return LookKit::Palette::Red;
+    case DoorType::Yellow:
+        return LookKit::Palette::Yellow;
+    case DoorType::Finish:
+        return LookKit::Palette::Finish;
+    case DoorType::None:
+        break;
     }
     return Color::White();
 }
 
 const char* Name(DoorType type) {
     switch (type) {
-    case DoorType::Green: return "Green";
-    case DoorType::Blue: return "Blue";
-    case DoorType::Red: return "Red";
-    case DoorType::Yellow: return "Yellow";
-    case DoorType::Finish: return "Finish";
-    case DoorType::None: break;
+    case DoorType::Green:
+        return "Green";
+    case DoorType::Blue:
+        return "Blue";
+    case DoorType::Red:
+        return "Red";
+    case DoorType::Yellow:
+        return "Yellow";
+    case DoorType::Finish:
+        return "Finish";
+    case DoorType::None:
+        break;
     }
     return "None";
 }

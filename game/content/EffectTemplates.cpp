@@ -29,7 +29,8 @@ ObjectTemplate EffectTemplates::Hit() {
 }
 
 ObjectTemplate EffectTemplates::Explosion() {
-    return Effect("FxExplosion", Color(1.0f, 0.55f, 0.1f), 60, 6.0f, 0.35f, 0.8f, Color(1.0f, 0.9f, 0.4f), 20);
+    return Effect("FxExplosion", Color(1.0f, 0.55f, 0.1f), 60, 6.0f, 0.35f, 0.8f, Color(1.0f, 0.9f, 0.4f),
+                  20);
 }
 
 ObjectTemplate EffectTemplates::TurretShot() {
@@ -39,7 +40,8 @@ ObjectTemplate EffectTemplates::TurretShot() {
 ObjectTemplate EffectTemplates::BrokenShield(int level) {
     if (level == 1) return Effect("FxBrokenShieldLv1", Color(0.5f, 0.85f, 1.0f), 24, 3.5f, 0.15f, 0.5f);
     if (level == 2)
-        return Effect("FxBrokenShieldLv2", Color(0.75f, 0.45f, 1.0f), 36, 4.0f, 0.18f, 0.6f, Color(1, 1, 1), 10);
+        return Effect("FxBrokenShieldLv2", Color(0.75f, 0.45f, 1.0f), 36, 4.0f, 0.18f, 0.6f, Color(1, 1, 1),
+                      10);
     return {};
 }
 

@@ -36,7 +36,8 @@ std::shared_ptr<engine::Material> GroundMaterial(int groundIndex) {
     static std::array<std::shared_ptr<engine::Material>, FloorTemplates::GroundKinds> materials;
     auto& m = materials[static_cast<size_t>(groundIndex - 1)];
     if (!m) {
-        const Color colors[] = {LookKit::Palette::Floor, LookKit::Palette::FloorRunner, LookKit::Palette::FloorAccent};
+        const Color colors[] = {LookKit::Palette::Floor, LookKit::Palette::FloorRunner,
+                                LookKit::Palette::FloorAccent};
         const Color c = colors[groundIndex - 1];
         m = engine::Material::Create(fmt::format("Ground {}", groundIndex));
         m->SetColor(c);
@@ -72,8 +73,8 @@ ObjectTemplate FloorTemplates::Wall(int wallIndex) {
         go->SetLayer(GameLayers::Wall);
         go->SetTag("Wall");
         const Color body = wallIndex == 1 ? LookKit::Palette::Wall : LookKit::Palette::WallLow;
-        LookKit::Shape(engine::PrimitiveType::Cube, "Body", &go->GetTransform(), Vector3(0, 0.5f, 0), Vector3::One(),
-                       body);
+        LookKit::Shape(engine::PrimitiveType::Cube, "Body", &go->GetTransform(), Vector3(0, 0.5f, 0),
+                       Vector3::One(), body);
         // A lighter cap so the wall's line reads from above.
         LookKit::Shape(engine::PrimitiveType::Cube, "Cap", &go->GetTransform(), Vector3(0, 1.0f, 0),
                        Vector3(1.0f, 0.02f, 1.0f), Color(body.r * 1.2f, body.g * 1.2f, body.b * 1.2f));

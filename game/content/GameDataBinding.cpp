@@ -19,9 +19,11 @@ public:
     VelmoraTweenNumberText* Text = nullptr;
 
     void SetValueText(int value) override { Text->SetValueText(value); }
-    void TweenValueChange(int start, int target, float duration, float delay, std::function<void()> onDelayEnd,
-                          std::function<void()> onEnd, bool coinSound) override {
-        Text->TweenValueChange(start, target, duration, delay, std::move(onDelayEnd), std::move(onEnd), coinSound);
+    void TweenValueChange(int start, int target, float duration, float delay,
+                          std::function<void()> onDelayEnd, std::function<void()> onEnd,
+                          bool coinSound) override {
+        Text->TweenValueChange(start, target, duration, delay, std::move(onDelayEnd), std::move(onEnd),
+                               coinSound);
     }
 };
 
@@ -49,7 +51,8 @@ void BindGameDataHooks(GameDataHooks& hooks) {
     auto counters = std::make_shared<std::array<NumberTextCounter, 2>>();
     hooks.CurrencyCounter = [counters](bool diamond) -> ICurrencyCounter* {
         GameUIManager* hud = ExistingHud();
-        VelmoraTweenNumberText* text = hud ? (diamond ? hud->DctTxtDiamond.Get() : hud->DctTxtGold.Get()) : nullptr;
+        VelmoraTweenNumberText* text =
+            hud ? (diamond ? hud->DctTxtDiamond.Get() : hud->DctTxtGold.Get()) : nullptr;
         if (!text) return nullptr;
         NumberTextCounter& counter = (*counters)[diamond ? 1 : 0];
         counter.Text = text;

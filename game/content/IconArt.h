@@ -11,7 +11,24 @@ class Sprite;
 
 namespace IconArt {
 
-enum class Mark { Note, Speaker, Vibrate, Blade, Pistol, Rifle, Rocket, Seeker, Crown, Star, Coin, Diamond, Play, ArrowUp, ArrowDown, Pip };
+enum class Mark {
+    Note,
+    Speaker,
+    Vibrate,
+    Blade,
+    Pistol,
+    Rifle,
+    Rocket,
+    Seeker,
+    Crown,
+    Star,
+    Coin,
+    Diamond,
+    Play,
+    ArrowUp,
+    ArrowDown,
+    Pip
+};
 
 // A 64 x 64 badge of the colour with the mark; crossed out with a slash when off.
 std::shared_ptr<engine::Sprite> Icon(engine::Color badge, Mark mark, bool off = false, int count = 0);

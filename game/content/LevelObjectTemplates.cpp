@@ -58,13 +58,13 @@ engine::AudioSource* PositionalSource(GameObject& on) {
 }
 
 // Shards of a broken pane or prop, shown only once broken.
-GameObject* Pieces(const std::string& name, Transform* parent, Color color, const std::vector<Vector3>& places,
-                   Vector3 size, std::vector<Transform*>& parts) {
+GameObject* Pieces(const std::string& name, Transform* parent, Color color,
+                   const std::vector<Vector3>& places, Vector3 size, std::vector<Transform*>& parts) {
     GameObject* group = LookKit::Node(name, parent);
     for (size_t i = 0; i < places.size(); ++i)
-        parts.push_back(
-            &Shape(PrimitiveType::Cube, fmt::format("Part{}", i), &group->GetTransform(), places[i], size, color)
-                 ->GetTransform());
+        parts.push_back(&Shape(PrimitiveType::Cube, fmt::format("Part{}", i), &group->GetTransform(),
+                               places[i], size, color)
+                             ->GetTransform());
     return group;
 }
 
@@ -72,16 +72,16 @@ GameObject* Pieces(const std::string& name, Transform* parent, Color color, cons
 // floor and the blackout sparks.
 template <class Unit> Unit* BuildWatcher(GameObject& go, Color headColor, Color lensColor) {
     auto* unit = go.AddComponent<Unit>();
-    Shape(PrimitiveType::Cylinder, "Mount", &go.GetTransform(), Vector3(0, 2.2f, 0), Vector3(0.5f, 0.1f, 0.5f),
-          Palette::Metal);
+    Shape(PrimitiveType::Cylinder, "Mount", &go.GetTransform(), Vector3(0, 2.2f, 0),
+          Vector3(0.5f, 0.1f, 0.5f), Palette::Metal);
     GameObject* head = LookKit::Node("Head", &go.GetTransform(), Vector3(0, 2.0f, 0));
     Shape(PrimitiveType::Cube, "Body", &head->GetTransform(), Vector3(0, 0, 0.15f), Vector3(0.4f, 0.3f, 0.6f),
           headColor);
-    GlowShape(PrimitiveType::Sphere, "Lens", &head->GetTransform(), Vector3(0, 0, 0.48f), Vector3(0.2f, 0.2f, 0.1f),
-              lensColor);
+    GlowShape(PrimitiveType::Sphere, "Lens", &head->GetTransform(), Vector3(0, 0, 0.48f),
+              Vector3(0.2f, 0.2f, 0.1f), lensColor);
     unit->TransHead = head;
-    GameObject* target = GlowShape(PrimitiveType::Disc, "VisionTarget", &go.GetTransform(), Vector3(0, 0.02f, 0),
-                                   Vector3(3, 1, 3), Color(1, 1, 1, 0.25f));
+    GameObject* target = GlowShape(PrimitiveType::Disc, "VisionTarget", &go.GetTransform(),
+                                   Vector3(0, 0.02f, 0), Vector3(3, 1, 3), Color(1, 1, 1, 0.25f));
     unit->TransVisionTarget = target;
     GameObject* blackout = LookKit::Node("FxBlackOut", &go.GetTransform(), Vector3(0, 2.0f, 0));
     engine::ParticleSystem* fx = LookKit::Burst(*blackout, Color(0.5f, 0.6f, 1.0f), 0, 0.8f, 0.08f, 0.5f);
@@ -102,8 +102,8 @@ ObjectTemplate LevelObjectTemplates::GlassWall() {
         GameObject* whole = GlowShape(PrimitiveType::Cube, "Glass", &go->GetTransform(), Vector3(0, 1.0f, 0),
                                       Vector3(2.0f, 2.0f, 0.1f), Palette::Glass);
         // The frame's top edge keeps the pane visible from above.
-        GlowShape(PrimitiveType::Cube, "Edge", &go->GetTransform(), Vector3(0, 2.01f, 0), Vector3(2.0f, 0.02f, 0.14f),
-                  Color(0.75f, 0.92f, 1.0f));
+        GlowShape(PrimitiveType::Cube, "Edge", &go->GetTransform(), Vector3(0, 2.01f, 0),
+                  Vector3(2.0f, 0.02f, 0.14f), Color(0.75f, 0.92f, 1.0f));
         std::vector<Transform*> parts;
         GameObject* broken = Pieces("BrokenGlass", &go->GetTransform(), Palette::Glass,
                                     {{-0.6f, 0.5f, 0}, {0.5f, 0.6f, 0}, {-0.4f, 1.4f, 0}, {0.6f, 1.5f, 0}},
@@ -121,13 +121,15 @@ ObjectTemplate LevelObjectTemplates::ElecTrap() {
     return ObjectTemplate("ElecTrap", [](Transform* parent) {
         GameObject* go = Root("ElecTrap", parent, GameLayers::LevelObject);
         auto* trap = go->AddComponent<ElecTrapUnit>();
-        Shape(PrimitiveType::Cube, "Plate", &go->GetTransform(), Vector3(0, 0.02f, 0), Vector3(1.8f, 0.04f, 1.8f),
-              Palette::Metal);
+        Shape(PrimitiveType::Cube, "Plate", &go->GetTransform(), Vector3(0, 0.02f, 0),
+              Vector3(1.8f, 0.04f, 1.8f), Palette::Metal);
         for (int i = -1; i <= 1; ++i) {
-            GlowShape(PrimitiveType::Cube, "Wire", &go->GetTransform(), Vector3(0.55f * static_cast<float>(i), 0.05f, 0),
-                      Vector3(0.08f, 0.02f, 1.6f), Palette::Electric);
-            GlowShape(PrimitiveType::Cube, "Wire", &go->GetTransform(), Vector3(0, 0.05f, 0.55f * static_cast<float>(i)),
-                      Vector3(1.6f, 0.02f, 0.08f), Palette::Electric);
+            GlowShape(PrimitiveType::Cube, "Wire", &go->GetTransform(),
+                      Vector3(0.55f * static_cast<float>(i), 0.05f, 0), Vector3(0.08f, 0.02f, 1.6f),
+                      Palette::Electric);
+            GlowShape(PrimitiveType::Cube, "Wire", &go->GetTransform(),
+                      Vector3(0, 0.05f, 0.55f * static_cast<float>(i)), Vector3(1.6f, 0.02f, 0.08f),
+                      Palette::Electric);
         }
         Box(*go, Vector3(1.8f, 1.0f, 1.8f), Vector3(0, 0.5f, 0), true);
         trap->SrcElecSpark = PositionalSource(*go);
@@ -160,8 +162,8 @@ ObjectTemplate LevelObjectTemplates::Buzzer() {
         auto* buzzer = go->AddComponent<BuzzerUnit>();
         Shape(PrimitiveType::Cube, "Box", &go->GetTransform(), Vector3(0, 1.6f, 0), Vector3(0.5f, 0.5f, 0.2f),
               Color(0.55f, 0.1f, 0.1f));
-        GlowShape(PrimitiveType::Sphere, "Dome", &go->GetTransform(), Vector3(0, 1.95f, 0), Vector3(0.4f, 0.3f, 0.4f),
-                  Color(1.0f, 0.25f, 0.15f));
+        GlowShape(PrimitiveType::Sphere, "Dome", &go->GetTransform(), Vector3(0, 1.95f, 0),
+                  Vector3(0.4f, 0.3f, 0.4f), Color(1.0f, 0.25f, 0.15f));
         GameObject* alarm = LookKit::Node("FxAlarm", &go->GetTransform(), Vector3(0, 1.95f, 0));
         engine::ParticleSystem* fx = LookKit::Burst(*alarm, Color(1.0f, 0.2f, 0.1f), 0, 1.5f, 0.15f, 0.6f);
         fx->Loop = true;
@@ -174,10 +176,10 @@ ObjectTemplate LevelObjectTemplates::Buzzer() {
 
 namespace {
 GameObject* Coin(const std::string& name, Transform* parent, Vector3 at) {
-    GameObject* coin = GlowShape(PrimitiveType::Cylinder, name, parent, at, Vector3(0.6f, 0.04f, 0.6f),
-                                 Palette::Gold);
-    GlowShape(PrimitiveType::Cylinder, "Face", &coin->GetTransform(), Vector3(0, 1.1f, 0), Vector3(0.6f, 0.2f, 0.6f),
-              Color(1.0f, 0.92f, 0.5f));
+    GameObject* coin =
+        GlowShape(PrimitiveType::Cylinder, name, parent, at, Vector3(0.6f, 0.04f, 0.6f), Palette::Gold);
+    GlowShape(PrimitiveType::Cylinder, "Face", &coin->GetTransform(), Vector3(0, 1.1f, 0),
+              Vector3(0.6f, 0.2f, 0.6f), Color(1.0f, 0.92f, 0.5f));
     return coin;
 }
 } // namespace
@@ -200,7 +202,8 @@ ObjectTemplate LevelObjectTemplates::DropGoldBundle() {
         GameObject* go = Root("DropGoldBundle", parent, GameLayers::LevelObject);
         go->AddComponent<DropGoldUnit>();
         for (int i = 0; i < 3; ++i)
-            Coin("Coin", &go->GetTransform(), Vector3(0.1f * static_cast<float>(i), 0.1f + 0.09f * static_cast<float>(i), 0));
+            Coin("Coin", &go->GetTransform(),
+                 Vector3(0.1f * static_cast<float>(i), 0.1f + 0.09f * static_cast<float>(i), 0));
         return go;
     });
 }
@@ -217,8 +220,8 @@ ObjectTemplate LevelObjectTemplates::Turret() {
     return ObjectTemplate("Turret", [](Transform* parent) {
         GameObject* go = Root("Turret", parent, GameLayers::LevelObject);
         auto* turret = BuildWatcher<TurretUnit>(*go, Color(0.3f, 0.3f, 0.34f), Color(1.0f, 0.6f, 0.1f));
-        Shape(PrimitiveType::Cylinder, "Barrel", &turret->TransHead.Get()->GetTransform(), Vector3(0, 0, 0.6f),
-              Vector3(0.1f, 0.3f, 0.1f), Palette::Metal)
+        Shape(PrimitiveType::Cylinder, "Barrel", &turret->TransHead.Get()->GetTransform(),
+              Vector3(0, 0, 0.6f), Vector3(0.1f, 0.3f, 0.1f), Palette::Metal)
             ->GetTransform()
             .SetLocalEulerAngles(Vector3(90, 0, 0));
         GameObject* lineGo = LookKit::Node("AttackLine", &go->GetTransform());
@@ -235,7 +238,8 @@ ObjectTemplate LevelObjectTemplates::Turret() {
 ObjectTemplate LevelObjectTemplates::CrashProp(int crashPropIndex) {
     if (crashPropIndex < 1 || crashPropIndex > CrashPropKinds) return {};
     return ObjectTemplate(fmt::format("CrashProp{}", crashPropIndex), [crashPropIndex](Transform* parent) {
-        GameObject* go = Root(fmt::format("CrashProp{}", crashPropIndex), parent, GameLayers::CrashProp, "CrashProp");
+        GameObject* go =
+            Root(fmt::format("CrashProp{}", crashPropIndex), parent, GameLayers::CrashProp, "CrashProp");
         auto* prop = go->AddComponent<CrashPropUnit>();
         prop->CrashPropIndex = crashPropIndex;
         // 1 a wooden crate, 2 a stack of boxes, 3 a vending machine.
@@ -244,14 +248,20 @@ ObjectTemplate LevelObjectTemplates::CrashProp(int crashPropIndex) {
         Vector3 size;
         if (crashPropIndex == 1) {
             size = Vector3(1.0f, 1.0f, 1.0f);
-            Pieces("Parts", &go->GetTransform(), wood, {{-0.25f, 0.25f, -0.25f}, {0.25f, 0.25f, 0.25f}, {-0.25f, 0.75f, 0.25f}, {0.25f, 0.75f, -0.25f}},
+            Pieces("Parts", &go->GetTransform(), wood,
+                   {{-0.25f, 0.25f, -0.25f},
+                    {0.25f, 0.25f, 0.25f},
+                    {-0.25f, 0.75f, 0.25f},
+                    {0.25f, 0.75f, -0.25f}},
                    Vector3(0.5f, 0.5f, 0.5f), parts);
         } else if (crashPropIndex == 2) {
             size = Vector3(1.2f, 1.2f, 0.8f);
-            Pieces("Parts", &go->GetTransform(), card, {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0, 0.9f, 0}}, Vector3(0.6f, 0.6f, 0.8f), parts);
+            Pieces("Parts", &go->GetTransform(), card, {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0, 0.9f, 0}},
+                   Vector3(0.6f, 0.6f, 0.8f), parts);
         } else {
             size = Vector3(1.0f, 1.8f, 0.7f);
-            Pieces("Parts", &go->GetTransform(), vend, {{0, 0.45f, 0}, {0, 1.35f, 0}}, Vector3(1.0f, 0.9f, 0.7f), parts);
+            Pieces("Parts", &go->GetTransform(), vend, {{0, 0.45f, 0}, {0, 1.35f, 0}},
+                   Vector3(1.0f, 0.9f, 0.7f), parts);
             GlowShape(PrimitiveType::Cube, "Screen", parts.back(), Vector3(0, 0, -0.51f),
                       Vector3(0.7f, 0.5f, 0.02f), Color(0.5f, 0.95f, 1.0f));
         }
@@ -269,26 +279,35 @@ ObjectTemplate LevelObjectTemplates::Prop(int propIndex) {
         Transform* t = &go->GetTransform();
         switch (propIndex) {
         case 1: // a desk
-            Shape(PrimitiveType::Cube, "Top", t, Vector3(0, 0.75f, 0), Vector3(2.0f, 0.08f, 1.0f), Color(0.5f, 0.38f, 0.26f));
-            Shape(PrimitiveType::Cube, "Side", t, Vector3(-0.9f, 0.37f, 0), Vector3(0.1f, 0.74f, 0.9f), Color(0.4f, 0.3f, 0.2f));
-            Shape(PrimitiveType::Cube, "Side", t, Vector3(0.9f, 0.37f, 0), Vector3(0.1f, 0.74f, 0.9f), Color(0.4f, 0.3f, 0.2f));
+            Shape(PrimitiveType::Cube, "Top", t, Vector3(0, 0.75f, 0), Vector3(2.0f, 0.08f, 1.0f),
+                  Color(0.5f, 0.38f, 0.26f));
+            Shape(PrimitiveType::Cube, "Side", t, Vector3(-0.9f, 0.37f, 0), Vector3(0.1f, 0.74f, 0.9f),
+                  Color(0.4f, 0.3f, 0.2f));
+            Shape(PrimitiveType::Cube, "Side", t, Vector3(0.9f, 0.37f, 0), Vector3(0.1f, 0.74f, 0.9f),
+                  Color(0.4f, 0.3f, 0.2f));
             Box(*go, Vector3(2.0f, 0.8f, 1.0f), Vector3(0, 0.4f, 0));
             break;
         case 2: // a potted plant
-            Shape(PrimitiveType::Cylinder, "Pot", t, Vector3(0, 0.25f, 0), Vector3(0.5f, 0.25f, 0.5f), Color(0.6f, 0.3f, 0.2f));
-            Shape(PrimitiveType::Sphere, "Leaves", t, Vector3(0, 0.85f, 0), Vector3(0.9f, 0.8f, 0.9f), Color(0.2f, 0.55f, 0.25f));
+            Shape(PrimitiveType::Cylinder, "Pot", t, Vector3(0, 0.25f, 0), Vector3(0.5f, 0.25f, 0.5f),
+                  Color(0.6f, 0.3f, 0.2f));
+            Shape(PrimitiveType::Sphere, "Leaves", t, Vector3(0, 0.85f, 0), Vector3(0.9f, 0.8f, 0.9f),
+                  Color(0.2f, 0.55f, 0.25f));
             Box(*go, Vector3(0.6f, 1.2f, 0.6f), Vector3(0, 0.6f, 0));
             break;
         case 3: // a shelf
-            Shape(PrimitiveType::Cube, "Frame", t, Vector3(0, 1.0f, 0), Vector3(1.6f, 2.0f, 0.5f), Color(0.42f, 0.44f, 0.5f));
+            Shape(PrimitiveType::Cube, "Frame", t, Vector3(0, 1.0f, 0), Vector3(1.6f, 2.0f, 0.5f),
+                  Color(0.42f, 0.44f, 0.5f));
             for (int i = 0; i < 3; ++i)
-                Shape(PrimitiveType::Cube, "Goods", t, Vector3(-0.4f + 0.4f * static_cast<float>(i), 2.05f, 0),
-                      Vector3(0.3f, 0.1f, 0.3f), Color(0.85f, 0.55f + 0.1f * static_cast<float>(i), 0.3f));
+                Shape(PrimitiveType::Cube, "Goods", t,
+                      Vector3(-0.4f + 0.4f * static_cast<float>(i), 2.05f, 0), Vector3(0.3f, 0.1f, 0.3f),
+                      Color(0.85f, 0.55f + 0.1f * static_cast<float>(i), 0.3f));
             Box(*go, Vector3(1.6f, 2.0f, 0.5f), Vector3(0, 1.0f, 0));
             break;
         default: // a sofa
-            Shape(PrimitiveType::Cube, "Seat", t, Vector3(0, 0.25f, 0), Vector3(2.0f, 0.5f, 0.9f), Color(0.35f, 0.25f, 0.45f));
-            Shape(PrimitiveType::Cube, "Back", t, Vector3(0, 0.6f, 0.35f), Vector3(2.0f, 0.7f, 0.2f), Color(0.3f, 0.2f, 0.4f));
+            Shape(PrimitiveType::Cube, "Seat", t, Vector3(0, 0.25f, 0), Vector3(2.0f, 0.5f, 0.9f),
+                  Color(0.35f, 0.25f, 0.45f));
+            Shape(PrimitiveType::Cube, "Back", t, Vector3(0, 0.6f, 0.35f), Vector3(2.0f, 0.7f, 0.2f),
+                  Color(0.3f, 0.2f, 0.4f));
             Box(*go, Vector3(2.0f, 0.9f, 0.9f), Vector3(0, 0.45f, 0));
             break;
         }
@@ -299,12 +318,13 @@ ObjectTemplate LevelObjectTemplates::Prop(int propIndex) {
 ObjectTemplate LevelObjectTemplates::BombBarrel(int bombBarrelIndex) {
     if (bombBarrelIndex < 1 || bombBarrelIndex > BombBarrelKinds) return {};
     return ObjectTemplate(fmt::format("BombBarrel{}", bombBarrelIndex), [bombBarrelIndex](Transform* parent) {
-        GameObject* go = Root(fmt::format("BombBarrel{}", bombBarrelIndex), parent, GameLayers::BombBarrel, "BombBarrel");
+        GameObject* go =
+            Root(fmt::format("BombBarrel{}", bombBarrelIndex), parent, GameLayers::BombBarrel, "BombBarrel");
         go->AddComponent<BombBarrelUnit>()->BombBarrelIndex = bombBarrelIndex;
-        Shape(PrimitiveType::Cylinder, "Barrel", &go->GetTransform(), Vector3(0, 0.5f, 0), Vector3(0.8f, 0.5f, 0.8f),
-              Color(0.8f, 0.12f, 0.1f));
-        GlowShape(PrimitiveType::Cylinder, "Band", &go->GetTransform(), Vector3(0, 1.0f, 0), Vector3(0.6f, 0.02f, 0.6f),
-                  Palette::Yellow);
+        Shape(PrimitiveType::Cylinder, "Barrel", &go->GetTransform(), Vector3(0, 0.5f, 0),
+              Vector3(0.8f, 0.5f, 0.8f), Color(0.8f, 0.12f, 0.1f));
+        GlowShape(PrimitiveType::Cylinder, "Band", &go->GetTransform(), Vector3(0, 1.0f, 0),
+                  Vector3(0.6f, 0.02f, 0.6f), Palette::Yellow);
         auto* collider = go->AddComponent<engine::CapsuleCollider>();
         collider->SetRadius(0.4f);
         collider->SetHeight(1.0f);
@@ -321,7 +341,8 @@ ObjectTemplate LevelObjectTemplates::Light(int lightIndex) {
         unit->LightIndex = lightIndex;
         // 1 a ceiling lamp, 2 a warning lamp.
         const Color bulb = lightIndex == 1 ? Color(1.0f, 0.95f, 0.8f) : Color(1.0f, 0.55f, 0.2f);
-        GlowShape(PrimitiveType::Sphere, "Bulb", &go->GetTransform(), Vector3::Zero(), Vector3(0.25f, 0.25f, 0.25f), bulb);
+        GlowShape(PrimitiveType::Sphere, "Bulb", &go->GetTransform(), Vector3::Zero(),
+                  Vector3(0.25f, 0.25f, 0.25f), bulb);
         auto* light = go->AddComponent<engine::Light>();
         light->SetType(engine::LightType::Point);
         light->SetColor(bulb);

@@ -30,9 +30,9 @@ std::shared_ptr<engine::Material> SharedMaterial(engine::Color color, bool glow)
     auto& slot = cache[{color.r, color.g, color.b, color.a, glow}];
     if (!slot) {
         const bool transparent = color.a < 0.999f;
-        slot = engine::Material::Create(fmt::format("Look {:.2f} {:.2f} {:.2f} {:.2f}", color.r, color.g, color.b,
-                                                    color.a),
-                                        glow ? (transparent ? "Unlit/Transparent" : "Unlit/Color") : "Standard");
+        slot = engine::Material::Create(
+            fmt::format("Look {:.2f} {:.2f} {:.2f} {:.2f}", color.r, color.g, color.b, color.a),
+            glow ? (transparent ? "Unlit/Transparent" : "Unlit/Color") : "Standard");
         slot->SetColor(color);
         if (transparent) slot->SetRenderQueue(3000);
     }
@@ -45,7 +45,8 @@ engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name, e
 }
 
 engine::GameObject* GlowShape(engine::PrimitiveType type, const std::string& name, engine::Transform* parent,
-                              engine::Vector3 localPosition, engine::Vector3 localScale, engine::Color color) {
+                              engine::Vector3 localPosition, engine::Vector3 localScale,
+                              engine::Color color) {
     return MakeShape(type, name, parent, localPosition, localScale, color, true);
 }
 

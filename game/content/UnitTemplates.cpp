@@ -29,10 +29,10 @@ GameObject* Figure(const std::string& name, Transform* parent, Color body, Color
     go->SetTag(tag);
     GameObject* visual = LookKit::Node("Visual", &go->GetTransform());
     visual->GetTransform().SetLocalScale(Vector3(size, size, size));
-    Shape(PrimitiveType::Cylinder, "Body", &visual->GetTransform(), Vector3(0, 0.55f, 0), Vector3(0.7f, 0.55f, 0.7f),
-          body);
-    Shape(PrimitiveType::Sphere, "Head", &visual->GetTransform(), Vector3(0, 1.3f, 0), Vector3(0.55f, 0.55f, 0.55f),
-          Color(body.r * 1.15f, body.g * 1.15f, body.b * 1.15f));
+    Shape(PrimitiveType::Cylinder, "Body", &visual->GetTransform(), Vector3(0, 0.55f, 0),
+          Vector3(0.7f, 0.55f, 0.7f), body);
+    Shape(PrimitiveType::Sphere, "Head", &visual->GetTransform(), Vector3(0, 1.3f, 0),
+          Vector3(0.55f, 0.55f, 0.55f), Color(body.r * 1.15f, body.g * 1.15f, body.b * 1.15f));
     GlowShape(PrimitiveType::Cube, "Visor", &visual->GetTransform(), Vector3(0, 1.35f, 0.24f),
               Vector3(0.4f, 0.12f, 0.12f), visor);
     auto* capsule = go->AddComponent<engine::CapsuleCollider>();
@@ -45,11 +45,14 @@ GameObject* Figure(const std::string& name, Transform* parent, Color body, Color
 const Color AllyColors[UnitTemplates::PlayerKinds] = {
     {0.20f, 0.50f, 0.95f}, {0.15f, 0.75f, 0.85f}, {0.35f, 0.35f, 0.90f}, {0.10f, 0.65f, 0.60f},
     {0.45f, 0.60f, 1.00f}, {0.55f, 0.40f, 0.95f}, {0.20f, 0.85f, 0.70f}, {0.60f, 0.80f, 0.95f}};
-const Color EnemyColors[UnitTemplates::EnemyKinds] = {
-    {0.85f, 0.25f, 0.20f}, {0.90f, 0.45f, 0.15f}, {0.65f, 0.15f, 0.15f},
-    {0.95f, 0.60f, 0.25f}, {0.75f, 0.30f, 0.45f}, {0.55f, 0.20f, 0.10f}};
-const Color BossColors[UnitTemplates::BossKinds] = {
-    {0.80f, 0.15f, 0.10f}, {0.60f, 0.10f, 0.35f}, {0.90f, 0.40f, 0.05f}, {0.50f, 0.05f, 0.05f}, {0.95f, 0.25f, 0.45f}};
+const Color EnemyColors[UnitTemplates::EnemyKinds] = {{0.85f, 0.25f, 0.20f}, {0.90f, 0.45f, 0.15f},
+                                                      {0.65f, 0.15f, 0.15f}, {0.95f, 0.60f, 0.25f},
+                                                      {0.75f, 0.30f, 0.45f}, {0.55f, 0.20f, 0.10f}};
+const Color BossColors[UnitTemplates::BossKinds] = {{0.80f, 0.15f, 0.10f},
+                                                    {0.60f, 0.10f, 0.35f},
+                                                    {0.90f, 0.40f, 0.05f},
+                                                    {0.50f, 0.05f, 0.05f},
+                                                    {0.95f, 0.25f, 0.45f}};
 
 } // namespace
 
@@ -72,8 +75,8 @@ ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
         enemy->EnemyIndex = enemyIndex;
         enemy->TransChestPoint = LookKit::Node("ChestPoint", &go->GetTransform(), Vector3(0, 0.9f, 0));
         // The gun held in front.
-        Shape(PrimitiveType::Cube, "Gun", &go->GetTransform(), Vector3(0.3f, 0.8f, 0.45f), Vector3(0.12f, 0.12f, 0.5f),
-              Color(0.15f, 0.15f, 0.15f));
+        Shape(PrimitiveType::Cube, "Gun", &go->GetTransform(), Vector3(0.3f, 0.8f, 0.45f),
+              Vector3(0.12f, 0.12f, 0.5f), Color(0.15f, 0.15f, 0.15f));
         return go;
     });
 }
@@ -89,8 +92,9 @@ ObjectTemplate UnitTemplates::Boss(int bossIndex) {
         boss->TransChestPoint = LookKit::Node("ChestPoint", &go->GetTransform(), Vector3(0, 0.9f * Size, 0));
         // A crown of spikes marks the boss from above.
         for (int i = 0; i < 5; ++i) {
-            GameObject* spike = GlowShape(PrimitiveType::Cube, "Spike", &go->GetTransform(), Vector3(0, 2.9f, 0),
-                                          Vector3(0.12f, 0.35f, 0.12f), LookKit::Palette::Yellow);
+            GameObject* spike =
+                GlowShape(PrimitiveType::Cube, "Spike", &go->GetTransform(), Vector3(0, 2.9f, 0),
+                          Vector3(0.12f, 0.35f, 0.12f), LookKit::Palette::Yellow);
             spike->GetTransform().SetLocalEulerAngles(Vector3(0, 72.0f * static_cast<float>(i), 0));
             spike->GetTransform().Translate(Vector3(0, 0, 0.35f));
         }
@@ -106,15 +110,15 @@ ObjectTemplate UnitTemplates::Bullet(BulletType type) {
         go->SetLayer(GameLayers::Bullet);
         go->AddComponent<BulletUnit>()->BulletType = type;
         if (missile) {
-            Shape(PrimitiveType::Cylinder, "Body", &go->GetTransform(), Vector3::Zero(), Vector3(0.18f, 0.25f, 0.18f),
-                  Color(0.85f, 0.85f, 0.8f))
+            Shape(PrimitiveType::Cylinder, "Body", &go->GetTransform(), Vector3::Zero(),
+                  Vector3(0.18f, 0.25f, 0.18f), Color(0.85f, 0.85f, 0.8f))
                 ->GetTransform()
                 .SetLocalEulerAngles(Vector3(90, 0, 0));
             GlowShape(PrimitiveType::Sphere, "Flame", &go->GetTransform(), Vector3(0, 0, -0.3f),
                       Vector3(0.2f, 0.2f, 0.25f), Color(1.0f, 0.5f, 0.1f));
         } else {
-            GlowShape(PrimitiveType::Sphere, "Slug", &go->GetTransform(), Vector3::Zero(), Vector3(0.16f, 0.16f, 0.3f),
-                      Color(1.0f, 0.95f, 0.5f));
+            GlowShape(PrimitiveType::Sphere, "Slug", &go->GetTransform(), Vector3::Zero(),
+                      Vector3(0.16f, 0.16f, 0.3f), Color(1.0f, 0.95f, 0.5f));
         }
         auto* trigger = go->AddComponent<engine::SphereCollider>();
         trigger->SetRadius(missile ? 0.15f : 0.08f);

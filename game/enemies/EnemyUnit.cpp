@@ -10,7 +10,8 @@ void EnemyUnit::Init(const EnemyData* data) {
         IsTurnClockwiseOnStart = data->IsTurnClockwiseOnStart;
         IsTurnClockwiseOnDest = data->IsTurnClockwiseOnDest;
         ShieldLevel = data->EnemyShieldLevel;
-        if (engine::GameObject* dest = TransPatrolDest.Get()) dest->GetTransform().SetPosition(data->EnemyPatrolDestPos);
+        if (engine::GameObject* dest = TransPatrolDest.Get())
+            dest->GetTransform().SetPosition(data->EnemyPatrolDestPos);
     }
     GetGameObject().SetActive(true);
 }

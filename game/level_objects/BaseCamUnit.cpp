@@ -12,13 +12,15 @@ void BaseCamUnit::Init(const BaseCamData* data) {
                 engine::Vector3(2 * data->VisionRadius, 0.01f, 2 * data->VisionRadius));
         if (engine::GameObject* head = TransHead.Get()) {
             headSweep_.Kill();
-            head->GetTransform().SetLocalEulerAngles(engine::Vector3(data->CamHeadRotX, data->CamHeadRotStartY, 0));
-            headSweep_ = engine::Tween::LocalRotate(head->GetTransform(),
-                                                    engine::Vector3(data->CamHeadRotX, data->CamHeadRotEndY, 0),
-                                                    data->CamPatrolDuration)
-                             .SetEase(engine::Ease::InOutSine)
-                             .SetLoops(-1, engine::LoopType::Yoyo)
-                             .SetTarget(head);
+            head->GetTransform().SetLocalEulerAngles(
+                engine::Vector3(data->CamHeadRotX, data->CamHeadRotStartY, 0));
+            headSweep_ =
+                engine::Tween::LocalRotate(head->GetTransform(),
+                                           engine::Vector3(data->CamHeadRotX, data->CamHeadRotEndY, 0),
+                                           data->CamPatrolDuration)
+                    .SetEase(engine::Ease::InOutSine)
+                    .SetLoops(-1, engine::LoopType::Yoyo)
+                    .SetTarget(head);
         }
     }
     OnBlackOutControl(false);

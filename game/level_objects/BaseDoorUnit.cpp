@@ -5,7 +5,8 @@
 
 void BaseDoorUnit::CaptureClosedPlaces() {
     if (engine::GameObject* left = TransLeftDoor.Get()) leftClosed_ = left->GetTransform().LocalPosition();
-    if (engine::GameObject* right = TransRightDoor.Get()) rightClosed_ = right->GetTransform().LocalPosition();
+    if (engine::GameObject* right = TransRightDoor.Get())
+        rightClosed_ = right->GetTransform().LocalPosition();
 }
 
 void BaseDoorUnit::SnapClosed() {

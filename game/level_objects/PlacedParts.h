@@ -15,8 +15,9 @@ public:
     void Capture(const std::vector<engine::Transform*>& parts) {
         parts_.clear();
         for (engine::Transform* t : parts)
-            if (t) parts_.push_back({engine::Handle<engine::GameObject>(&t->GetGameObject()), t->LocalPosition(),
-                                     t->LocalRotation()});
+            if (t)
+                parts_.push_back({engine::Handle<engine::GameObject>(&t->GetGameObject()), t->LocalPosition(),
+                                  t->LocalRotation()});
     }
     // Puts every part back where it lay.
     void Reset() const {

@@ -37,7 +37,8 @@ EffectPool::Take EffectPool::TakeEffect(const ObjectTemplate& effectTemplate) {
 
 void EffectPool::Release(ParticleSystem* effect, uint64_t number) {
     if (!effect) return;
-    const auto it = std::find_if(created_.begin(), created_.end(), [&](const auto& h) { return h.Is(effect); });
+    const auto it =
+        std::find_if(created_.begin(), created_.end(), [&](const auto& h) { return h.Is(effect); });
     if (it == created_.end() || takeOf_[static_cast<size_t>(it - created_.begin())] != number) return;
     effect->Stop(true);
     const auto used = std::find_if(used_.begin(), used_.end(), [&](const auto& h) { return h.Is(effect); });

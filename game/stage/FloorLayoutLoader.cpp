@@ -19,24 +19,28 @@ using nlohmann::json;
 namespace {
 
 // One field list per record, read and written through the same visitor.
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GroundData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GroundData> {
     v("GroundIndex", d.GroundIndex);
     v("GroundPos", d.GroundPos);
     v("GroundEuler", d.GroundEuler);
     v("GroundScale", d.GroundScale);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, WallData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, WallData> {
     v("WallIndex", d.WallIndex);
     v("WallPos", d.WallPos);
     v("WallEuler", d.WallEuler);
     v("WallScale", d.WallScale);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GlassData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GlassData> {
     v("GlassPos", d.GlassPos);
     v("GlassEuler", d.GlassEuler);
     v("GlassScale", d.GlassScale);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorData> {
     v("DoorType", d.DoorType);
     v("DoorPos", d.DoorPos);
     v("DoorEuler", d.DoorEuler);
@@ -48,7 +52,8 @@ void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorButt
     v("DoorButtonPos", d.DoorButtonPos);
     v("DoorButtonEuler", d.DoorButtonEuler);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, ElecTrapData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, ElecTrapData> {
     v("ElecTrapPos", d.ElecTrapPos);
     v("ElecTrapEuler", d.ElecTrapEuler);
     v("Delay", d.Delay);
@@ -69,7 +74,8 @@ void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, CrashPro
     v("CrashPropEuler", d.CrashPropEuler);
     v("CrashPropScale", d.CrashPropScale);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DropGoldData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DropGoldData> {
     v("DropGoldPos", d.DropGoldPos);
     v("DropGoldEuler", d.DropGoldEuler);
 }
@@ -79,11 +85,13 @@ void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BombBarr
     v("BombBarrelPos", d.BombBarrelPos);
     v("BombBarrelEuler", d.BombBarrelEuler);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BuzzerData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BuzzerData> {
     v("buzzerPos", d.buzzerPos);
     v("buzzerEuler", d.buzzerEuler);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BaseCamData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BaseCamData> {
     v("BaseCamPos", d.BaseCamPos);
     v("BaseCamEuler", d.BaseCamEuler);
     v("VisionRadius", d.VisionRadius);
@@ -92,7 +100,8 @@ template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std:
     v("CamHeadRotEndY", d.CamHeadRotEndY);
     v("CamPatrolDuration", d.CamPatrolDuration);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, EnemyData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, EnemyData> {
     v("EnemyIdx", d.EnemyIdx);
     v("IsPartrolEnemy", d.IsPartrolEnemy);
     v("EnemyStartEuler", d.EnemyStartEuler);
@@ -102,7 +111,8 @@ template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std:
     v("IsTurnClockwiseOnDest", d.IsTurnClockwiseOnDest);
     v("EnemyShieldLevel", d.EnemyShieldLevel);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, LightData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, LightData> {
     v("LightIndex", d.LightIndex);
     v("LightPos", d.LightPos);
     v("LightEuler", d.LightEuler);
@@ -110,13 +120,15 @@ template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std:
     v("LightRange", d.LightRange);
     v("LightIntensity", d.LightIntensity);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, PropData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, PropData> {
     v("PropIndex", d.PropIndex);
     v("PropPos", d.PropPos);
     v("PropEuler", d.PropEuler);
     v("PropScale", d.PropScale);
 }
-template <class V, class T> void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BossData> {
+template <class V, class T>
+void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BossData> {
     v("BossIndex", d.BossIndex);
     v("BossPosList", d.BossPosList);
     v("BossEulerList", d.BossEulerList);
@@ -146,9 +158,9 @@ void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, FloorCon
     v("BossEnemyData", d.BossEnemyData);
 }
 
-template <class T> constexpr bool IsRecord = !std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
-                                             !std::is_same_v<T, engine::Vector3> &&
-                                             !std::is_same_v<T, engine::Color>;
+template <class T>
+constexpr bool IsRecord = !std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
+                          !std::is_same_v<T, engine::Vector3> && !std::is_same_v<T, engine::Color>;
 
 // Reads one JSON object into a record. A field that is absent or null keeps its default; a field with a
 // bad value is logged and marks the record bad, so that its list skips it.
@@ -169,7 +181,8 @@ public:
     // Names that no field of the record has, so a misspelt field does not pass unseen.
     void WarnUnknownFields() const {
         for (const auto& [key, value] : object_.items())
-            if (!known_.contains(key)) engine::Log::Warning("{}: {}: unknown field, ignored", source_, Path(key));
+            if (!known_.contains(key))
+                engine::Log::Warning("{}: {}: unknown field, ignored", source_, Path(key));
     }
 
     template <class T> bool ReadRecord(const json& value, T& out, const std::string& path) {
@@ -305,7 +318,8 @@ private:
     static std::optional<json> Write(E e) { return json(static_cast<int>(e)); }
     static std::optional<json> Write(const std::vector<engine::Vector3>& list) {
         json out = json::array();
-        for (const engine::Vector3& v : list) out.push_back(*Write(v));
+        for (const engine::Vector3& v : list)
+            out.push_back(*Write(v));
         return out;
     }
     template <class T>
@@ -320,7 +334,8 @@ private:
     requires IsRecord<T>
     static std::optional<json> Write(const std::vector<T>& list) {
         json out = json::array();
-        for (const T& record : list) out.push_back(*Write(record));
+        for (const T& record : list)
+            out.push_back(*Write(record));
         return out;
     }
     template <class T> static std::optional<json> Write(const std::optional<T>& record) {
@@ -377,7 +392,8 @@ std::optional<FloorConfigData> FloorLayoutLoader::Parse(std::string_view text, s
         std::any_of(layout.DoorButtonDataList.begin(), layout.DoorButtonDataList.end(),
                     [](const DoorButtonData& b) { return b.DoorType == DoorType::Green; });
     if (!hasGreenButton) {
-        engine::Log::Error("{}: no Green door button to open the start door; the floor is not loaded", source);
+        engine::Log::Error("{}: no Green door button to open the start door; the floor is not loaded",
+                           source);
         return std::nullopt;
     }
     return layout;
@@ -404,7 +420,8 @@ std::vector<std::optional<FloorConfigData>> FloorLayoutLoader::LoadAll(const std
 
     std::vector<std::optional<FloorConfigData>> floors;
     floors.reserve(static_cast<size_t>(highest));
-    for (int n = 1; n <= highest; ++n) floors.push_back(Load(folder, n));
+    for (int n = 1; n <= highest; ++n)
+        floors.push_back(Load(folder, n));
     return floors;
 }
 
@@ -415,9 +432,8 @@ void FloorLayoutLoader::LoadInto(ResourceManager& resources, const std::filesyst
             resources.FloorConfigList.emplace_back();
             continue;
         }
-        engine::GameObject* holder =
-            engine::GameObject::Create("F" + std::to_string(resources.FloorConfigList.size() + 1),
-                                       &resources.GetTransform());
+        engine::GameObject* holder = engine::GameObject::Create(
+            "F" + std::to_string(resources.FloorConfigList.size() + 1), &resources.GetTransform());
         auto* config = holder->AddComponent<FloorConfig>();
         config->ConfigData = std::move(*layout);
         resources.FloorConfigList.emplace_back(config);

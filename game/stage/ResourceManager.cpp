@@ -6,8 +6,8 @@
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/level_objects/BombBarrelUnit.h"
-#include "game/level_objects/BuzzerUnit.h"
 #include "game/level_objects/ButtonDoorUnit.h"
+#include "game/level_objects/BuzzerUnit.h"
 #include "game/level_objects/CrashPropUnit.h"
 #include "game/level_objects/DoorButtonUnit.h"
 #include "game/level_objects/DropGoldUnit.h"
@@ -32,11 +32,11 @@ template <class T> int SingleQueue(const T&) {
 } // namespace
 
 ResourceManager::ResourceManager()
-    : GroundUnitPool([](const GroundUnit& u) { return u.GroundIndex; }), GlassUnitPool(SingleQueue<GlassUnit>),
-      ElecTrapUnitPool(SingleQueue<ElecTrapUnit>), LaserTrapUnitPool(SingleQueue<LaserTrapUnit>),
-      DropGoldUnitPool(SingleQueue<DropGoldUnit>), BuzzerUnitPool(SingleQueue<BuzzerUnit>),
-      SecureCamUnitPool(SingleQueue<SecureCamUnit>), TurretUnitPool(SingleQueue<TurretUnit>),
-      WallUnitPool([](const WallUnit& u) { return u.WallIndex; }),
+    : GroundUnitPool([](const GroundUnit& u) { return u.GroundIndex; }),
+      GlassUnitPool(SingleQueue<GlassUnit>), ElecTrapUnitPool(SingleQueue<ElecTrapUnit>),
+      LaserTrapUnitPool(SingleQueue<LaserTrapUnit>), DropGoldUnitPool(SingleQueue<DropGoldUnit>),
+      BuzzerUnitPool(SingleQueue<BuzzerUnit>), SecureCamUnitPool(SingleQueue<SecureCamUnit>),
+      TurretUnitPool(SingleQueue<TurretUnit>), WallUnitPool([](const WallUnit& u) { return u.WallIndex; }),
       CrashPropUnitPool([](const CrashPropUnit& u) { return u.CrashPropIndex; }),
       BombBarrelUnitPool([](const BombBarrelUnit& u) { return u.BombBarrelIndex; }),
       EnemyUnitPool([](const EnemyUnit& u) { return u.EnemyIndex; }),
@@ -306,11 +306,14 @@ void ResourceManager::DisposeAllPooling() {
 
 engine::ParticleSystem* ResourceManager::TakeFx(EffectPool& pool, const ObjectTemplate& effectTemplate) {
     const EffectPool::Take take = pool.TakeEffect(effectTemplate);
-    if (take.Effect) StartRoutine(ReleaseFxAfterWait(&pool, engine::Handle<engine::ParticleSystem>(take.Effect), take.Number));
+    if (take.Effect)
+        StartRoutine(
+            ReleaseFxAfterWait(&pool, engine::Handle<engine::ParticleSystem>(take.Effect), take.Number));
     return take.Effect;
 }
 
-engine::Routine ResourceManager::ReleaseFxAfterWait(EffectPool* pool, engine::Handle<engine::ParticleSystem> effect,
+engine::Routine ResourceManager::ReleaseFxAfterWait(EffectPool* pool,
+                                                    engine::Handle<engine::ParticleSystem> effect,
                                                     uint64_t take) {
     co_await FxReleaseWait;
     pool->Release(effect.Get(), take);

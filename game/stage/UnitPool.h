@@ -24,7 +24,8 @@ public:
         // The first live unit, or nullptr; units destroyed while queued are dropped.
         T* Pop() {
             T* unit = nullptr;
-            while (!unit && head_ < items_.size()) unit = items_[head_++].Get();
+            while (!unit && head_ < items_.size())
+                unit = items_[head_++].Get();
             if (head_ == items_.size()) {
                 items_.clear();
                 head_ = 0;

@@ -8,8 +8,8 @@
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/level_objects/BombBarrelUnit.h"
-#include "game/level_objects/BuzzerUnit.h"
 #include "game/level_objects/ButtonDoorUnit.h"
+#include "game/level_objects/BuzzerUnit.h"
 #include "game/level_objects/CrashPropUnit.h"
 #include "game/level_objects/DoorButtonUnit.h"
 #include "game/level_objects/DropGoldUnit.h"
@@ -62,29 +62,40 @@ void EveryPlaceMakesItsKey(const char* kind, size_t count, Take take, KeyOf keyO
 TEST_F(Content, EveryKeyedTemplateMakesItsUnitWithTheKeyOfItsPlace) {
     ResourceManager& r = *resources;
     const ResourcePrefabBundle& b = r.ResPrefabBundle;
-    EveryPlaceMakesItsKey("ground", b.GoResGroundList.size(), [&](int k) { return r.GetPooledGroundUnit(k); },
-                          [](const GroundUnit& u) { return u.GroundIndex; });
-    EveryPlaceMakesItsKey("wall", b.GoResWallList.size(), [&](int k) { return r.GetPooledWallUnit(k); },
-                          [](const WallUnit& u) { return u.WallIndex; });
-    EveryPlaceMakesItsKey("crash prop", b.GoResCrashPropList.size(), [&](int k) { return r.GetPooledCrashPropUnit(k); },
-                          [](const CrashPropUnit& u) { return u.CrashPropIndex; });
-    EveryPlaceMakesItsKey("barrel", b.GoResBombBarrelList.size(), [&](int k) { return r.GetPooledBombBarrelUnit(k); },
-                          [](const BombBarrelUnit& u) { return u.BombBarrelIndex; });
-    EveryPlaceMakesItsKey("enemy", b.GoResEnemyList.size(), [&](int k) { return r.GetPooledEnemyUnit(k); },
-                          [](const EnemyUnit& u) { return u.EnemyIndex; });
-    EveryPlaceMakesItsKey("boss", b.GoResBossList.size(), [&](int k) { return r.GetPooledBossUnit(k); },
-                          [](const BossUnit& u) { return u.BossIndex; });
-    EveryPlaceMakesItsKey("light", b.GoResLightList.size(), [&](int k) { return r.GetPooledLightUnit(k); },
-                          [](const LightUnit& u) { return u.LightIndex; });
-    EveryPlaceMakesItsKey("prop", b.GoResPropList.size(), [&](int k) { return r.GetPooledPropUnit(k); },
-                          [](const PropUnit& u) { return u.PropIndex; });
-    EveryPlaceMakesItsKey("door button", 4, [&](int k) { return r.GetPooledDoorButtonUnit(static_cast<DoorType>(k)); },
-                          [](const DoorButtonUnit& u) { return static_cast<int>(u.DoorType); });
-    EveryPlaceMakesItsKey("door", 4, [&](int k) { return r.GetPooledButtonDoorUnit(static_cast<DoorType>(k)); },
-                          [](const ButtonDoorUnit& u) { return static_cast<int>(u.DoorType); });
-    EveryPlaceMakesItsKey("bullet", b.GoResBulletList.size(),
-                          [&](int k) { return r.GetPooledBulletUnit(static_cast<BulletType>(k)); },
-                          [](const BulletUnit& u) { return static_cast<int>(u.BulletType); });
+    EveryPlaceMakesItsKey(
+        "ground", b.GoResGroundList.size(), [&](int k) { return r.GetPooledGroundUnit(k); },
+        [](const GroundUnit& u) { return u.GroundIndex; });
+    EveryPlaceMakesItsKey(
+        "wall", b.GoResWallList.size(), [&](int k) { return r.GetPooledWallUnit(k); },
+        [](const WallUnit& u) { return u.WallIndex; });
+    EveryPlaceMakesItsKey(
+        "crash prop", b.GoResCrashPropList.size(), [&](int k) { return r.GetPooledCrashPropUnit(k); },
+        [](const CrashPropUnit& u) { return u.CrashPropIndex; });
+    EveryPlaceMakesItsKey(
+        "barrel", b.GoResBombBarrelList.size(), [&](int k) { return r.GetPooledBombBarrelUnit(k); },
+        [](const BombBarrelUnit& u) { return u.BombBarrelIndex; });
+    EveryPlaceMakesItsKey(
+        "enemy", b.GoResEnemyList.size(), [&](int k) { return r.GetPooledEnemyUnit(k); },
+        [](const EnemyUnit& u) { return u.EnemyIndex; });
+    EveryPlaceMakesItsKey(
+        "boss", b.GoResBossList.size(), [&](int k) { return r.GetPooledBossUnit(k); },
+        [](const BossUnit& u) { return u.BossIndex; });
+    EveryPlaceMakesItsKey(
+        "light", b.GoResLightList.size(), [&](int k) { return r.GetPooledLightUnit(k); },
+        [](const LightUnit& u) { return u.LightIndex; });
+    EveryPlaceMakesItsKey(
+        "prop", b.GoResPropList.size(), [&](int k) { return r.GetPooledPropUnit(k); },
+        [](const PropUnit& u) { return u.PropIndex; });
+    EveryPlaceMakesItsKey(
+        "door button", 4, [&](int k) { return r.GetPooledDoorButtonUnit(static_cast<DoorType>(k)); },
+        [](const DoorButtonUnit& u) { return static_cast<int>(u.DoorType); });
+    EveryPlaceMakesItsKey(
+        "door", 4, [&](int k) { return r.GetPooledButtonDoorUnit(static_cast<DoorType>(k)); },
+        [](const ButtonDoorUnit& u) { return static_cast<int>(u.DoorType); });
+    EveryPlaceMakesItsKey(
+        "bullet", b.GoResBulletList.size(),
+        [&](int k) { return r.GetPooledBulletUnit(static_cast<BulletType>(k)); },
+        [](const BulletUnit& u) { return static_cast<int>(u.BulletType); });
     EXPECT_EQ(b.GoResDoorList.size(), 5u);
     EXPECT_EQ(b.GoResDoorButtonList.size(), 4u);
     FinishDoorUnit* finish = r.GetPooledFinishDoorUnit();
@@ -126,8 +137,8 @@ TEST_F(Content, EverySingleTemplateEffectAndIconIsThere) {
     EXPECT_EQ(ui.SprBossIconList.size(), r.ResPrefabBundle.GoResBossList.size());
     EXPECT_EQ(ui.SprSkillIconList.size(), r.ResPrefabBundle.GoResPlayerList.size());
     EXPECT_EQ(ui.SprBuffIconList.size(), 14u);
-    for (const auto& icon : {ui.SprGoldIcon, ui.SprDiamondIcon, ui.SprAdvertisementIcon, ui.SprArrowUpIcon,
-                             ui.SprArrowDownIcon})
+    for (const auto& icon :
+         {ui.SprGoldIcon, ui.SprDiamondIcon, ui.SprAdvertisementIcon, ui.SprArrowUpIcon, ui.SprArrowDownIcon})
         EXPECT_NE(icon, nullptr);
     engine::GameObject* pip = ui.GoSkillCountItem.Instantiate();
     ASSERT_NE(pip, nullptr);
@@ -141,8 +152,10 @@ TEST_F(Content, TheShippedFloorsBuildFromTheirTemplates) {
         SCOPED_TRACE(floor);
         const auto layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), floor);
         ASSERT_TRUE(layout);
-        for (const GroundData& g : layout->GroundDataList) EXPECT_NE(resources->GetPooledGroundUnit(g.GroundIndex), nullptr);
-        for (const WallData& w : layout->WallDataList) EXPECT_NE(resources->GetPooledWallUnit(w.WallIndex), nullptr);
+        for (const GroundData& g : layout->GroundDataList)
+            EXPECT_NE(resources->GetPooledGroundUnit(g.GroundIndex), nullptr);
+        for (const WallData& w : layout->WallDataList)
+            EXPECT_NE(resources->GetPooledWallUnit(w.WallIndex), nullptr);
         for (const DoorButtonData& d : layout->DoorButtonDataList)
             EXPECT_NE(resources->GetPooledDoorButtonUnit(d.DoorType), nullptr);
     }

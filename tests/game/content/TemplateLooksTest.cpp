@@ -62,7 +62,8 @@ protected:
             objects.push_back(go);
         };
         const auto layList = [&](const std::string& name, const std::vector<ObjectTemplate>& list) {
-            for (size_t i = 0; i < list.size(); ++i) lay(name + std::to_string(i + 1), list[i]);
+            for (size_t i = 0; i < list.size(); ++i)
+                lay(name + std::to_string(i + 1), list[i]);
         };
         layList("Ground", bundle.GoResGroundList);
         layList("Wall", bundle.GoResWallList);
@@ -84,9 +85,9 @@ protected:
         layList("Enemy", bundle.GoResEnemyList);
         layList("Boss", bundle.GoResBossList);
         layList("Bullet", bundle.GoResBulletList);
-        for (const ObjectTemplate* fx : {&bundle.GoResFxHit, &bundle.GoResFxExplosion, &bundle.GoResFxTurret,
-                                         &bundle.GoResFxBrokenShieldLv1, &bundle.GoResFxBrokenShieldLv2,
-                                         &bundle.GoResFxPlayerEnding})
+        for (const ObjectTemplate* fx :
+             {&bundle.GoResFxHit, &bundle.GoResFxExplosion, &bundle.GoResFxTurret,
+              &bundle.GoResFxBrokenShieldLv1, &bundle.GoResFxBrokenShieldLv2, &bundle.GoResFxPlayerEnding})
             lay(fx->Name(), *fx);
 
         // Pieces laid flat or shrunk to their cell, as their records would.
@@ -110,7 +111,8 @@ protected:
         image = platform->Capture();
         const char* dir = std::getenv("STEALTH_SCREENSHOT_DIR");
         const std::filesystem::path png =
-            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "template_looks.png";
+            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+            "template_looks.png";
         image.WritePng(png.string());
     }
     void TearDown() override {

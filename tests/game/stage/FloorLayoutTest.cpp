@@ -29,8 +29,8 @@ FloorConfigData FullLayout() {
     f.DoorButtonDataList = {DoorButtonData(DoorType::Green, Vector3(0, 0, -5), Vector3::Zero()),
                             DoorButtonData(DoorType::Red, Vector3(3, 0, 1), Vector3(0, 30, 0))};
     f.ElecTrapDataList = {ElecTrapData(Vector3(1, 0, 1), Vector3(0, 15, 0), 0.75f)};
-    f.LaserTrapDataList = {
-        LaserTrapData(Vector3(0, 1, 4), Vector3::Zero(), Vector3(2, 1, 1), Vector3(-2, 1, 4), Vector3(2, 1, 4), 2.5f)};
+    f.LaserTrapDataList = {LaserTrapData(Vector3(0, 1, 4), Vector3::Zero(), Vector3(2, 1, 1),
+                                         Vector3(-2, 1, 4), Vector3(2, 1, 4), 2.5f)};
     f.CrashPropDataList = {CrashPropData(3, Vector3(4, 0, -1), Vector3(0, 10, 0), Vector3(1, 2, 1))};
     f.DropGoldDataList = {DropGoldData(Vector3(-1, 0, 6), Vector3(0, 33, 0))};
     f.BombBarrelDataList = {BombBarrelData(1, Vector3(6, 0, 6), Vector3(0, 5, 0))};
@@ -47,7 +47,8 @@ FloorConfigData FullLayout() {
     enemy.IsTurnClockwiseOnDest = true;
     enemy.EnemyShieldLevel = ShieldLevelType::LevelTwo;
     f.EnemyDataList = {enemy};
-    f.LightDataList = {LightData(2, Vector3(0, 3, 0), Vector3(90, 0, 0), engine::Color(1, 0.5f, 0.25f, 1), 6, 1.5f)};
+    f.LightDataList = {
+        LightData(2, Vector3(0, 3, 0), Vector3(90, 0, 0), engine::Color(1, 0.5f, 0.25f, 1), 6, 1.5f)};
     f.PropDataList = {PropData(4, Vector3(-4, 0, -4), Vector3(0, 60, 0), Vector3(1.5f, 1, 1))};
     BossData boss;
     boss.BossIndex = 2;
@@ -65,7 +66,8 @@ std::string WithList(const std::string& list, const std::string& records) {
 TEST(FloorLayout, EveryRecordKindRoundTripsThroughItsFile) {
     const FloorConfigData layout = FullLayout();
     engine::LogCapture log;
-    const std::optional<FloorConfigData> read = FloorLayoutLoader::Parse(FloorLayoutLoader::ToJsonText(layout), "full");
+    const std::optional<FloorConfigData> read =
+        FloorLayoutLoader::Parse(FloorLayoutLoader::ToJsonText(layout), "full");
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, layout);
     EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0);
@@ -135,7 +137,8 @@ TEST_P(BadLayoutValue, IsLoggedAndSkipped) {
 INSTANTIATE_TEST_SUITE_P(
     Values, BadLayoutValue,
     ::testing::Values(
-        BadValueCase{"DoorTypeOutOfRange", WithList("ButtonDoorDataList", R"({"DoorType": 6}, {"DoorType": 2})"),
+        BadValueCase{"DoorTypeOutOfRange",
+                     WithList("ButtonDoorDataList", R"({"DoorType": 6}, {"DoorType": 2})"),
                      "ButtonDoorDataList[0].DoorType: 6 is not a value from 0 to 5", true},
         BadValueCase{"ShieldOutOfRange",
                      WithList("EnemyDataList", R"({"EnemyShieldLevel": -1}, {"EnemyShieldLevel": 2})"),
@@ -152,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "WallDataList[0].WallIndex: out of the 32-bit range", true},
         BadValueCase{"NumberForAFlag", WithList("EnemyDataList", R"({"IsPartrolEnemy": 1}, {})"),
                      "EnemyDataList[0].IsPartrolEnemy: not true or false", true},
-        BadValueCase{"RecordNotAnObject", WithList("WallDataList", R"(3, {})"), "WallDataList[0]: not an object",
-                     true},
+        BadValueCase{"RecordNotAnObject", WithList("WallDataList", R"(3, {})"),
+                     "WallDataList[0]: not an object", true},
         BadValueCase{"BossWithoutARotationPerPosition",
                      R"({"DoorButtonDataList": [{"DoorType": 1}], "WallDataList": [{}],
                          "BossEnemyData": {"BossIndex": 1, "BossPosList": [[0,0,0],[1,0,0]],
@@ -184,8 +187,9 @@ TEST(FloorLayout, BossValidity) {
         size_t Positions, Eulers;
         bool Valid;
     };
-    for (const Case& c : {Case{1, 1, 1, true}, Case{3, 2, 3, true}, Case{0, 1, 1, false}, Case{-1, 1, 1, false},
-                          Case{1, 0, 1, false}, Case{1, 1, 0, false}, Case{1, 2, 1, false}}) {
+    for (const Case& c :
+         {Case{1, 1, 1, true}, Case{3, 2, 3, true}, Case{0, 1, 1, false}, Case{-1, 1, 1, false},
+          Case{1, 0, 1, false}, Case{1, 1, 0, false}, Case{1, 2, 1, false}}) {
         BossData boss;
         boss.BossIndex = c.Index;
         boss.BossPosList.resize(c.Positions);
@@ -237,7 +241,9 @@ protected:
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name) << text;
+    }
     std::filesystem::path folder;
 };
 

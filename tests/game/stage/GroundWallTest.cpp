@@ -44,8 +44,10 @@ TEST_P(GroundPiece, LiesOnItsKindsHeightAndTilesByItsScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GroundPiece,
-                         ::testing::Values(GroundCase{-1, -0.02f, {4, 6, 0, 0}}, GroundCase{0, -0.02f, {4, 6, 0, 0}},
-                                           GroundCase{1, -0.02f, {2, 3, 0, 0}}, GroundCase{2, -0.01f, {4, 6, 0, 0}},
+                         ::testing::Values(GroundCase{-1, -0.02f, {4, 6, 0, 0}},
+                                           GroundCase{0, -0.02f, {4, 6, 0, 0}},
+                                           GroundCase{1, -0.02f, {2, 3, 0, 0}},
+                                           GroundCase{2, -0.01f, {4, 6, 0, 0}},
                                            GroundCase{5, -0.01f, {4, 6, 0, 0}}));
 
 TEST(GroundPiece, WithoutRecordKeepsItsState) {

@@ -21,26 +21,26 @@ namespace {
 
 // How a test reaches one keyed kind: its template list, its take and give-back, its key field, its pool.
 #define KEYED_KIND(Unit, ListField, Take, Release, KeyField, KeyType, PoolField)                             \
-    struct Unit##Kind {                                                                                        \
-        using Type = Unit;                                                                                     \
-        static std::vector<ObjectTemplate>& List(ResourcePrefabBundle& b) { return b.ListField; }              \
-        static Unit* Get(ResourceManager& r, int key) { return r.Take(static_cast<KeyType>(key)); }            \
-        static void Give(ResourceManager& r, Unit* u) { r.Release(u); }                                        \
-        static void SetKey(Unit& u, int key) { u.KeyField = static_cast<KeyType>(key); }                       \
-        static const UnitPool<Unit>& Pool(ResourceManager& r) { return r.PoolField; }                          \
+    struct Unit##Kind {                                                                                      \
+        using Type = Unit;                                                                                   \
+        static std::vector<ObjectTemplate>& List(ResourcePrefabBundle& b) { return b.ListField; }            \
+        static Unit* Get(ResourceManager& r, int key) { return r.Take(static_cast<KeyType>(key)); }          \
+        static void Give(ResourceManager& r, Unit* u) { r.Release(u); }                                      \
+        static void SetKey(Unit& u, int key) { u.KeyField = static_cast<KeyType>(key); }                     \
+        static const UnitPool<Unit>& Pool(ResourceManager& r) { return r.PoolField; }                        \
     };
 
 KEYED_KIND(WallUnit, GoResWallList, GetPooledWallUnit, ReleaseWallUnit, WallIndex, int, WallUnitPool)
-KEYED_KIND(CrashPropUnit, GoResCrashPropList, GetPooledCrashPropUnit, ReleaseCrashPropUnit, CrashPropIndex, int,
-           CrashPropUnitPool)
-KEYED_KIND(BombBarrelUnit, GoResBombBarrelList, GetPooledBombBarrelUnit, ReleaseBombBarrelUnit, BombBarrelIndex,
-           int, BombBarrelUnitPool)
+KEYED_KIND(CrashPropUnit, GoResCrashPropList, GetPooledCrashPropUnit, ReleaseCrashPropUnit, CrashPropIndex,
+           int, CrashPropUnitPool)
+KEYED_KIND(BombBarrelUnit, GoResBombBarrelList, GetPooledBombBarrelUnit, ReleaseBombBarrelUnit,
+           BombBarrelIndex, int, BombBarrelUnitPool)
 KEYED_KIND(EnemyUnit, GoResEnemyList, GetPooledEnemyUnit, ReleaseEnemyUnit, EnemyIndex, int, EnemyUnitPool)
 KEYED_KIND(BossUnit, GoResBossList, GetPooledBossUnit, ReleaseBossUnit, BossIndex, int, BossUnitPool)
 KEYED_KIND(LightUnit, GoResLightList, GetPooledLightUnit, ReleaseLightUnit, LightIndex, int, LightUnitPool)
 KEYED_KIND(PropUnit, GoResPropList, GetPooledPropUnit, ReleasePropUnit, PropIndex, int, PropUnitPool)
-KEYED_KIND(DoorButtonUnit, GoResDoorButtonList, GetPooledDoorButtonUnit, ReleaseDoorButtonUnit, DoorType, DoorType,
-           DoorButtonUnitPool)
+KEYED_KIND(DoorButtonUnit, GoResDoorButtonList, GetPooledDoorButtonUnit, ReleaseDoorButtonUnit, DoorType,
+           DoorType, DoorButtonUnitPool)
 KEYED_KIND(ButtonDoorUnit, GoResDoorList, GetPooledButtonDoorUnit, ReleaseButtonDoorUnit, DoorType, DoorType,
            ButtonDoorUnitPool)
 KEYED_KIND(BulletUnit, GoResBulletList, GetPooledBulletUnit, ReleaseBulletUnit, BulletType, BulletType,
@@ -54,7 +54,9 @@ protected:
     void SetUp() override {
         PoolTest::SetUp();
         for (int key = 1; key <= 3; ++key)
-            Kind::List(resources->ResPrefabBundle).push_back(this->template Template<U>([key](U& u) { Kind::SetKey(u, key); }));
+            Kind::List(resources->ResPrefabBundle).push_back(this->template Template<U>([key](U& u) {
+                Kind::SetKey(u, key);
+            }));
     }
     U* Get(int key) { return Kind::Get(*resources, key); }
     void Give(U* u) { Kind::Give(*resources, u); }
@@ -65,8 +67,9 @@ protected:
     const auto& Used() const { return Kind::Pool(*resources).Used(); }
 };
 
-using KeyedKinds = ::testing::Types<WallUnitKind, CrashPropUnitKind, BombBarrelUnitKind, EnemyUnitKind, BossUnitKind,
-                                    LightUnitKind, PropUnitKind, DoorButtonUnitKind, ButtonDoorUnitKind, BulletUnitKind>;
+using KeyedKinds =
+    ::testing::Types<WallUnitKind, CrashPropUnitKind, BombBarrelUnitKind, EnemyUnitKind, BossUnitKind,
+                     LightUnitKind, PropUnitKind, DoorButtonUnitKind, ButtonDoorUnitKind, BulletUnitKind>;
 TYPED_TEST_SUITE(KeyedPool, KeyedKinds);
 
 TYPED_TEST(KeyedPool, ReusesFreeUnitsFirstInFirstOutUnderTheirKey) {
@@ -74,7 +77,8 @@ TYPED_TEST(KeyedPool, ReusesFreeUnitsFirstInFirstOutUnderTheirKey) {
     auto* b = this->Get(2);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
-    EXPECT_EQ(&a->GetTransform().Parent()->GetGameObject(), &this->map->GetGameObject()) << "made a child of the floor";
+    EXPECT_EQ(&a->GetTransform().Parent()->GetGameObject(), &this->map->GetGameObject())
+        << "made a child of the floor";
     EXPECT_EQ(this->Used().size(), 2u);
     this->Give(a);
     this->Give(b);
@@ -156,7 +160,8 @@ TEST_F(PoolTest, ATemplateOfAnotherKindMakesNothingAndLeavesNothing) {
 
 TEST_F(PoolTest, FinishDoorSlotGivesBackAReplacedDoorAndReleasesTheDoorGiven) {
     auto& doors = resources->ResPrefabBundle.GoResDoorList;
-    for (int type = 1; type <= 4; ++type) doors.push_back(Template<ButtonDoorUnit>({}));
+    for (int type = 1; type <= 4; ++type)
+        doors.push_back(Template<ButtonDoorUnit>({}));
     EXPECT_EQ(resources->GetPooledFinishDoorUnit(), nullptr) << "no fifth template";
     doors.push_back(Template<FinishDoorUnit>([](FinishDoorUnit& d) { d.DoorType = DoorType::Finish; }));
 
@@ -180,10 +185,12 @@ TEST_F(PoolTest, DisposeAllPoolingGivesBackEveryUnitOnce) {
     auto& b = resources->ResPrefabBundle;
     b.GoResWallList.push_back(Template<WallUnit>([](WallUnit& w) { w.WallIndex = 1; }));
     b.GoResEnemyList.push_back(Template<EnemyUnit>([](EnemyUnit& e) { e.EnemyIndex = 1; }));
-    b.GoResBulletList.push_back(Template<BulletUnit>([](BulletUnit& u) { u.BulletType = BulletType::Bullet; }));
+    b.GoResBulletList.push_back(
+        Template<BulletUnit>([](BulletUnit& u) { u.BulletType = BulletType::Bullet; }));
     b.GoResTurret = Template<TurretUnit>({});
     b.GoResDropGold = Template<DropGoldUnit>({});
-    for (int type = 1; type <= 4; ++type) b.GoResDoorList.push_back(Template<ButtonDoorUnit>({}));
+    for (int type = 1; type <= 4; ++type)
+        b.GoResDoorList.push_back(Template<ButtonDoorUnit>({}));
     b.GoResDoorList.push_back(Template<FinishDoorUnit>({}));
 
     std::vector<engine::Component*> taken;
@@ -208,7 +215,8 @@ TEST_F(PoolTest, DisposeAllPoolingGivesBackEveryUnitOnce) {
     EXPECT_EQ(resources->BulletUnitPool.QueueOf(1)->Count(), 3u);
     EXPECT_EQ(resources->TurretUnitPool.QueueOf(0)->Count(), 3u);
     EXPECT_EQ(resources->DropGoldUnitPool.QueueOf(0)->Count(), 3u);
-    for (engine::Component* unit : taken) EXPECT_FALSE(unit->GetGameObject().ActiveSelf());
+    for (engine::Component* unit : taken)
+        EXPECT_FALSE(unit->GetGameObject().ActiveSelf());
     EXPECT_FALSE(resources->UsedFinishDoorUnit.Get());
     EXPECT_TRUE(resources->PooledFinishDoorUnit.Is(door));
     // The walk runs from the last taken to the first, so the last taken is queued first.
@@ -223,7 +231,8 @@ TEST_F(PoolTest, TheMapEditorMakesFreshUntrackedUnitsButPoolsBullets) {
     ASSERT_TRUE(ResourceManager::IsMapEditorScene());
     auto& b = resources->ResPrefabBundle;
     b.GoResWallList.push_back(Template<WallUnit>([](WallUnit& w) { w.WallIndex = 1; }));
-    b.GoResBulletList.push_back(Template<BulletUnit>([](BulletUnit& u) { u.BulletType = BulletType::Bullet; }));
+    b.GoResBulletList.push_back(
+        Template<BulletUnit>([](BulletUnit& u) { u.BulletType = BulletType::Bullet; }));
     WallUnit* wall = resources->GetPooledWallUnit(1);
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(&wall->GetTransform().Parent()->GetGameObject(), &map->GetGameObject());
