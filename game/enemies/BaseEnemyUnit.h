@@ -1,9 +1,10 @@
-// Base of the enemies and the boss: what the floor, the agent and the bullets ask of any of them.
-// Minimal for now; the enemies' own work completes it.
+// Base of the enemies and the boss: what the floor, the agent, the bullets and the vision cone ask of any
+// of them. Minimal for now; the enemies' own work completes it.
 #pragma once
 
 #include "engine/scene/Handle.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/enemies/EnemyState.h"
 
 class BaseEnemyUnit : public BaseBehaviour {
 public:
@@ -11,4 +12,17 @@ public:
     engine::Handle<engine::GameObject> TransChestPoint;
 
     virtual void OnRelease();
+
+    // Chase, Attack and Spread: the cone turns red.
+    bool IsFoundPlayerState() const {
+        return CurrState == EnemyState::Chase || CurrState == EnemyState::Attack || CurrState == EnemyState::Spread;
+    }
+    // Every state but None, Die, Hit and RunAway: the cone is shown.
+    bool IsVisionState() const {
+        return CurrState != EnemyState::None && CurrState != EnemyState::Die && CurrState != EnemyState::Hit &&
+               CurrState != EnemyState::RunAway;
+    }
+
+protected:
+    EnemyState CurrState = EnemyState::None;
 };

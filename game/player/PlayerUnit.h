@@ -8,6 +8,8 @@ class PlayerUnit : public BaseBehaviour {
 public:
     float CurrHp = 0;
     float MaxHp = 0;
+    // The cloak of the standing-still skill is on: watchers do not see the agent.
+    bool IsCloakingState = false;
 
     // Heals by a share of MaxHp, never above it.
     void OnHealBuff(float ratio);

@@ -1,0 +1,145 @@
+#include "game/enemies/BaseVisionCone.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/core/GameConst.h"
+#include "game/enemies/BaseEnemyUnit.h"
+#include "game/stage/ResourceManager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float ConeHeight = 0.02f;
+constexpr float StepPerDegree = 0.01666f;
+constexpr float SmallestStep = 0.01f;
+
+std::shared_ptr<engine::Material> VisionMaterial(bool white) {
+    const ResourceManager* resources = ResourceManager::Instance();
+    if (!resources) return nullptr;
+    return white ? resources->ResPrefabBundle.MatVisionWhite : resources->ResPrefabBundle.MatVisionRed;
+}
+
+} // namespace
+
+std::vector<float> BaseVisionCone::RayAngles(float viewAngle) {
+    const int halfAngle = engine::Mathf::RoundToInt(viewAngle * 0.5f);
+    float angleStep = viewAngle * StepPerDegree;
+    if (angleStep < SmallestStep)
+        angleStep = SmallestStep;
+    else if (angleStep > static_cast<float>(halfAngle))
+        // Below 1 degree the half angle rounds to 0; the step stays positive there and gives one ray.
+        angleStep = halfAngle > 0 ? static_cast<float>(halfAngle) : SmallestStep;
+
+    std::vector<float> angles;
+    for (float b = static_cast<float>(-halfAngle); b <= static_cast<float>(halfAngle); b += angleStep)
+        angles.push_back(b);
+    return angles;
+}
+
+void BaseVisionCone::Init(BaseEnemyUnit* owner, float angle, float length) {
+    OwnerUnit = owner;
+    ViewAngle = angle;
+    ViewLength = length;
+    if (!ConeRenderer) {
+        // A template's own renderer is taken as it is; one added here gets the flat look of the fan.
+        ConeRenderer = GetComponent<engine::MeshRenderer>();
+        if (!ConeRenderer) {
+            auto* renderer = GetGameObject().AddComponent<engine::MeshRenderer>();
+            renderer->SetSharedMaterial(VisionMaterial(true));
+            renderer->SetShadowCastingMode(engine::ShadowCastingMode::Off);
+            renderer->SetLightProbeUsage(engine::LightProbeUsage::Off);
+            renderer->SetReflectionProbeUsage(engine::ReflectionProbeUsage::Off);
+            renderer->SetAllowOcclusionWhenDynamic(false);
+            renderer->SetReceiveShadows(false);
+            ConeRenderer = renderer;
+        }
+    }
+    if (!ConeMeshFilter) {
+        ConeMeshFilter = GetComponent<engine::MeshFilter>();
+        if (!ConeMeshFilter) ConeMeshFilter = GetGameObject().AddComponent<engine::MeshFilter>();
+    }
+    BuildConeMesh(ConeMeshFilter.Get());
+}
+
+void BaseVisionCone::SetConeMaterial(bool white) {
+    engine::MeshRenderer* renderer = ConeRenderer.Get();
+    if (!renderer) return;
+    std::shared_ptr<engine::Material> material = VisionMaterial(white);
+    if (renderer->SharedMaterial() != material) renderer->SetSharedMaterial(std::move(material));
+}
+
+void BaseVisionCone::BuildConeMesh(engine::MeshFilter* filter) {
+    RayDirections.clear();
+    for (float b : RayAngles(ViewAngle)) {
+        const float rayAngle = (b + 90.0f) * engine::Mathf::Deg2Rad;
+        RayDirections.push_back({std::cos(rayAngle), 0.0f, std::sin(rayAngle)});
+    }
+    const size_t count = RayDirections.size() + 1;
+    VertexList.clear();
+    VertexList.reserve(count);
+    VertexList.push_back(engine::Vector3::Zero());
+    for (const engine::Vector3& direction : RayDirections)
+        VertexList.push_back(direction * ViewLength);
+    if (!filter) return;
+
+    std::vector<int> triangles;
+    for (int k = 1; k + 1 < static_cast<int>(count); ++k) {
+        triangles.push_back(0);
+        triangles.push_back(k + 1);
+        triangles.push_back(k);
+    }
+    const std::vector<engine::Vector3> normals(count, engine::Vector3::Up());
+    const std::vector<engine::Vector2> uvs(count, engine::Vector2::Zero());
+    engine::Mesh& mesh = *filter->GetMesh();
+    mesh.SetVertices(VertexList);
+    mesh.SetTriangles(triangles);
+    mesh.SetNormals(normals);
+    mesh.SetUVs(uvs);
+    mesh.RecalculateBounds();
+}
+
+void BaseVisionCone::UpdateConeMesh() {
+    engine::MeshRenderer* renderer = ConeRenderer.Get();
+    const BaseEnemyUnit* owner = OwnerUnit.Get();
+    if (!renderer || !owner) return;
+    const bool watching = owner->IsVisionState();
+    renderer->SetEnabled(watching);
+    if (!watching) return;
+    SetConeMaterial(!owner->IsFoundPlayerState());
+
+    const engine::Transform& ownerTransform = owner->GetTransform();
+    engine::Transform& cone = GetTransform();
+    const engine::Vector3 ownerPosition = ownerTransform.Position();
+    cone.SetPosition({ownerPosition.x, ConeHeight, ownerPosition.z});
+    cone.SetEulerAngles({0.0f, ownerTransform.EulerAngles().y, 0.0f});
+    // Cancels the owner's horizontal scale, so lengths in the cone's space are world lengths. A flat
+    // owner (scale 0 on an axis) keeps the last scale rather than an infinite one.
+    const engine::Vector3 ownerScale = ownerTransform.LocalScale();
+    if (ownerScale.x != 0.0f && ownerScale.z != 0.0f)
+        cone.SetLocalScale({1.0f / ownerScale.x, 1.0f, 1.0f / ownerScale.z});
+
+    const engine::Vector3 origin = cone.Position();
+    const engine::Quaternion rotation = cone.Rotation();
+    const std::uint32_t mask = GameConst::GetObstacleLayerMask(false);
+    VertexList.clear();
+    VertexList.push_back(engine::Vector3::Zero());
+    for (const engine::Vector3& direction : RayDirections) {
+        float reach = ViewLength;
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(origin, rotation * direction, hit, ViewLength, mask)) reach = hit.Distance;
+        VertexList.push_back(direction * reach);
+    }
+    if (engine::MeshFilter* filter = ConeMeshFilter.Get()) {
+        engine::Mesh& mesh = *filter->GetMesh();
+        mesh.SetVertices(VertexList);
+        mesh.RecalculateBounds();
+    }
+}
+
+void BaseVisionCone::LateUpdate() {
+    if (OwnerUnit) UpdateConeMesh();
+}
