@@ -15,12 +15,13 @@ public:
 
     // Chase, Attack and Spread: the cone turns red.
     bool IsFoundPlayerState() const {
-        return CurrState == EnemyState::Chase || CurrState == EnemyState::Attack || CurrState == EnemyState::Spread;
+        return CurrState == EnemyState::Chase || CurrState == EnemyState::Attack ||
+               CurrState == EnemyState::Spread;
     }
     // Every state but None, Die, Hit and RunAway: the cone is shown.
     bool IsVisionState() const {
-        return CurrState != EnemyState::None && CurrState != EnemyState::Die && CurrState != EnemyState::Hit &&
-               CurrState != EnemyState::RunAway;
+        return CurrState != EnemyState::None && CurrState != EnemyState::Die &&
+               CurrState != EnemyState::Hit && CurrState != EnemyState::RunAway;
     }
 
 protected:

@@ -1,7 +1,9 @@
 #include "game/enemies/BaseVisionCone.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/ShapeGeometry.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +11,7 @@
 #include "game/enemies/BaseEnemyUnit.h"
 #include "game/stage/ResourceManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,9 +26,8 @@ std::shared_ptr<engine::Material> VisionMaterial(bool white) {
     return white ? resources->ResPrefabBundle.MatVisionWhite : resources->ResPrefabBundle.MatVisionRed;
 }
 
-} // namespace
-
-std::vector<float> BaseVisionCone::RayAngles(float viewAngle) {
+// Ray angles in degrees from straight ahead, negative on the right, as the fan lays them out.
+std::vector<float> RayAngles(float viewAngle) {
     const int halfAngle = engine::Mathf::RoundToInt(viewAngle * 0.5f);
     float angleStep = viewAngle * StepPerDegree;
     if (angleStep < SmallestStep)
@@ -39,6 +41,8 @@ std::vector<float> BaseVisionCone::RayAngles(float viewAngle) {
         angles.push_back(b);
     return angles;
 }
+
+} // namespace
 
 void BaseVisionCone::Init(BaseEnemyUnit* owner, float angle, float length) {
     OwnerUnit = owner;
@@ -124,20 +128,57 @@ void BaseVisionCone::UpdateConeMesh() {
 
     const engine::Vector3 origin = cone.Position();
     const engine::Quaternion rotation = cone.Rotation();
-    const std::uint32_t mask = GameConst::GetObstacleLayerMask(false);
+    GatherObstacles(origin, GameConst::GetObstacleLayerMask(false));
     VertexList.clear();
     VertexList.push_back(engine::Vector3::Zero());
-    for (const engine::Vector3& direction : RayDirections) {
-        float reach = ViewLength;
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(origin, rotation * direction, hit, ViewLength, mask)) reach = hit.Distance;
-        VertexList.push_back(direction * reach);
-    }
+    for (const engine::Vector3& direction : RayDirections)
+        VertexList.push_back(direction * CastRay(origin, rotation * direction));
     if (engine::MeshFilter* filter = ConeMeshFilter.Get()) {
         engine::Mesh& mesh = *filter->GetMesh();
         mesh.SetVertices(VertexList);
         mesh.RecalculateBounds();
     }
+}
+
+// The rays of one cone all start at its apex and end within ViewLength, so the obstacles they can meet
+// are the solid colliders touching that circle: one broadphase query per cone instead of one per ray.
+// Each ray then tests exactly, as a physics ray does, only the obstacles whose footprint it crosses.
+void BaseVisionCone::GatherObstacles(engine::Vector3 origin, std::uint32_t mask) {
+    constexpr float Slack = 1e-3f;
+    Obstacles.clear();
+    for (const engine::Collider* collider : engine::Physics::OverlapSphere(origin, ViewLength, mask, false)) {
+        const engine::ShapeGeometry& shape = collider->Geometry();
+        const engine::Bounds bounds = shape.WorldBounds();
+        const engine::Vector3 lo = bounds.Min() - engine::Vector3(Slack, Slack, Slack);
+        const engine::Vector3 hi = bounds.Max() + engine::Vector3(Slack, Slack, Slack);
+        if (origin.y < lo.y || origin.y > hi.y) continue;
+        const float dx = std::max({lo.x - origin.x, 0.0f, origin.x - hi.x});
+        const float dz = std::max({lo.z - origin.z, 0.0f, origin.z - hi.z});
+        Obstacles.push_back({&shape, lo.x, hi.x, lo.z, hi.z, std::sqrt(dx * dx + dz * dz)});
+    }
+    // Nearest first, so a ray stops looking once the rest lie beyond what it already met.
+    std::sort(Obstacles.begin(), Obstacles.end(),
+              [](const Obstacle& a, const Obstacle& b) { return a.Near < b.Near; });
+}
+
+float BaseVisionCone::CastRay(engine::Vector3 origin, engine::Vector3 direction) const {
+    constexpr float Huge = 1e30f;
+    const float invX = direction.x != 0.0f ? 1.0f / direction.x : Huge;
+    const float invZ = direction.z != 0.0f ? 1.0f / direction.z : Huge;
+    float reach = ViewLength;
+    for (const Obstacle& obstacle : Obstacles) {
+        if (obstacle.Near >= reach) break;
+        float x0 = (obstacle.MinX - origin.x) * invX, x1 = (obstacle.MaxX - origin.x) * invX;
+        float z0 = (obstacle.MinZ - origin.z) * invZ, z1 = (obstacle.MaxZ - origin.z) * invZ;
+        if (x0 > x1) std::swap(x0, x1);
+        if (z0 > z1) std::swap(z0, z1);
+        if (std::max({x0, z0, 0.0f}) > std::min({x1, z1, reach})) continue;
+        float distance = 0.0f;
+        engine::Vector3 normal;
+        if (obstacle.Shape->Raycast(origin, direction, reach, distance, normal) && distance < reach)
+            reach = distance;
+    }
+    return reach;
 }
 
 void BaseVisionCone::LateUpdate() {

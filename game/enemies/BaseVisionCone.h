@@ -7,11 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 class MeshFilter;
 class MeshRenderer;
+struct ShapeGeometry;
 } // namespace engine
 
 class BaseEnemyUnit;
@@ -29,10 +31,16 @@ public:
     // After the units and tweens have moved this frame.
     void LateUpdate() override;
 
-    // Ray angles in degrees from straight ahead, negative on the right, as the fan lays them out.
-    static std::vector<float> RayAngles(float viewAngle);
-
 private:
+    // An obstacle near the cone: its shape, its footprint on the ground plane and its distance from the apex.
+    struct Obstacle {
+        const engine::ShapeGeometry* Shape;
+        float MinX, MaxX, MinZ, MaxZ;
+        float Near;
+    };
+    void GatherObstacles(engine::Vector3 origin, std::uint32_t mask);
+    float CastRay(engine::Vector3 origin, engine::Vector3 direction) const;
+
     engine::Handle<BaseEnemyUnit> OwnerUnit;
     engine::Handle<engine::MeshRenderer> ConeRenderer;
     engine::Handle<engine::MeshFilter> ConeMeshFilter;
@@ -42,4 +50,5 @@ private:
     // vertex count and order the triangles were made for.
     std::vector<engine::Vector3> RayDirections;
     std::vector<engine::Vector3> VertexList;
+    std::vector<Obstacle> Obstacles;
 };

@@ -76,7 +76,9 @@ TEST_F(VisionCircleTest, EnterStayAndExitWithCloaking) {
     };
     const Case cases[] = {
         {"walks in and out", {In, Out}, {"found", "stay", "lost"}},
-        {"cloaks and uncloaks inside", {In, Cloak, Uncloak, Out}, {"found", "stay", "lost", "found", "stay", "lost"}},
+        {"cloaks and uncloaks inside",
+         {In, Cloak, Uncloak, Out},
+         {"found", "stay", "lost", "found", "stay", "lost"}},
         {"walks in cloaked, seen once the cloak ends", {Cloak, In, Uncloak, Out}, {"found", "stay", "lost"}},
         {"walks through cloaked", {Cloak, In, Out}, {}},
         {"cloaks on its way out of a circle that found it", {In, CloakAndOut}, {"found", "stay", "lost"}},

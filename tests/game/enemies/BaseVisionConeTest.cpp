@@ -3,14 +3,19 @@
 #include "SightScene.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
+#include "game/core/GameConst.h"
 #include "game/enemies/BaseEnemyUnit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,8 +105,9 @@ TEST_F(VisionConeTest, ObstacleLayersShortenTheMiddleRaysAndGlassDoesNot) {
         const char* Layer;
         bool Blocks;
     };
-    const Case cases[] = {{"Wall", true},      {"ButtonDoor", true}, {"FinishDoor", true}, {"BombBarrel", true},
-                          {"CrashProp", true}, {"Glass", false},     {"EnemyUnit", false}};
+    const Case cases[] = {{"Wall", true},       {"ButtonDoor", true}, {"FinishDoor", true},
+                          {"BombBarrel", true}, {"CrashProp", true},  {"Glass", false},
+                          {"EnemyUnit", false}};
     cone->Init(owner, 60.0f, 5.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Layer);
@@ -119,6 +125,46 @@ TEST_F(VisionConeTest, ObstacleLayersShortenTheMiddleRaysAndGlassDoesNot) {
         EXPECT_NEAR(lengths.front(), 5.0f, 1e-4f);
         engine.DestroyImmediate(&box->GetGameObject());
     }
+}
+
+TEST_F(VisionConeTest, EveryRayEndsWhereASinglePhysicsRayStops) {
+    // Turned boxes, a sphere and a capsule on the obstacle layers, glass, and a unit's body, all round
+    // the owner; the owner also stands inside a prop's footprint.
+    const char* layers[] = {"Wall", "CrashProp", "Glass", "BombBarrel", "EnemyUnit", "ButtonDoor"};
+    for (int i = 0; i < 24; ++i) {
+        const float a = static_cast<float>(i) * 0.7f, r = 1.5f + static_cast<float>(i % 5);
+        engine::BoxCollider* box = sight_test::MakeBox(
+            layers[i % 6], {std::cos(a) * r, 0.5f, std::sin(a) * r}, {0.4f + 0.1f * (i % 4), 1, 1.5f});
+        box->GetTransform().SetEulerAngles({0, 23.0f * static_cast<float>(i), 0});
+    }
+    engine::GameObject* barrel = engine::GameObject::Create("Barrel");
+    barrel->SetLayer(engine::LayerMask::NameToLayer("BombBarrel"));
+    barrel->GetTransform().SetPosition({0.5f, 0.5f, 2.5f});
+    barrel->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    engine::GameObject* post = engine::GameObject::Create("Post");
+    post->SetLayer(engine::LayerMask::NameToLayer("Wall"));
+    post->GetTransform().SetPosition({-1.0f, 1.0f, 3.0f});
+    post->AddComponent<engine::CapsuleCollider>()->SetRadius(0.3f);
+    sight_test::MakeBox("CrashProp", {0.3f, 0.5f, 0}, {1, 1, 1});
+
+    cone->Init(owner, 60.0f, 8.0f);
+    const std::uint32_t mask = GameConst::GetObstacleLayerMask(false);
+    int shortened = 0;
+    for (float yaw = 0; yaw < 360; yaw += 15) {
+        SCOPED_TRACE(yaw);
+        owner->GetTransform().SetEulerAngles({0, yaw, 0});
+        engine.Step();
+        const engine::Transform& t = cone->GetTransform();
+        const auto& vertices = ConeMesh().Vertices();
+        for (size_t i = 1; i < vertices.size(); ++i) {
+            engine::RaycastHit hit;
+            const bool blocked = engine::Physics::Raycast(
+                t.Position(), t.TransformDirection(vertices[i].Normalized()), hit, 8.0f, mask);
+            EXPECT_NEAR(vertices[i].Magnitude(), blocked ? hit.Distance : 8.0f, 1e-4f) << "ray " << i;
+            shortened += blocked;
+        }
+    }
+    EXPECT_GT(shortened, 100);
 }
 
 TEST_F(VisionConeTest, FollowsTheOwnerOnTheFloorAndCancelsItsScale) {

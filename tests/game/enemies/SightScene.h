@@ -14,8 +14,8 @@
 namespace sight_test {
 
 inline void NameLayers() {
-    const char* names[] = {"Ground", "Wall", "ButtonDoor", "FinishDoor", "BombBarrel",
-                           "CrashProp", "Glass", "EnemyUnit", "PlayerUnit"};
+    const char* names[] = {"Ground",    "Wall",  "ButtonDoor", "FinishDoor", "BombBarrel",
+                           "CrashProp", "Glass", "EnemyUnit",  "PlayerUnit"};
     int layer = 8;
     for (const char* name : names)
         engine::LayerMask::SetLayerName(layer++, name);
