@@ -26,6 +26,17 @@ std::shared_ptr<engine::Material> VisionMaterial(bool white) {
     return white ? resources->ResPrefabBundle.MatVisionWhite : resources->ResPrefabBundle.MatVisionRed;
 }
 
+// Whether a circle on the ground plane, its centre at (x, z) from the apex, meets the fan between its
+// first and last ray directions (a fan narrower than a half turn, turning from +x towards +z).
+bool CircleMeetsFan(engine::Vector3 first, engine::Vector3 last, float x, float z, float radius) {
+    if (x * x + z * z <= radius * radius) return true;
+    const auto cross = [](float ax, float az, float bx, float bz) { return ax * bz - az * bx; };
+    if (cross(first.x, first.z, x, z) >= 0.0f && cross(x, z, last.x, last.z) >= 0.0f) return true;
+    for (const engine::Vector3& edge : {first, last})
+        if (edge.x * x + edge.z * z > 0.0f && std::fabs(cross(edge.x, edge.z, x, z)) <= radius) return true;
+    return false;
+}
+
 // Ray angles in degrees from straight ahead, negative on the right, as the fan lays them out.
 std::vector<float> RayAngles(float viewAngle) {
     const int halfAngle = engine::Mathf::RoundToInt(viewAngle * 0.5f);
@@ -77,11 +88,13 @@ void BaseVisionCone::SetConeMaterial(bool white) {
 }
 
 void BaseVisionCone::BuildConeMesh(engine::MeshFilter* filter) {
+    const std::vector<float> angles = RayAngles(ViewAngle);
     RayDirections.clear();
-    for (float b : RayAngles(ViewAngle)) {
+    for (float b : angles) {
         const float rayAngle = (b + 90.0f) * engine::Mathf::Deg2Rad;
         RayDirections.push_back({std::cos(rayAngle), 0.0f, std::sin(rayAngle)});
     }
+    IsNarrowFan = !angles.empty() && angles.back() - angles.front() < 179.0f;
     const size_t count = RayDirections.size() + 1;
     VertexList.clear();
     VertexList.reserve(count);
@@ -128,7 +141,7 @@ void BaseVisionCone::UpdateConeMesh() {
 
     const engine::Vector3 origin = cone.Position();
     const engine::Quaternion rotation = cone.Rotation();
-    GatherObstacles(origin, GameConst::GetObstacleLayerMask(false));
+    GatherObstacles(origin, rotation, GameConst::GetObstacleLayerMask(false));
     VertexList.clear();
     VertexList.push_back(engine::Vector3::Zero());
     for (const engine::Vector3& direction : RayDirections)
@@ -142,16 +155,26 @@ void BaseVisionCone::UpdateConeMesh() {
 
 // The rays of one cone all start at its apex and end within ViewLength, so the obstacles they can meet
 // are the solid colliders touching that circle: one broadphase query per cone instead of one per ray.
-// Each ray then tests exactly, as a physics ray does, only the obstacles whose footprint it crosses.
-void BaseVisionCone::GatherObstacles(engine::Vector3 origin, std::uint32_t mask) {
+// Obstacles beside or behind a fan narrower than a half turn are left out; each ray then tests exactly,
+// as a physics ray does, only the obstacles whose footprint it crosses.
+void BaseVisionCone::GatherObstacles(engine::Vector3 origin, engine::Quaternion rotation,
+                                     std::uint32_t mask) {
     constexpr float Slack = 1e-3f;
     Obstacles.clear();
+    const engine::Vector3 first =
+        RayDirections.empty() ? engine::Vector3::Zero() : rotation * RayDirections.front();
+    const engine::Vector3 last =
+        RayDirections.empty() ? engine::Vector3::Zero() : rotation * RayDirections.back();
     for (const engine::Collider* collider : engine::Physics::OverlapSphere(origin, ViewLength, mask, false)) {
         const engine::ShapeGeometry& shape = collider->Geometry();
         const engine::Bounds bounds = shape.WorldBounds();
         const engine::Vector3 lo = bounds.Min() - engine::Vector3(Slack, Slack, Slack);
         const engine::Vector3 hi = bounds.Max() + engine::Vector3(Slack, Slack, Slack);
         if (origin.y < lo.y || origin.y > hi.y) continue;
+        const float halfX = (hi.x - lo.x) * 0.5f, halfZ = (hi.z - lo.z) * 0.5f;
+        if (IsNarrowFan && !CircleMeetsFan(first, last, lo.x + halfX - origin.x, lo.z + halfZ - origin.z,
+                                           std::sqrt(halfX * halfX + halfZ * halfZ)))
+            continue;
         const float dx = std::max({lo.x - origin.x, 0.0f, origin.x - hi.x});
         const float dz = std::max({lo.z - origin.z, 0.0f, origin.z - hi.z});
         Obstacles.push_back({&shape, lo.x, hi.x, lo.z, hi.z, std::sqrt(dx * dx + dz * dz)});
@@ -163,8 +186,8 @@ void BaseVisionCone::GatherObstacles(engine::Vector3 origin, std::uint32_t mask)
 
 float BaseVisionCone::CastRay(engine::Vector3 origin, engine::Vector3 direction) const {
     constexpr float Huge = 1e30f;
-    const float invX = direction.x != 0.0f ? 1.0f / direction.x : Huge;
-    const float invZ = direction.z != 0.0f ? 1.0f / direction.z : Huge;
+    const float invX = std::fabs(direction.x) > 1e-20f ? 1.0f / direction.x : Huge;
+    const float invZ = std::fabs(direction.z) > 1e-20f ? 1.0f / direction.z : Huge;
     float reach = ViewLength;
     for (const Obstacle& obstacle : Obstacles) {
         if (obstacle.Near >= reach) break;

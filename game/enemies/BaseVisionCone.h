@@ -3,6 +3,7 @@
 // Display only; the units decide what they see with their own tests.
 #pragma once
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -38,7 +39,7 @@ private:
         float MinX, MaxX, MinZ, MaxZ;
         float Near;
     };
-    void GatherObstacles(engine::Vector3 origin, std::uint32_t mask);
+    void GatherObstacles(engine::Vector3 origin, engine::Quaternion rotation, std::uint32_t mask);
     float CastRay(engine::Vector3 origin, engine::Vector3 direction) const;
 
     engine::Handle<BaseEnemyUnit> OwnerUnit;
@@ -49,6 +50,7 @@ private:
     // Unit directions of the rays in the cone's space, fixed by the set-up, so every rebuild keeps the
     // vertex count and order the triangles were made for.
     std::vector<engine::Vector3> RayDirections;
+    bool IsNarrowFan = false;
     std::vector<engine::Vector3> VertexList;
     std::vector<Obstacle> Obstacles;
 };

@@ -147,24 +147,26 @@ TEST_F(VisionConeTest, EveryRayEndsWhereASinglePhysicsRayStops) {
     post->AddComponent<engine::CapsuleCollider>()->SetRadius(0.3f);
     sight_test::MakeBox("CrashProp", {0.3f, 0.5f, 0}, {1, 1, 1});
 
-    cone->Init(owner, 60.0f, 8.0f);
     const std::uint32_t mask = GameConst::GetObstacleLayerMask(false);
-    int shortened = 0;
-    for (float yaw = 0; yaw < 360; yaw += 15) {
-        SCOPED_TRACE(yaw);
-        owner->GetTransform().SetEulerAngles({0, yaw, 0});
-        engine.Step();
-        const engine::Transform& t = cone->GetTransform();
-        const auto& vertices = ConeMesh().Vertices();
-        for (size_t i = 1; i < vertices.size(); ++i) {
-            engine::RaycastHit hit;
-            const bool blocked = engine::Physics::Raycast(
-                t.Position(), t.TransformDirection(vertices[i].Normalized()), hit, 8.0f, mask);
-            EXPECT_NEAR(vertices[i].Magnitude(), blocked ? hit.Distance : 8.0f, 1e-4f) << "ray " << i;
-            shortened += blocked;
+    for (float angle : {60.0f, 270.0f}) {
+        cone->Init(owner, angle, 8.0f);
+        int shortened = 0;
+        for (float yaw = 0; yaw < 360; yaw += 15) {
+            SCOPED_TRACE(testing::Message() << angle << " degrees, yaw " << yaw);
+            owner->GetTransform().SetEulerAngles({0, yaw, 0});
+            engine.Step();
+            const engine::Transform& t = cone->GetTransform();
+            const auto& vertices = ConeMesh().Vertices();
+            for (size_t i = 1; i < vertices.size(); ++i) {
+                engine::RaycastHit hit;
+                const bool blocked = engine::Physics::Raycast(
+                    t.Position(), t.TransformDirection(vertices[i].Normalized()), hit, 8.0f, mask);
+                EXPECT_NEAR(vertices[i].Magnitude(), blocked ? hit.Distance : 8.0f, 1e-4f) << "ray " << i;
+                shortened += blocked;
+            }
         }
+        EXPECT_GT(shortened, 100);
     }
-    EXPECT_GT(shortened, 100);
 }
 
 TEST_F(VisionConeTest, FollowsTheOwnerOnTheFloorAndCancelsItsScale) {
