@@ -3,6 +3,7 @@
 // The figure is the cost of all cone updates of one frame (the median frame of the least disturbed of
 // five rounds, since the machine is shared); it must stay within 0.25 ms. Every ray's end is also
 // checked against a single physics ray.
+#include "bench/BenchReport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -201,12 +202,9 @@ int main() {
     for (const Enemy& e : enemies)
         raysPerFrame += e.Cone->GetComponent<engine::MeshFilter>()->GetMesh()->VertexCount() - 1;
     const int mismatches = CountMismatchedRays(enemies);
-    const bool pass = best <= LimitMs && mismatches == 0;
     std::printf("%d cones, %d rays per frame\n", EnemyCount, raysPerFrame);
-    std::printf("BENCH vision_rays_per_frame %d rays limit none PASS\n", raysPerFrame);
-    std::printf("BENCH vision_rays_unlike_physics %d rays limit =0 %s\n", mismatches,
-                mismatches == 0 ? "PASS" : "FAIL");
-    std::printf("BENCH vision_cone_update %.6g ms limit <=%g %s\n", best, LimitMs,
-                best <= LimitMs ? "PASS" : "FAIL");
+    bench::Report("vision_rays_per_frame", raysPerFrame, "rays");
+    bool pass = bench::Report("vision_rays_unlike_physics", mismatches, "rays", bench::Bound::Exactly, 0);
+    pass = bench::Report("vision_cone_update", best, "ms", bench::Bound::AtMost, LimitMs) && pass;
     return pass ? 0 : 1;
 }
