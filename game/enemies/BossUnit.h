@@ -11,6 +11,9 @@ public:
     int BossIndex = 0;
     // A stand's place in the boss's run, from 1 (map editor placement).
     int BossOrder = 0;
+    // Hit points: one per stand of the boss's run.
+    int CurrHp = 0;
+    int MaxHp = 0;
 
     // Stands at the record's first stand.
     void Init(const BossData* data);

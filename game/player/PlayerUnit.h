@@ -2,6 +2,7 @@
 // completes it.
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "game/core/BaseBehaviour.h"
 
 class PlayerUnit : public BaseBehaviour {
@@ -10,6 +11,11 @@ public:
     float MaxHp = 0;
     // The cloak of the standing-still skill is on: watchers do not see the agent.
     bool IsCloakingState = false;
+
+    // CurrHp over MaxHp; 0 when MaxHp is 0.
+    float CurrHpRatio() const;
+    // Where the HUD hangs over the agent: 2.8 units straight above it.
+    engine::Vector3 GetHudPosition() const;
 
     // Heals by a share of MaxHp, never above it.
     void OnHealBuff(float ratio);

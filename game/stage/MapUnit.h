@@ -6,7 +6,10 @@
 #include "game/core/MonoSingleton.h"
 #include "game/player/PlayerUnit.h"
 
+#include <vector>
+
 class BossUnit;
+class EnemyUnit;
 
 class MapUnit : public MonoSingleton<MapUnit> {
 public:
@@ -14,4 +17,6 @@ public:
     engine::Handle<PlayerUnit> CurrPlayer;
     // The boss of a boss floor, or none.
     engine::Handle<BossUnit> CurrBoss;
+    // The floor's enemies.
+    std::vector<engine::Handle<EnemyUnit>> CurrEnemyUnitList;
 };

@@ -2,15 +2,29 @@
 // counters and their change notices); the HUD's own work completes it.
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
+
+class EnemyCountFrame;
+class BossHpFrame;
+class CharStatBar;
+class GainGoldFrame;
 
 class GameUIManager : public MonoSingletonWithCreateDontDestory<GameUIManager> {
 public:
     // Counting texts of gold and diamonds; either may be unset.
     engine::Handle<VelmoraTweenNumberText> DctTxtGold;
     engine::Handle<VelmoraTweenNumberText> DctTxtDiamond;
+
+    // The camera that draws the screen.
+    engine::Handle<engine::Camera> UICam;
+    // The bars and counters of a run; the enemy counter and the boss gauge may be unset.
+    engine::Handle<EnemyCountFrame> EnemyCntInfo;
+    engine::Handle<BossHpFrame> BossHpInfo;
+    engine::Handle<CharStatBar> PlayerStatInfo;
+    engine::Handle<GainGoldFrame> GainGoldInfo;
 
     // Called after every gold or diamond change once the new total is stored.
     void OnChangeGold();
