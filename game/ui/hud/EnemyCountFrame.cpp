@@ -1,0 +1,23 @@
+#include "game/ui/hud/EnemyCountFrame.h"
+
+#include "game/stage/MapUnit.h"
+
+#include <string>
+
+void EnemyCountFrame::Init() {
+    const MapUnit* map = MapUnit::Instance();
+    RemainEnemyCount = map ? static_cast<int>(map->CurrEnemyUnitList.size()) : 0;
+    RefreshCount();
+}
+
+void EnemyCountFrame::OnDieEnemy() {
+    --RemainEnemyCount;
+    RefreshCount();
+}
+
+void EnemyCountFrame::RefreshCount() {
+    if (engine::Text* text = fields_.Require(TxtCnt.Get(), *this, "EnemyCountFrame.TxtCnt"))
+        text->SetText(RemainEnemyCount > 0 ? std::to_string(RemainEnemyCount) : std::string());
+    if (engine::GameObject* mark = fields_.Require(GoComplete.Get(), *this, "EnemyCountFrame.GoComplete"))
+        mark->SetActive(RemainEnemyCount <= 0);
+}
