@@ -1,22 +1,154 @@
-// The agent the player steers. Minimal for now (hit points and the buff heal); the player's own work
-// completes it.
+// The agent the player steers: set up from the current ally and weapon rows, run with the floating
+// joystick on the character mover, turned to and attacking the nearest visible enemy while its weapon
+// is ready, with its state machine and animation names kept in step.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 #include "game/core/BaseBehaviour.h"
+#include "game/core/WeaponType.h"
+#include "game/data/DebuffType.h"
+#include "game/data/TableAlly.h"
+#include "game/player/AttackLinePoints.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class CharacterController;
+class LineRenderer;
+class ParticleSystem;
+class Renderer;
+class Transform;
+} // namespace engine
+
+class BaseEnemyUnit;
+class FloatingJoystick;
+class PlayerWeaponModule;
+enum class SkillType : int;
+
+enum class PlayerState : int { None = 0, Idle = 1, Run = 2, Attack = 3, Hit = 4, Death = 5 };
 
 class PlayerUnit : public BaseBehaviour {
 public:
-    float CurrHp = 0;
-    float MaxHp = 0;
+    // Set on the template.
+    // The body point: origin of the target ray, where enemies aim.
+    engine::Handle<engine::Transform> TransSpine;
+    engine::Handle<engine::Transform> TrfBlackOutArea;
+    engine::Handle<engine::Animator> AnimPlayer;
+    engine::Handle<engine::CharacterController> Controller;
+    engine::Handle<PlayerWeaponModule> WeaponModule;
+    // All carry the debuff tint; the first wears the cloak.
+    std::vector<engine::Handle<engine::Renderer>> RenderBodyMeshList;
+    engine::Handle<engine::ParticleSystem> FxDebuffFrozen;
+    engine::Handle<engine::ParticleSystem> FxDebuffPoison;
+    engine::Handle<engine::ParticleSystem> FxDebuffBurning;
+    engine::Handle<engine::ParticleSystem> FxElecDamage;
+    engine::Handle<engine::ParticleSystem> FxGainGold;
+    // The ring of the attack range, shown while a weapon is ready.
+    engine::Handle<engine::ParticleSystem> FxAttackRange;
+    engine::Handle<engine::ParticleSystem> FxRevive;
+    engine::Handle<engine::ParticleSystem> FxSkillMoveSpeed;
+    engine::Handle<engine::ParticleSystem> FxSkillHealLv1;
+    engine::Handle<engine::ParticleSystem> FxSkillHealLv2;
+    engine::Handle<engine::ParticleSystem> FxSkillUnbeatable;
+    engine::Handle<engine::ParticleSystem> FxSkillShield;
+    engine::Handle<engine::ParticleSystem> FxSkillActive;
+    engine::Handle<engine::ParticleSystem> FxSkillBlackOutStart;
+    engine::Color BulletTrailColor = engine::Color(255.0f / 255.0f, 87.0f / 255.0f, 0.0f, 1.0f);
+
+    // Run-time state.
+    float CurrHp = 20;
+    float MaxHp = 20;
+    // Every damage amount is multiplied by it.
+    float CurrDef = 1;
+    // Speed factor of the owned buffs.
+    float CurrSpeed = 1;
+    float MoveSpeed_Skill = 1;
+    // The enemy or boss being attacked; it may die or go back to its pool while held.
+    engine::Handle<BaseEnemyUnit> CurrTarget;
+    int EnemyKillCount = 0;
     // The cloak of the standing-still skill is on: watchers do not see the agent.
     bool IsCloakingState = false;
+    engine::Handle<engine::LineRenderer> TrailLine;
+    AttackLinePoints LinePoints;
+    engine::Handle<FloatingJoystick> JoyStick;
+    engine::Handle<engine::Transform> TransSpineRotator;
+    // A copy of the current ally's row, taken by Init.
+    std::optional<Tarnwick::TableAlly> AllyData;
+    // Counts towards AttackDelay while no target is held.
+    float AttackTimer = 0;
+    engine::Vector3 LookAtPoint = engine::Vector3::Zero();
+    float CurrMoveSpeed = 0;
+    float DebuffRemainTime = 0;
+    int MoveSpeedSkillLevel = 0;
+    int ShieldCount = 0;
+    bool IsUnbeatable = false;
+    bool IsReviveUnbeatable = false;
+    bool IsBlackOutActive = false;
+    float RecoveryRemainTime = -1;
+    engine::RoutineHandle SkillRoutine;
+    engine::RoutineHandle ReviveRoutine;
 
-    // CurrHp over MaxHp; 0 when MaxHp is 0.
-    float CurrHpRatio() const;
-    // Where the HUD hangs over the agent: 2.8 units straight above it.
+    PlayerState CurrState() const { return currState_; }
+    DebuffType CurrDebuff() const { return currDebuff_; }
+    bool IsDied() const { return currState_ == PlayerState::Death; }
+    float CurrHpRatio() const { return MaxHp == 0 ? 0.0f : CurrHp / MaxHp; }
+    float AttackDelay() const;
+    float AttackDist() const;
+    float PlayerMoveSpeed() const { return CurrMoveSpeed < 0 ? 0.0f : CurrMoveSpeed; }
+    bool IsHpRecoveryAble() const { return RecoveryRemainTime > 0; }
+    // The weapon carried: the saved current weapon, or the first weapon when the table lacks its row.
+    WeaponType CurrWeapon() const;
+
+    // Sets the agent up for a floor or supply stop. False (with a log line, the agent left inert in
+    // None) when the current ally has no row.
+    bool Init(FloatingJoystick* joyStick);
+    // The one way the state changes; nothing for the current state or once dead.
+    void SetState(PlayerState state);
+    void PlayCurrStateAnim();
+    // "{state}_{weapon}", the animator state of a state and weapon.
+    static std::string StateAnimName(PlayerState state, WeaponType weapon);
+    std::string GetStateAnimName() const { return StateAnimName(currState_, CurrWeapon()); }
+    engine::Vector3 GetGroundPosition() const;
+    // Anchor of the bars and labels above the agent.
     engine::Vector3 GetHudPosition() const;
 
-    // Heals by a share of MaxHp, never above it.
+    // Animation events, relayed by the floor.
+    void OnHitEndAnimEvent();
+    void OnAttackEndAnimEvent();
+    void OnDeathEndAnimEvent();
+
+    // Weapon models, reach, delay, animation and range ring follow the current weapon.
+    void OnChangeWeapon();
+    void ClearTarget() { CurrTarget.Reset(); }
+    // Drops the agent to height 0.
+    void SnapToGround();
+
+    // Hit points, debuffs and skills.
     void OnHealBuff(float ratio);
+    void SetDebuff(DebuffType type);
+    void OnDebuff(DebuffType type) { SetDebuff(type); }
+    void InitSkill();
+    void OnActiveSkillEnd();
+    void PlayerUnbeatableControl(bool on);
+    void SetCloaking(bool on);
+
+    void Start() override;
+    void Update() override;
+
+protected:
+    void CleanupFields() override;
+
+private:
+    SkillType AllySkill() const;
+    void UpdateMovement(bool& moving);
+    void UpdateTargeting();
+
+    PlayerState currState_ = PlayerState::None;
+    DebuffType currDebuff_ = DebuffType::None;
 };

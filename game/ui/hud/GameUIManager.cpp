@@ -1,5 +1,14 @@
 #include "game/ui/hud/GameUIManager.h"
 
+#include "engine/scene/GameObject.h"
+
+// The character panel, the supply panel and the goods shop join the test with the menus.
+bool GameUIManager::IsEnablePopup() const {
+    for (const auto* popup : {&GoSettingUI, &GoExitAlertUI})
+        if (const engine::GameObject* go = popup->Get(); go && go->ActiveSelf()) return true;
+    return false;
+}
+
 // The shop, supply and character screens that refresh on a currency change come with the menus.
 void GameUIManager::OnChangeGold() {}
 

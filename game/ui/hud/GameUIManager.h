@@ -1,5 +1,5 @@
 // The HUD manager: the screen's displays, popups and currency counters. Minimal for now (the currency
-// counters and their change notices); the HUD's own work completes it.
+// counters and their change notices, the blocking popups' test); the HUD's own work completes it.
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -17,6 +17,12 @@ public:
     // Counting texts of gold and diamonds; either may be unset.
     engine::Handle<VelmoraTweenNumberText> DctTxtGold;
     engine::Handle<VelmoraTweenNumberText> DctTxtDiamond;
+    // Screen roots of the settings popup and the exit alert; either may be unset.
+    engine::Handle<engine::GameObject> GoSettingUI;
+    engine::Handle<engine::GameObject> GoExitAlertUI;
+
+    // A blocking popup is shown (its own active flag): the agent ignores the joystick meanwhile.
+    bool IsEnablePopup() const;
 
     // The camera that draws the screen.
     engine::Handle<engine::Camera> UICam;
