@@ -2,6 +2,7 @@
 // of them. Minimal for now; the enemies' own work completes it.
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/enemies/EnemyState.h"
@@ -11,6 +12,13 @@ public:
     // Where coins and hits come from.
     engine::Handle<engine::GameObject> TransChestPoint;
 
+    EnemyState GetCurrState() const { return CurrState; }
+    bool IsDied() const { return CurrState == EnemyState::Die; }
+    // Body radius in world units: the capsule's radius times the local scale on x; 0 without a capsule.
+    float GetColliderRadious() const;
+
+    // A hit from a world position (the agent for its swings and shots, a bullet's contact, a blast).
+    virtual void OnDamage(engine::Vector3 hitOrigin);
     virtual void OnRelease();
 
     // Chase, Attack and Spread: the cone turns red.

@@ -5,18 +5,27 @@
 #include "engine/core/Quaternion.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameConst.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SkillType.h"
 #include "game/enemies/BaseEnemyUnit.h"
+#include "game/enemies/BossUnit.h"
+#include "game/enemies/EnemyState.h"
+#include "game/enemies/EnemyUnit.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/PlayerWeaponModule.h"
+#include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
+#include "game/stage/MapUnit.h"
 #include "game/ui/hud/GameUIManager.h"
 
 #include <algorithm>
@@ -308,6 +317,14 @@ void PlayerUnit::UpdateTargeting() {
     }
     const float delay = AttackDelay();
     if (AttackTimer < delay) AttackTimer += engine::Time::DeltaTime();
+    if (AttackTimer >= delay && !IsCloakingState)
+        if (BaseEnemyUnit* target = FindAttackTarget()) OnTargetTaken(*target);
+}
+
+void PlayerUnit::OnTargetTaken(BaseEnemyUnit& target) {
+    CurrTarget = &target;
+    StartRoutine(AttackRoutine());
+    AttackTimer = 0;
 }
 
 // Hit points, debuffs and skills --------------------------------------------------------------------
@@ -373,4 +390,176 @@ void PlayerUnit::CleanupFields() {
                 FxRevive, FxSkillMoveSpeed, FxSkillHealLv1, FxSkillHealLv2, FxSkillUnbeatable, FxSkillShield,
                 FxSkillActive, FxSkillBlackOutStart, CurrTarget, TrailLine, JoyStick, TransSpineRotator);
     BaseBehaviour::CleanupFields();
+}
+
+// Targeting and attacks -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr float ShotRayLength = 1000.0f;
+constexpr float KatanaSoundDelay = 0.2f;
+constexpr float TrailFadeTime = 0.5f;
+
+Vector3 ChestPosition(const BaseEnemyUnit& unit) {
+    const engine::GameObject* chest = unit.TransChestPoint.Get();
+    return chest ? chest->GetTransform().Position() : unit.GetTransform().Position();
+}
+
+uint32_t HostileUnitLayers() {
+    return engine::LayerMask::GetMask({"EnemyUnit", "BossUnit"});
+}
+
+void PlayShotSound(SoundType id, float delay = 0.0f) {
+    if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(id, delay);
+}
+
+void RunSlowDown() {
+    if (GameMainManager* main = GameMainManager::Instance()) main->RunSlowDown();
+}
+
+} // namespace
+
+bool PlayerUnit::IsAttackable(const BaseEnemyUnit* unit) const {
+    if (!unit || unit->IsDied()) return false;
+    const EnemyState state = unit->GetCurrState();
+    if (state == EnemyState::Hit || state == EnemyState::RunAway) return false;
+    // Reach is measured to the edge of the unit's body.
+    const float distance = Vector3::Distance(unit->GetTransform().Position(), GetTransform().Position());
+    return AttackDist() >= distance - unit->GetColliderRadious();
+}
+
+int PlayerUnit::CompareByDistance(const BaseEnemyUnit& a, const BaseEnemyUnit& b) const {
+    const Vector3 self = GetTransform().Position();
+    return Vector3::SqrDistance(a.GetTransform().Position(), self) <
+                   Vector3::SqrDistance(b.GetTransform().Position(), self)
+               ? -1
+               : 1;
+}
+
+BaseEnemyUnit* PlayerUnit::FindAttackTarget() {
+    MapUnit* map = MapUnit::Instance();
+    if (!map) return nullptr;
+    std::vector<BaseEnemyUnit*> candidates;
+    for (const engine::Handle<EnemyUnit>& enemy : map->CurrEnemyUnitList)
+        if (IsAttackable(enemy.Get())) candidates.push_back(enemy.Get());
+    if (BossUnit* boss = map->CurrBoss.Get(); IsAttackable(boss)) candidates.push_back(boss);
+    if (candidates.empty()) return nullptr;
+    std::sort(candidates.begin(), candidates.end(), [this](const BaseEnemyUnit* a, const BaseEnemyUnit* b) {
+        return CompareByDistance(*a, *b) < 0;
+    });
+
+    // Glass does not block the search: shots break it on their way.
+    const uint32_t mask = GameConst::GetObstacleLayerMask(false) | HostileUnitLayers();
+    const engine::Transform* spine = TransSpine.Get();
+    const Vector3 origin = spine ? spine->Position() : GetTransform().Position();
+    for (BaseEnemyUnit* candidate : candidates) {
+        engine::RaycastHit hit;
+        const Vector3 direction = (ChestPosition(*candidate) - origin).Normalized();
+        if (!engine::Physics::Raycast(origin, direction, hit, ShotRayLength, mask)) continue;
+        // Any hostile unit in front of the candidate counts as seeing it.
+        const engine::GameObject* seen = hit.GetGameObject();
+        if (seen && (seen->CompareTag("EnemyUnit") || seen->CompareTag("BossUnit"))) return candidate;
+    }
+    return nullptr;
+}
+
+engine::Routine PlayerUnit::AttackRoutine() {
+    co_await engine::WaitFrame{};
+    switch (const WeaponType weapon = CurrWeapon()) {
+    case WeaponType::Pistol:
+    case WeaponType::Rifle:
+        PlayShotSound(weapon == WeaponType::Pistol ? SoundType::ShotPistol : SoundType::ShotRifle);
+        Invoke("ClearTarget", GameConst::ShotTargetHoldTime, [this] { ClearTarget(); });
+        RunSlowDown();
+        ShootTarget();
+        break;
+    case WeaponType::Rpg:
+    case WeaponType::SRpg:
+        PlayShotSound(SoundType::ShotRpg);
+        Invoke("ClearTarget", GameConst::ShotTargetHoldTime, [this] { ClearTarget(); });
+        RunSlowDown();
+        if (PlayerWeaponModule* module = WeaponModule.Get()) module->RunMuzzleFx();
+        break;
+    case WeaponType::Katana:
+        PlayShotSound(SoundType::ShotKatana, KatanaSoundDelay);
+        if (PlayerWeaponModule* module = WeaponModule.Get()) module->RunMuzzleFx();
+        SetState(PlayerState::Attack);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerUnit::OnAttackAnimEvent() {
+    RunSlowDown();
+    // The swing needs no ray: reach and sight were checked when the target was taken. A target that
+    // died since takes no hit.
+    if (BaseEnemyUnit* target = CurrTarget.Get(); target && !target->IsDied())
+        target->OnDamage(GetTransform().Position());
+}
+
+void PlayerUnit::ShootTarget() {
+    BaseEnemyUnit* target = CurrTarget.Get();
+    if (!target) return;
+    const std::string startId = fmt::format("OnAttackLineStart{0}", GetInstanceID());
+    const std::string endId = fmt::format("OnAttackLineEnd{0}", GetInstanceID());
+    engine::Tween::Kill(startId);
+    engine::Tween::Kill(endId);
+
+    const WeaponType weapon = CurrWeapon();
+    PlayerWeaponModule* module = WeaponModule.Get();
+    engine::Transform& muzzle = module ? module->GetAtkPointTrans(weapon) : GetTransform();
+    LinePoints.StartTrans = &muzzle;
+    const Vector3 self = GetTransform().Position();
+    const Vector3 origin(self.x, muzzle.Position().y, self.z);
+    const Vector3 direction = (ChestPosition(*target) - origin).Normalized();
+    const uint32_t glass = engine::LayerMask::GetMask({"Glass"});
+    const uint32_t units = HostileUnitLayers();
+    uint32_t mask = GameConst::GetObstacleLayerMask(true) | units;
+    if (module) module->RunMuzzleFx();
+
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, direction, hit, ShotRayLength, mask)) return;
+    LinePoints.SetEndPoint(hit.Point);
+    // A live hostile unit on a unit layer takes the shot and the trail follows its chest.
+    const auto damageUnitAt = [&](const engine::RaycastHit& at) {
+        engine::GameObject* go = at.GetGameObject();
+        if (!go || !engine::LayerMask::Contains(units, go->Layer())) return;
+        BaseEnemyUnit* unit = go->GetComponent<BaseEnemyUnit>();
+        if (!unit || unit->IsDied()) return;
+        unit->OnDamage(self);
+        if (engine::GameObject* chest = unit->TransChestPoint.Get())
+            LinePoints.EndTrans = &chest->GetTransform();
+    };
+    const int layer = hit.GetGameObject() ? hit.GetGameObject()->Layer() : -1;
+    if (engine::LayerMask::Contains(glass, layer)) {
+        // The pane gives way and the same ray goes on; what stands behind the glass other than a unit
+        // is not hit.
+        mask &= ~glass;
+        engine::RaycastHit behind;
+        if (engine::Physics::Raycast(origin, direction, behind, ShotRayLength, mask)) damageUnitAt(behind);
+    } else {
+        // Barrels, props, walls and doors stop the shot; only a unit takes it.
+        damageUnitAt(hit);
+    }
+
+    engine::LineRenderer* line = TrailLine.Get();
+    if (!line) return;
+    if (line->PositionCount() < 2) line->SetPositionCount(2);
+    line->SetPosition(0, LinePoints.GetStartPosition());
+    line->SetPosition(1, LinePoints.GetEndPosition());
+    line->SetStartColor(BulletTrailColor);
+    line->SetEndColor(BulletTrailColor);
+    engine::Color clear = BulletTrailColor;
+    clear.a = 0;
+    engine::Tween::To(
+        *line, [line] { return line->StartColor(); }, [line](engine::Color c) { line->SetStartColor(c); },
+        clear, TrailFadeTime)
+        .SetEase(engine::Ease::OutCubic)
+        .SetId(startId);
+    engine::Tween::To(
+        *line, [line] { return line->EndColor(); }, [line](engine::Color c) { line->SetEndColor(c); }, clear,
+        TrailFadeTime)
+        .SetEase(engine::Ease::OutCubic)
+        .SetId(endId);
 }

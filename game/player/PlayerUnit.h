@@ -121,10 +121,17 @@ public:
     // Animation events, relayed by the floor.
     void OnHitEndAnimEvent();
     void OnAttackEndAnimEvent();
+    void OnAttackAnimEvent();
     void OnDeathEndAnimEvent();
 
     // Weapon models, reach, delay, animation and range ring follow the current weapon.
     void OnChangeWeapon();
+    // The nearest attackable enemy or boss a ray from the body can see, or none.
+    BaseEnemyUnit* FindAttackTarget();
+    bool IsAttackable(const BaseEnemyUnit* unit) const;
+    // -1 when a is strictly nearer to the agent than b (squared distances), else 1.
+    int CompareByDistance(const BaseEnemyUnit& a, const BaseEnemyUnit& b) const;
+    void ShootTarget();
     void ClearTarget() { CurrTarget.Reset(); }
     // Drops the agent to height 0.
     void SnapToGround();
@@ -145,9 +152,11 @@ protected:
     void CleanupFields() override;
 
 private:
+    engine::Routine AttackRoutine();
     SkillType AllySkill() const;
     void UpdateMovement(bool& moving);
     void UpdateTargeting();
+    void OnTargetTaken(BaseEnemyUnit& target);
 
     PlayerState currState_ = PlayerState::None;
     DebuffType currDebuff_ = DebuffType::None;
