@@ -27,6 +27,15 @@ public:
     void SetTestState(EnemyState state) { this->CurrState = state; }
 };
 using TestEnemy = Recording<EnemyUnit>;
+
+// An enemy that dies at the first hit.
+class FragileEnemy : public TestEnemy {
+public:
+    void OnDamage(Vector3 hitOrigin) override {
+        TestEnemy::OnDamage(hitOrigin);
+        CurrState = EnemyState::Die;
+    }
+};
 using TestBoss = Recording<BossUnit>;
 
 class PlayerAttackTest : public PlayerTest {
@@ -286,6 +295,24 @@ TEST_F(PlayerAttackTest, ATargetThatDiedOrWentAwayTakesNoHit) {
     a.Unit->AttackTimer = 0;
     Step(3);
     EXPECT_GT(a.Unit->AttackTimer, 0) << "a target gone from the world counts as none";
+}
+
+TEST_F(PlayerAttackTest, DrivenByTheStickItStopsWhereLetGoAndShootsTheEnemyInReach) {
+    data->SetCurrWeapon(WeaponType::Pistol); // reach 6, base speed 5
+    auto* enemy = MakeUnit<FragileEnemy>({0, 0, 10});
+    map->CurrEnemyUnitList.push_back(enemy);
+    Agent a = MakeReadyAgent();
+    Drag({0, 100});
+    Step(47); // with the drag's own frame, 48 frames at full speed: 4 m up the floor
+    Lift();
+    Step(60);
+    const Vector3 p = a.Unit->GetTransform().Position();
+    EXPECT_NEAR(p.z, 4, 0.05f);
+    EXPECT_NEAR(p.x, 0, 1e-4f);
+    ASSERT_EQ(enemy->Hits.size(), 1u) << "shot once, while running, as soon as it came in reach";
+    EXPECT_TRUE(enemy->IsDied());
+    EXPECT_LE(enemy->Hits[0].z, 3.5f + 5 * 2 * Dt) << "taken at the edge of reach, shot a frame later";
+    EXPECT_FALSE(a.Unit->CurrTarget) << "let go after the hold";
 }
 
 TEST_F(PlayerAttackTest, AWeaponChangeSwapsModelRingAndAnimationAtOnce) {
