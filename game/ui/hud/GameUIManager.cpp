@@ -18,3 +18,8 @@ void GameUIManager::OnChangeDiamond() {}
 void GameUIManager::DisableUnusedEnemyEmotionImg() {}
 
 void GameUIManager::DisposePooledEnemyEmotionImg() {}
+
+void GameUIManager::SetIndicator(bool on) {
+    indicatorShown_ = on;
+    if (engine::GameObject* indicator = GoIndicator.Get()) indicator->SetActive(on);
+}

@@ -31,6 +31,8 @@ public:
     engine::Handle<BossHpFrame> BossHpInfo;
     engine::Handle<CharStatBar> PlayerStatInfo;
     engine::Handle<GainGoldFrame> GainGoldInfo;
+    // The busy indicator; may be unset.
+    engine::Handle<engine::GameObject> GoIndicator;
 
     // Called after every gold or diamond change once the new total is stored.
     void OnChangeGold();
@@ -39,4 +41,10 @@ public:
     // The enemies' alert icons: hides those not in use; hides all and marks them free.
     void DisableUnusedEnemyEmotionImg();
     void DisposePooledEnemyEmotionImg();
+    // Shows or hides the busy indicator.
+    void SetIndicator(bool on);
+    bool IsIndicatorShown() const { return indicatorShown_; }
+
+private:
+    bool indicatorShown_ = false;
 };
