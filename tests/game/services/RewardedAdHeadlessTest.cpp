@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GameAdsHelper.h"
+#include "game/services/LocalServices.h"
 #include "game/services/ServiceBackends.h"
 #include "game/services/VelmoraInterstitialAdsController.h"
 #include "game/ui/hud/GameUIManager.h"
@@ -42,13 +43,11 @@ struct RewardedAdHeadlessTest : ::testing::Test {
         ASSERT_TRUE(platform->Start());
         engine = std::make_unique<engine::Engine>();
         platform->Attach(*engine);
-        ServiceBackends backends;
-        backends.AdNetwork = network;
-        backends.Save = std::make_shared<engine::SaveStore>(folder.Path());
-        ServiceBackends::Install(backends);
-
-        engine->AddSystem(network);
-        panel = engine::LocalAdNetworkPanel::Create(network);
+        const LocalServices local =
+            LocalServices::Install(folder.Path(), std::make_shared<engine::SaveStore>(folder.Path()),
+                                   {0.1f, 0.2f, 1.0f, 0.001, {"reward", 1}});
+        network = local.AdNetwork;
+        panel = local.Panel;
         auto setting = std::make_shared<Orvane::GameSetting>();
         setting->SharedInfo = std::make_shared<Orvane::GameSettingSharedInfo>();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
