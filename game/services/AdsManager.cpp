@@ -140,14 +140,11 @@ void AdsManager::Update() {
 }
 
 void AdsManager::OnNetworkEvent(const engine::AdEvent& event) {
-    const std::string_view code = engine::AdErrorCodeName(event.Error);
-    switch (event.Type) {
-    case AdEventType::SdkInitialized:
+    if (event.Type == AdEventType::SdkInitialized) {
         OnAdsSdkInitialized();
         return;
-    default:
-        break;
     }
+    const std::string_view code = engine::AdErrorCodeName(event.Error);
     const bool interstitial = interstitialInitialized_, rewarded = rewardedInitialized_,
                banner = bannerInitialized_;
     switch (event.Type) {

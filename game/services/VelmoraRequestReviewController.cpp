@@ -149,6 +149,7 @@ void VelmoraRequestReviewController::OnClickReviewOk() {
     PlayClick();
     HidePopup();
     if (Store()) SetReviewAccepted();
+    callbackOnReturn_ = true;
     if (engine::LinkOpener* opener = ServiceBackends::Current().LinkOpener.get()) {
         if (!opener->OpenUrl(GetStoreUrl())) engine::Log::Warning("The store page could not be opened");
     } else {
@@ -159,6 +160,15 @@ void VelmoraRequestReviewController::OnClickReviewOk() {
 void VelmoraRequestReviewController::OnClickReviewNo() {
     PlayClick();
     HidePopup();
+    RunPendingCallback();
+}
+
+void VelmoraRequestReviewController::RunPendingCallback() {
+    callbackOnReturn_ = false;
+    // Taken first: the callback may ask again.
+    std::function<void()> callback = std::move(PendingReviewCallback);
+    PendingReviewCallback = nullptr;
+    if (callback) callback();
 }
 
 bool VelmoraRequestReviewController::CountsPlayTime() const {
@@ -175,6 +185,7 @@ void VelmoraRequestReviewController::CloseStretch() {
 }
 
 void VelmoraRequestReviewController::OpenStretch() {
+    if (callbackOnReturn_) RunPendingCallback();
     if (stretchOpen_) return; // a second resume notice of the same return to the game
     PlayStartTime = engine::Clock::NowUnixSeconds();
     stretchOpen_ = true;

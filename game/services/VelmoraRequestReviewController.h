@@ -44,7 +44,8 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
-    // Shows the popup when the condition holds and answers whether it did.
+    // Shows the popup when the condition holds and answers whether it did. `onDone` runs once the player
+    // is done with the popup: at No, or on coming back to the game from the store page after OK.
     bool IsRequestReview(int stage, std::function<void()> onDone);
     void OnClickStar(int index);
     void OnClickReviewOk();
@@ -66,9 +67,11 @@ private:
     void OpenStretch();
     void ShowReviewPopup();
     void HidePopup();
+    void RunPendingCallback();
 
     std::function<void()> PendingReviewCallback;
     int64_t PlayStartTime = 0; // Unix seconds
     bool stretchOpen_ = false;
+    bool callbackOnReturn_ = false;
     std::string AcceptKey, RequestCountKey, StageConditionKey, PlayTimeKey;
 };

@@ -100,6 +100,21 @@ TEST_F(ReviewRequestTest, NoClosesThePopupAndKeepsTheCount) {
     EXPECT_TRUE(links->Opened.empty());
 }
 
+TEST_F(ReviewRequestTest, DoneCallbackRunsOnceThePlayerIsDone) {
+    auto* review = Start(Stages({1, 2}));
+    int done = 0;
+    review->IsRequestReview(1, [&] { ++done; });
+    review->OnClickReviewNo();
+    EXPECT_EQ(done, 1);
+    review->IsRequestReview(2, [&] { ++done; });
+    review->OnClickReviewOk();
+    EXPECT_EQ(done, 1); // the store page is open
+    engine->SendApplicationFocus(false);
+    engine->SendApplicationFocus(true);
+    engine->SendApplicationPause(false);
+    EXPECT_EQ(done, 2);
+}
+
 TEST_F(ReviewRequestTest, PlayTimeCountsEachStretchOnce) {
     auto* review = Start(PlayTime(30.0f));
     Minutes(20);
