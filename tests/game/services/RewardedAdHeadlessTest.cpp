@@ -8,6 +8,8 @@
 #include "engine/services/LocalAdNetworkPanel.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdsManager.h"
@@ -97,6 +99,19 @@ struct RewardedAdHeadlessTest : ::testing::Test {
 };
 
 TEST_F(RewardedAdHeadlessTest, RewardedAdIsWatchedClosedByATouchAndTheFlowGoesOn) {
+    // A game screen under the advertisement.
+    auto* gameCanvas = engine::RectTransform::Create("GameCanvas");
+    gameCanvas->GetGameObject().AddComponent<engine::Canvas>();
+    auto* gameButton = engine::RectTransform::Create("GameButton", gameCanvas);
+    gameButton->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    gameButton->SetSizeDelta({0.0f, 0.0f});
+    gameButton->GetGameObject().AddComponent<engine::Image>();
+    int gamePresses = 0;
+    gameButton->GetGameObject().AddComponent<engine::Button>()->OnClick.AddListener(*gameButton,
+                                                                                    [&] { ++gamePresses; });
+    int adPresses = 0;
+    Orvane::AdsManager::Instance()->OnRewardVideoClicked += [&] { ++adPresses; };
+
     Seconds(0.5f);
     ASSERT_TRUE(helper->IsRewardedReady());
 
@@ -112,6 +127,8 @@ TEST_F(RewardedAdHeadlessTest, RewardedAdIsWatchedClosedByATouchAndTheFlowGoesOn
     EXPECT_GT(centre.b, centre.r);
 
     Tap({360, 300}); // a press on the advertisement, not a close
+    EXPECT_EQ(adPresses, 1);
+    EXPECT_EQ(gamePresses, 0);
     Seconds(1.1f);
     EXPECT_EQ(flow, (std::vector<std::string>{"doubled reward"}));
     EXPECT_TRUE(PanelShown());
@@ -124,6 +141,9 @@ TEST_F(RewardedAdHeadlessTest, RewardedAdIsWatchedClosedByATouchAndTheFlowGoesOn
     EXPECT_EQ(flow, (std::vector<std::string>{"doubled reward"}));
     Seconds(0.4f);
     EXPECT_TRUE(helper->IsRewardedReady()); // the next one is loaded
+    EXPECT_EQ(gamePresses, 0);
+    Tap({360, 300});
+    EXPECT_EQ(gamePresses, 1); // the game takes touches again
 }
 
 TEST_F(RewardedAdHeadlessTest, InterstitialClosedThroughTheNetworkLetsTheResultShow) {
