@@ -20,6 +20,5 @@ void GameUIManager::DisableUnusedEnemyEmotionImg() {}
 void GameUIManager::DisposePooledEnemyEmotionImg() {}
 
 void GameUIManager::SetIndicator(bool on) {
-    indicatorShown_ = on;
     if (engine::GameObject* indicator = GoIndicator.Get()) indicator->SetActive(on);
 }

@@ -43,8 +43,4 @@ public:
     void DisposePooledEnemyEmotionImg();
     // Shows or hides the busy indicator.
     void SetIndicator(bool on);
-    bool IsIndicatorShown() const { return indicatorShown_; }
-
-private:
-    bool indicatorShown_ = false;
 };

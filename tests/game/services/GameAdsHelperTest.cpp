@@ -15,6 +15,7 @@ namespace {
 
 struct GameAdsHelperTest : ServicesFixture {
     GameAdsHelper* helper = nullptr;
+    engine::GameObject* indicator = nullptr;
     std::vector<std::string> outcomes;
 
     void SetUp() override {
@@ -24,6 +25,11 @@ struct GameAdsHelperTest : ServicesFixture {
         Make<Orvane::AdsManager>("Orvane.AdsManager", [&](Orvane::AdsManager& m) {
             m.kGameSetting = setting;
             m.kIsInterstitialActive = m.kIsRewardVideoActive = m.kIsBannerActive = true;
+        });
+        indicator = engine::GameObject::Create("Indicator");
+        indicator->SetActive(false);
+        Make<GameUIManager>("GameUIManager", [&](GameUIManager& ui) {
+            ui.GoIndicator = engine::Handle<engine::GameObject>(indicator);
         });
         helper = Make<GameAdsHelper>("GameAdsHelper", [](GameAdsHelper&) {});
         helper->Init();
@@ -40,7 +46,7 @@ struct GameAdsHelperTest : ServicesFixture {
         return {{true, [this, tag] { outcomes.push_back(tag + ":true"); }},
                 {false, [this, tag] { outcomes.push_back(tag + ":false"); }}};
     }
-    bool Indicator() const { return GameUIManager::Instance()->IsIndicatorShown(); }
+    bool Indicator() const { return indicator->ActiveSelf(); }
 };
 
 struct EventsCase {

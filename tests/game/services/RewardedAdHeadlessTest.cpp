@@ -35,6 +35,7 @@ struct RewardedAdHeadlessTest : ::testing::Test {
         engine::LocalAdNetworkTiming{0.1f, 0.2f, 1.0f, 0.001, {"reward", 1}});
     engine::LocalAdNetworkPanel* panel = nullptr;
     GameAdsHelper* helper = nullptr;
+    engine::GameObject* indicator = nullptr;
     std::vector<std::string> flow;
 
     void SetUp() override {
@@ -61,6 +62,9 @@ struct RewardedAdHeadlessTest : ::testing::Test {
         rules->ProjectKey = "headless";
         rules->DataList = {{1, 0, 1, 0.0f}};
         helper = managers->AddComponent<GameAdsHelper>();
+        indicator = engine::GameObject::Create("Indicator");
+        indicator->SetActive(false);
+        managers->AddComponent<GameUIManager>()->GoIndicator = engine::Handle<engine::GameObject>(indicator);
         managers->SetActive(true);
         helper->Init();
     }
@@ -119,7 +123,7 @@ TEST_F(RewardedAdHeadlessTest, RewardedAdIsWatchedClosedByATouchAndTheFlowGoesOn
                           {false, [this] { flow.push_back("normal reward"); }}});
     Frames(1);
     EXPECT_TRUE(PanelShown());
-    EXPECT_TRUE(GameUIManager::Instance()->IsIndicatorShown());
+    EXPECT_TRUE(indicator->ActiveSelf());
     EXPECT_EQ(panel->Countdown()->GetText(), "Reward in 1");
     EXPECT_FALSE(panel->CloseButton()->GetGameObject().ActiveSelf());
     // The placeholder covers the screen in the window's frame.
@@ -137,7 +141,7 @@ TEST_F(RewardedAdHeadlessTest, RewardedAdIsWatchedClosedByATouchAndTheFlowGoesOn
     Tap(CloseButtonPoint());
     Frames(1);
     EXPECT_FALSE(PanelShown());
-    EXPECT_FALSE(GameUIManager::Instance()->IsIndicatorShown());
+    EXPECT_FALSE(indicator->ActiveSelf());
     EXPECT_EQ(flow, (std::vector<std::string>{"doubled reward"}));
     Seconds(0.4f);
     EXPECT_TRUE(helper->IsRewardedReady()); // the next one is loaded
