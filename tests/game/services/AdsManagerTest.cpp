@@ -81,8 +81,8 @@ TEST_F(AdsManagerTest, KindsEnabledInTheSceneAreSetUpWhenTheNetworkIsReady) {
 }
 
 TEST_F(AdsManagerTest, DisabledKindOnlyLogsWhenShown) {
-    AdsManager* manager = Start(false, false, false);
     engine::LogCapture log;
+    AdsManager* manager = Start(false, false, false);
     int notReady = 0;
     manager->OnRewardVideoNotReady += [&] { ++notReady; };
     manager->ShowRewardedAd();
