@@ -1,6 +1,8 @@
 // A parameterless multicast event of the ads manager: subscribers run in the order they were added.
 #pragma once
 
+#include "engine/core/GuardedCall.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,11 +22,12 @@ public:
     }
     bool HasSubscribers() const { return !subscribers_.empty(); }
 
-    // A copy is walked, so a subscriber may add or remove subscribers while it runs.
+    // A copy is walked, so a subscriber may add or remove subscribers while it runs. Events come from the
+    // ad network's step of the frame: what a subscriber throws is logged and stops there.
     void Raise() const {
         const std::vector<Entry> snapshot = subscribers_;
         for (const Entry& e : snapshot)
-            if (e.Call) e.Call();
+            if (e.Call) engine::GuardedCall("An ads manager event", e.Call);
     }
 
 private:

@@ -1,11 +1,10 @@
 #include "game/services/NotificationManager.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/services/Notifications.h"
 #include "game/services/ServiceBackends.h"
-
-#include <exception>
 
 namespace Orvane {
 
@@ -22,12 +21,10 @@ void NotificationManager::Initialize(bool flag) {
         engine::Log::Warning("NotificationManager: no notification service is installed");
         return;
     }
-    try {
+    engine::GuardedCall("The notification service's start", [&] {
         service->Initialize(flag);
         openedFromNotification = service->OpenedFromNotification();
-    } catch (const std::exception& e) {
-        engine::Log::Error("The notification service failed to start: {}", e.what());
-    }
+    });
     engine::Log::Info("Opened from notification: {}", openedFromNotification);
 }
 
@@ -50,13 +47,8 @@ bool NotificationManager::SendNotification(std::string_view title, std::string_v
         engine::Log::Warning("NotificationManager: no notification service is installed");
         return false;
     }
-    try {
-        service->Schedule(title, message, delay, extra1, extra2, extra3);
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error("A notification could not be scheduled: {}", e.what());
-        return false;
-    }
+    return engine::GuardedCall("Scheduling a notification",
+                               [&] { service->Schedule(title, message, delay, extra1, extra2, extra3); });
 }
 
 void NotificationManager::OnApplicationFocus(bool focused) {

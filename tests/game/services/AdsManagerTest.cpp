@@ -2,6 +2,7 @@
 
 #include "game/services/AdsManager.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,16 @@ TEST_F(AdsManagerTest, ClosingReloadsInterstitialBeforeItsEventAndRewardedAfter)
     EXPECT_EQ(ads->Calls, (std::vector<std::string>{"LoadInterstitial Interstitial_Android",
                                                     "LoadRewarded Rewarded_Android"}));
     EXPECT_EQ(raised, (std::vector<std::string>{"InterstitialHidden@1", "Reward@1", "RewardedHidden@1"}));
+}
+
+TEST_F(AdsManagerTest, SubscriberThatThrowsStopsNeitherTheOthersNorTheFrame) {
+    AdsManager* manager = Start(true, false, false);
+    manager->OnInterstitialHidden += [] { throw std::runtime_error("broken subscriber"); };
+    Watch(manager->OnInterstitialHidden, "InterstitialHidden");
+    engine::LogCapture log;
+    EXPECT_NO_THROW(ads->Emit(AdEventType::InterstitialHidden, "Interstitial_Android"));
+    EXPECT_EQ(raised.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken subscriber"));
 }
 
 TEST_F(AdsManagerTest, EventsOfAKindThatIsNotSetUpAreNotRelayed) {
