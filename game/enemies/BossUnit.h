@@ -1,4 +1,5 @@
-// The floor's boss. Minimal for now (its stands); the boss's own work completes it.
+// The floor's boss. Minimal for now (its stands, and the roar and idle of its intro); the boss's own
+// work completes it.
 #pragma once
 
 #include "game/enemies/BaseEnemyUnit.h"
@@ -17,4 +18,8 @@ public:
 
     // Stands at the record's first stand.
     void Init(const BossData* data);
+    // The intro's roar.
+    void PlayRoar();
+    // Starts the look-around sweep; `snap` turns to its start angle at once.
+    void LookAround(bool snap);
 };

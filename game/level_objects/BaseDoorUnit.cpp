@@ -1,7 +1,12 @@
 #include "game/level_objects/BaseDoorUnit.h"
 
 #include "engine/tween/Tween.h"
+#include "game/sound/GameSoundManager.h"
 #include "game/stage/DoorData.h"
+
+namespace {
+constexpr float PanelSlideDuration = 0.5f;
+}
 
 void BaseDoorUnit::CaptureClosedPlaces() {
     if (engine::GameObject* left = TransLeftDoor.Get()) leftClosed_ = left->GetTransform().LocalPosition();
@@ -32,4 +37,44 @@ void BaseDoorUnit::Init(const DoorData* data) {
 void BaseDoorUnit::OnRelease() {
     SnapClosed();
     GetGameObject().SetActive(false);
+}
+
+void BaseDoorUnit::OpenDoor(bool animated, std::function<void()> onComplete) {
+    const engine::GameObject* left = TransLeftDoor.Get();
+    const engine::GameObject* right = TransRightDoor.Get();
+    const engine::Vector3 leftOpen =
+        leftClosed_ +
+        (left ? left->GetTransform().LocalRotation() * engine::Vector3::Right() : engine::Vector3::Zero());
+    const engine::Vector3 rightOpen =
+        rightClosed_ +
+        (right ? right->GetTransform().LocalRotation() * engine::Vector3::Left() : engine::Vector3::Zero());
+    if (animated)
+        if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(SoundType::OpenDoor, 0);
+    MovePanels(leftOpen, rightOpen, animated, std::move(onComplete));
+}
+
+void BaseDoorUnit::CloseDoor(bool animated, std::function<void()> onComplete) {
+    MovePanels(leftClosed_, rightClosed_, animated, std::move(onComplete));
+}
+
+void BaseDoorUnit::MovePanels(engine::Vector3 left, engine::Vector3 right, bool animated,
+                              std::function<void()> onComplete) {
+    engine::GameObject* leftPanel = TransLeftDoor.Get();
+    engine::GameObject* rightPanel = TransRightDoor.Get();
+    for (engine::GameObject* panel : {leftPanel, rightPanel})
+        if (panel) engine::Tween::KillAll(panel->GetTransform());
+    if (!animated || (!leftPanel && !rightPanel)) {
+        if (leftPanel) leftPanel->GetTransform().SetLocalPosition(left);
+        if (rightPanel) rightPanel->GetTransform().SetLocalPosition(right);
+        if (onComplete) onComplete();
+        return;
+    }
+    // The callback rides on the last panel's tween.
+    if (leftPanel) {
+        auto tween = engine::Tween::LocalMove(leftPanel->GetTransform(), left, PanelSlideDuration);
+        if (!rightPanel) tween.OnComplete(std::move(onComplete));
+    }
+    if (rightPanel)
+        engine::Tween::LocalMove(rightPanel->GetTransform(), right, PanelSlideDuration)
+            .OnComplete(std::move(onComplete));
 }

@@ -6,6 +6,8 @@
 #include "game/core/BaseBehaviour.h"
 #include "game/stage/DoorType.h"
 
+#include <functional>
+
 struct DoorData;
 
 class BaseDoorUnit : public BaseBehaviour {
@@ -23,8 +25,16 @@ public:
     // The panels' closed places, taken from the template as built.
     void CaptureClosedPlaces();
 
+    // The panels slide apart (left one unit to its local right, right one unit to its local left) or back
+    // to their closed places; animated with a tween (and the door sound when opening), else at once.
+    // `onComplete` runs when they are there.
+    void OpenDoor(bool animated, std::function<void()> onComplete = {});
+    void CloseDoor(bool animated, std::function<void()> onComplete = {});
+
 protected:
     void SnapClosed();
+    void MovePanels(engine::Vector3 left, engine::Vector3 right, bool animated,
+                    std::function<void()> onComplete);
 
     engine::Vector3 leftClosed_ = engine::Vector3::Zero();
     engine::Vector3 rightClosed_ = engine::Vector3::Zero();

@@ -1,22 +1,128 @@
-// The floor: its units, the agent and the boss. Minimal for now (the current agent and boss, and the
-// object the pools hang the floor's units under); the stage runtime's own work completes it.
+// The floor: builds a layout into pooled units one kind per frame, keeps them in one list per kind,
+// holds the agent and the boss, and sets up supply stops.
 #pragma once
 
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 #include "game/core/MonoSingleton.h"
+#include "game/data/TableStage.h"
 #include "game/player/PlayerUnit.h"
+#include "game/stage/FloorConfigData.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class BossUnit;
+class ButtonDoorUnit;
+class BombBarrelUnit;
+class BuzzerUnit;
+class CrashPropUnit;
+class DoorButtonUnit;
+class DropGoldUnit;
+class ElecTrapUnit;
 class EnemyUnit;
+class FinishDoorUnit;
+class GlassUnit;
+class GroundUnit;
+class LaserTrapUnit;
+class LightUnit;
+class PropUnit;
+class SecureCamUnit;
+class TurretUnit;
+class WallUnit;
+
+namespace engine {
+class Transform;
+}
+namespace Tarnwick {
+class TableSupply;
+}
 
 class MapUnit : public MonoSingleton<MapUnit> {
 public:
+    template <class T> using UnitList = std::vector<engine::Handle<T>>;
+
+    // The agent's start marker; may be unset.
+    engine::Handle<engine::Transform> TransStartPoint;
+    // The supply room, shown only during a supply stop; may be unset.
+    engine::Handle<engine::GameObject> GoSupply;
+    std::optional<Tarnwick::TableStage> CurrStageData;
+    // None during a supply stop.
+    std::optional<FloorConfigData> CurrConfig;
+
+    UnitList<GroundUnit> CurrGroundUnitList;
+    UnitList<WallUnit> CurrWallUnitList;
+    UnitList<GlassUnit> CurrGlassUnitList;
+    UnitList<ElecTrapUnit> CurrElecTrapUnitList;
+    UnitList<LaserTrapUnit> CurrLaserTrapUnitList;
+    UnitList<CrashPropUnit> CurrCrashPropUnitList;
+    UnitList<DropGoldUnit> CurrDropGoldUnitList;
+    UnitList<BombBarrelUnit> CurrBombBarrelUnitList;
+    UnitList<BuzzerUnit> CurrBuzzerUnitList;
+    UnitList<SecureCamUnit> CurrSecureCamUnitList;
+    UnitList<TurretUnit> CurrTurretUnitUnitList;
+    UnitList<LightUnit> CurrLightUnitList;
+    UnitList<PropUnit> CurrPropUnitList;
+    UnitList<DoorButtonUnit> CurrDoorButtonUnitList;
+    UnitList<ButtonDoorUnit> CurrButtonDoorUnitList;
+    engine::Handle<FinishDoorUnit> CurrFinishDoorUnit;
     // The agent of the current floor or supply room, or none.
     engine::Handle<PlayerUnit> CurrPlayer;
     // The boss of a boss floor, or none.
     engine::Handle<BossUnit> CurrBoss;
-    // The floor's enemies.
-    std::vector<engine::Handle<EnemyUnit>> CurrEnemyUnitList;
+    UnitList<EnemyUnit> CurrEnemyUnitList;
+    UnitList<EnemyUnit> FoundDiedEnemyList;
+    float RemainBuzzerAlertTime = 0.0f;
+
+    // Prepares the floor and starts the step-wise build: one step a frame from this one on, then
+    // `onDone` in the frame after the last. A build still running is stopped first. No layout: an
+    // empty floor.
+    void AsyncInit(const FloorConfigData* layout, const Tarnwick::TableStage* stage,
+                   std::function<void()> onDone);
+    // The same preparation and every step at once.
+    void SyncInit(const FloorConfigData* layout, const Tarnwick::TableStage* stage);
+    engine::Routine CoAsyncInit();
+    // A supply stop: the floor given back, the agent in the supply room. The row is not used here.
+    void InitSupply(const Tarnwick::TableSupply* row);
+    // (Re)creates the agent at the start marker.
+    void InitPlayer();
+
+    void InitGround();
+    void InitWall();
+    void InitGlass();
+    void InitButtonDoor();
+    void InitDoorButton();
+    void InitFinishDoor();
+    void InitElecTrap();
+    void InitLaserTrap();
+    void InitCrashProp();
+    void InitDropGold();
+    void InitBombBarrel();
+    void InitBuzzer();
+    void InitSecureCam();
+    void InitTurret();
+    void InitLight();
+    void InitProp();
+    void InitEnemies();
+    void InitBoss();
+    // Scans the navigation graph with every door open and the glass hidden, then restores both.
+    void RescanNavGraph();
+    // Hands the traps' positional sounds to the sound manager.
+    void RegisterTrap3DAudio();
+
+protected:
+    void CleanupFields() override;
+
+private:
+    static constexpr int StepCount = 21;
+    // Build step 1 to 21.
+    void RunStep(int step);
+    void Prepare(const FloorConfigData* layout, const Tarnwick::TableStage* stage);
+    // Every per-kind list, the finish door and the boss emptied, so nothing reads the last floor's units.
+    void ClearUnitLists();
+    void StopBuild();
+
+    engine::RoutineHandle AsyncInitRoutine;
+    std::function<void()> InitDoneCallback;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/hud/GameUIManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/data/GameDataManager.h"
 
 // The character panel, the supply panel and the goods shop join the test with the menus.
 bool GameUIManager::IsEnablePopup() const {
@@ -21,4 +22,25 @@ void GameUIManager::DisposePooledEnemyEmotionImg() {}
 
 void GameUIManager::SetIndicator(bool on) {
     if (engine::GameObject* indicator = GoIndicator.Get()) indicator->SetActive(on);
+}
+
+void GameUIManager::OnSubStageStart() {
+    ShownResult.reset();
+    if (engine::GameObject* inGame = GoInGameUI.Get()) inGame->SetActive(true);
+    if (engine::GameObject* loading = GoLoadingUI.Get()) loading->SetActive(false);
+}
+
+// The start door's displays (sub-stage info, enemy counter, boss gauge, status bar) come with the HUD.
+void GameUIManager::OnOpenStartDoor() {}
+
+void GameUIManager::OnResultGame(bool success) {
+    if (!success)
+        if (GameDataManager* data = GameDataManager::Instance())
+            LostRunSnapshot = RunSnapshot{data->CurrSubStage(), data->CurrWeapon(), data->CurrBuffStr()};
+    ShownResult = success;
+}
+
+void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
+    IsFadedOut = fadeOut;
+    if (onComplete) onComplete();
 }

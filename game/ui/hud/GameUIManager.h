@@ -1,13 +1,20 @@
 // The HUD manager: the screen's displays, popups and currency counters. Minimal for now (the currency
-// counters and their change notices, the blocking popups' test); the HUD's own work completes it.
+// counters and their change notices, the blocking popups' test, the displays the game flow switches,
+// the result it is handed and the camera fade without its filter); the HUD's own work completes it.
 #pragma once
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
+#include "game/core/WeaponType.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 class EnemyCountFrame;
+class FloatingJoystick;
 class BossHpFrame;
 class CharStatBar;
 class GainGoldFrame;
@@ -33,10 +40,37 @@ public:
     engine::Handle<GainGoldFrame> GainGoldInfo;
     // The busy indicator; may be unset.
     engine::Handle<engine::GameObject> GoIndicator;
+    // The in-game screen's stick, handed to every new agent; may be unset.
+    engine::Handle<FloatingJoystick> JoyStick;
+    // The in-game and loading displays; either may be unset.
+    engine::Handle<engine::GameObject> GoInGameUI;
+    engine::Handle<engine::GameObject> GoLoadingUI;
+
+    // The run as it stood when a sub-stage was lost; a revive writes it back.
+    struct RunSnapshot {
+        int SubStage = 1;
+        WeaponType Weapon = WeaponType::Katana;
+        std::string Buffs;
+    };
+    // The result on screen: won (true), lost (false) or none.
+    std::optional<bool> ShownResult;
+    std::optional<RunSnapshot> LostRunSnapshot;
+    // The screen is black from a fade out until the next fade in.
+    bool IsFadedOut = false;
 
     // Called after every gold or diamond change once the new total is stored.
     void OnChangeGold();
     void OnChangeDiamond();
+
+    // A new sub-stage: the in-game display shown, the loading display and the result hidden.
+    void OnSubStageStart();
+    // The start door opened.
+    void OnOpenStartDoor();
+    // Shows the won or lost result; a loss first takes the run snapshot.
+    void OnResultGame(bool success);
+    // Fades the screen out to black (true) or back in; `onComplete` runs when the fade ends, at once
+    // while there is no fade filter.
+    void RunFadeCam(bool fadeOut, std::function<void()> onComplete);
 
     // The enemies' alert icons: hides those not in use; hides all and marks them free.
     void DisableUnusedEnemyEmotionImg();

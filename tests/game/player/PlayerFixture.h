@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SaveStore.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -196,11 +197,18 @@ protected:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
-            engine.Step();
+            FullSpeedStep();
+    }
+    // The agent's timings are read at full speed: the slow motion an attack asks of the game flow is
+    // the flow's own test.
+    void FullSpeedStep() {
+        engine::Tween::Kill("SlowDown");
+        engine.SetTimeScale(1.0f);
+        engine.Step();
     }
     void Touch(engine::TouchPhase phase, Vector2 screen) {
         engine::Input::InjectTouch(1, phase, screen);
-        engine.Step();
+        FullSpeedStep();
     }
     // Finger down at the centre, then dragged by the offset (both frames stepped).
     void Drag(Vector2 offset) {

@@ -1,0 +1,415 @@
+#include "game/stage/MapUnit.h"
+
+#include "engine/core/GuardedCall.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavGraph.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/data/GameDataManager.h"
+#include "game/enemies/BossUnit.h"
+#include "game/enemies/EnemyUnit.h"
+#include "game/level_objects/BombBarrelUnit.h"
+#include "game/level_objects/ButtonDoorUnit.h"
+#include "game/level_objects/BuzzerUnit.h"
+#include "game/level_objects/CrashPropUnit.h"
+#include "game/level_objects/DoorButtonUnit.h"
+#include "game/level_objects/DropGoldUnit.h"
+#include "game/level_objects/ElecTrapUnit.h"
+#include "game/level_objects/FinishDoorUnit.h"
+#include "game/level_objects/GlassUnit.h"
+#include "game/level_objects/LaserTrapUnit.h"
+#include "game/level_objects/LightUnit.h"
+#include "game/level_objects/PropUnit.h"
+#include "game/level_objects/SecureCamUnit.h"
+#include "game/level_objects/TurretUnit.h"
+#include "game/player/FloatingJoystick.h"
+#include "game/sound/GameSoundManager.h"
+#include "game/stage/GroundUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/stage/WallUnit.h"
+#include "game/ui/hud/GameUIManager.h"
+
+#include <utility>
+
+using engine::Vector3;
+
+namespace {
+
+// A supply stop puts the agent left of and behind the room's centre.
+constexpr Vector3 SupplyStartPoint{-1.5f, 0.0f, -3.5f};
+
+// Replaces the list with a unit per record that the pool gives; a record the pool gives nothing for is
+// skipped.
+template <class Unit, class Record, class Take>
+void FillList(MapUnit::UnitList<Unit>& list, const std::vector<Record>* records, Take take) {
+    list = {};
+    if (!records) return;
+    for (const Record& record : *records) {
+        Unit* unit = take(record);
+        if (!unit) continue;
+        unit->Init(&record);
+        list.emplace_back(unit);
+    }
+}
+
+template <class Record>
+const std::vector<Record>* ListOf(const std::optional<FloorConfigData>& layout,
+                                  std::vector<Record> FloorConfigData::*field) {
+    return layout ? &((*layout).*field) : nullptr;
+}
+
+ResourceManager* Pools() {
+    return ResourceManager::Instance();
+}
+
+} // namespace
+
+void MapUnit::CleanupFields() {
+    CleanFields(TransStartPoint, GoSupply, CurrGroundUnitList, CurrWallUnitList, CurrGlassUnitList,
+                CurrElecTrapUnitList, CurrLaserTrapUnitList, CurrCrashPropUnitList, CurrDropGoldUnitList,
+                CurrBombBarrelUnitList, CurrBuzzerUnitList, CurrSecureCamUnitList, CurrTurretUnitUnitList,
+                CurrLightUnitList, CurrPropUnitList, CurrDoorButtonUnitList, CurrButtonDoorUnitList,
+                CurrFinishDoorUnit, CurrPlayer, CurrBoss, CurrEnemyUnitList, FoundDiedEnemyList,
+                InitDoneCallback);
+    MonoSingleton<MapUnit>::CleanupFields();
+}
+
+// Building ----------------------------------------------------------------------------------------------
+
+void MapUnit::AsyncInit(const FloorConfigData* layout, const Tarnwick::TableStage* stage,
+                        std::function<void()> onDone) {
+    Prepare(layout, stage);
+    InitDoneCallback = std::move(onDone);
+    AsyncInitRoutine = StartRoutine(CoAsyncInit());
+}
+
+void MapUnit::SyncInit(const FloorConfigData* layout, const Tarnwick::TableStage* stage) {
+    Prepare(layout, stage);
+    for (int step = 1; step <= StepCount; ++step)
+        RunStep(step);
+}
+
+engine::Routine MapUnit::CoAsyncInit() {
+    for (int step = 1; step <= StepCount; ++step) {
+        RunStep(step);
+        co_await engine::WaitFrame{};
+    }
+    AsyncInitRoutine.Reset();
+    if (std::function<void()> done = std::exchange(InitDoneCallback, nullptr))
+        engine::GuardedCall("the floor's build callback", done);
+}
+
+void MapUnit::StopBuild() {
+    StopRoutine(AsyncInitRoutine);
+    InitDoneCallback = nullptr;
+}
+
+void MapUnit::Prepare(const FloorConfigData* layout, const Tarnwick::TableStage* stage) {
+    StopBuild();
+    if (ResourceManager* pools = Pools()) pools->DisposeAllPooling();
+    ClearUnitLists();
+    CurrStageData = stage ? std::optional(*stage) : std::nullopt;
+    CurrConfig = layout ? std::optional(*layout) : std::nullopt;
+    RemainBuzzerAlertTime = 0.0f;
+    if (engine::Transform* start = TransStartPoint.Get()) {
+        if (layout) {
+            start->SetPosition(layout->PlayerGenPoint);
+            start->SetEulerAngles(layout->PlayerGenEuler);
+        }
+        start->GetGameObject().SetActive(ResourceManager::IsMapEditorScene());
+    }
+    if (engine::GameObject* supply = GoSupply.Get()) supply->SetActive(false);
+}
+
+void MapUnit::ClearUnitLists() {
+    CurrGroundUnitList = {};
+    CurrWallUnitList = {};
+    CurrGlassUnitList = {};
+    CurrElecTrapUnitList = {};
+    CurrLaserTrapUnitList = {};
+    CurrCrashPropUnitList = {};
+    CurrDropGoldUnitList = {};
+    CurrBombBarrelUnitList = {};
+    CurrBuzzerUnitList = {};
+    CurrSecureCamUnitList = {};
+    CurrTurretUnitUnitList = {};
+    CurrLightUnitList = {};
+    CurrPropUnitList = {};
+    CurrDoorButtonUnitList = {};
+    CurrButtonDoorUnitList = {};
+    CurrFinishDoorUnit.Reset();
+    CurrBoss.Reset();
+    CurrEnemyUnitList = {};
+    FoundDiedEnemyList = {};
+}
+
+void MapUnit::RunStep(int step) {
+    switch (step) {
+    case 1:
+        return InitGround();
+    case 2:
+        return InitPlayer();
+    case 3:
+        return InitWall();
+    case 4:
+        return InitGlass();
+    case 5:
+        return InitButtonDoor();
+    case 6:
+        return InitDoorButton();
+    case 7:
+        return InitFinishDoor();
+    case 8:
+        return InitElecTrap();
+    case 9:
+        return InitLaserTrap();
+    case 10:
+        return InitCrashProp();
+    case 11:
+        return InitDropGold();
+    case 12:
+        return InitBombBarrel();
+    case 13:
+        return InitBuzzer();
+    case 14:
+        return InitSecureCam();
+    case 15:
+        return InitTurret();
+    case 16:
+        return InitLight();
+    case 17:
+        return InitProp();
+    case 18:
+        return InitEnemies();
+    case 19:
+        return InitBoss();
+    case 20:
+        return RescanNavGraph();
+    case 21:
+        return RegisterTrap3DAudio();
+    default:
+        return;
+    }
+}
+
+void MapUnit::InitSupply(const Tarnwick::TableSupply* /*row*/) {
+    StopBuild();
+    if (ResourceManager* pools = Pools()) pools->DisposeAllPooling();
+    ClearUnitLists();
+    CurrConfig.reset();
+    if (engine::Transform* start = TransStartPoint.Get()) {
+        start->SetPosition(SupplyStartPoint);
+        start->SetEulerAngles(Vector3::Zero());
+        start->GetGameObject().SetActive(false);
+    }
+    if (engine::GameObject* supply = GoSupply.Get()) supply->SetActive(true);
+    InitPlayer();
+}
+
+void MapUnit::InitPlayer() {
+    if (ResourceManager::IsMapEditorScene()) return;
+    // At once, not at the end of the frame: the old agent's delayed calls, routines and tweens end here,
+    // and no reader finds two agents. Nothing calls this from inside the agent itself.
+    if (PlayerUnit* old = CurrPlayer.Get()) engine::DestroyImmediate(&old->GetGameObject());
+    CurrPlayer.Reset();
+
+    ResourceManager* pools = Pools();
+    GameDataManager* data = GameDataManager::Instance();
+    const int ally = data ? data->CurrAllyCharacter() : 1;
+    const ObjectTemplate* agentTemplate = pools ? pools->ResPrefabBundle.GetPlayerTemplate(ally) : nullptr;
+    if (!agentTemplate) {
+        engine::Log::Error("No agent template for ally {}; the floor has no agent", ally);
+        return;
+    }
+    engine::GameObject* agent = agentTemplate->Instantiate(&GetTransform());
+    PlayerUnit* player = agent ? agent->GetComponent<PlayerUnit>() : nullptr;
+    if (!player) {
+        engine::Log::Error("The agent template of ally {} makes no agent", ally);
+        if (agent) engine::DestroyImmediate(agent);
+        return;
+    }
+    CurrPlayer = player;
+    if (const engine::Transform* start = TransStartPoint.Get()) {
+        agent->GetTransform().SetPosition(start->Position());
+        agent->GetTransform().SetRotation(start->Rotation());
+    }
+    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
+    player->Init(hud ? hud->JoyStick.Get() : nullptr);
+}
+
+void MapUnit::InitGround() {
+    ResourceManager* pools = Pools();
+    FillList(
+        CurrGroundUnitList, ListOf(CurrConfig, &FloorConfigData::GroundDataList),
+        [pools](const GroundData& r) { return pools ? pools->GetPooledGroundUnit(r.GroundIndex) : nullptr; });
+}
+
+void MapUnit::InitWall() {
+    ResourceManager* pools = Pools();
+    FillList(CurrWallUnitList, ListOf(CurrConfig, &FloorConfigData::WallDataList),
+             [pools](const WallData& r) { return pools ? pools->GetPooledWallUnit(r.WallIndex) : nullptr; });
+}
+
+void MapUnit::InitGlass() {
+    ResourceManager* pools = Pools();
+    FillList(CurrGlassUnitList, ListOf(CurrConfig, &FloorConfigData::GlassDataList),
+             [pools](const GlassData&) { return pools ? pools->GetPooledGlassUnit() : nullptr; });
+}
+
+void MapUnit::InitButtonDoor() {
+    ResourceManager* pools = Pools();
+    FillList(
+        CurrButtonDoorUnitList, ListOf(CurrConfig, &FloorConfigData::ButtonDoorDataList),
+        [pools](const DoorData& r) { return pools ? pools->GetPooledButtonDoorUnit(r.DoorType) : nullptr; });
+}
+
+void MapUnit::InitDoorButton() {
+    ResourceManager* pools = Pools();
+    FillList(CurrDoorButtonUnitList, ListOf(CurrConfig, &FloorConfigData::DoorButtonDataList),
+             [pools](const DoorButtonData& r) {
+                 return pools ? pools->GetPooledDoorButtonUnit(r.DoorType) : nullptr;
+             });
+}
+
+void MapUnit::InitFinishDoor() {
+    CurrFinishDoorUnit.Reset();
+    ResourceManager* pools = Pools();
+    if (!CurrConfig || !CurrConfig->HasFinishDoor() || !pools) return;
+    if (FinishDoorUnit* door = pools->GetPooledFinishDoorUnit()) {
+        door->Init(&*CurrConfig->FinishDoorData);
+        CurrFinishDoorUnit = door;
+    }
+}
+
+void MapUnit::InitElecTrap() {
+    ResourceManager* pools = Pools();
+    FillList(CurrElecTrapUnitList, ListOf(CurrConfig, &FloorConfigData::ElecTrapDataList),
+             [pools](const ElecTrapData&) { return pools ? pools->GetPooledElecTrapUnit() : nullptr; });
+}
+
+void MapUnit::InitLaserTrap() {
+    ResourceManager* pools = Pools();
+    FillList(CurrLaserTrapUnitList, ListOf(CurrConfig, &FloorConfigData::LaserTrapDataList),
+             [pools](const LaserTrapData&) { return pools ? pools->GetPooledLaserTrapUnit() : nullptr; });
+}
+
+void MapUnit::InitCrashProp() {
+    ResourceManager* pools = Pools();
+    FillList(CurrCrashPropUnitList, ListOf(CurrConfig, &FloorConfigData::CrashPropDataList),
+             [pools](const CrashPropData& r) {
+                 return pools ? pools->GetPooledCrashPropUnit(r.CrashPropIndex) : nullptr;
+             });
+}
+
+void MapUnit::InitDropGold() {
+    ResourceManager* pools = Pools();
+    FillList(CurrDropGoldUnitList, ListOf(CurrConfig, &FloorConfigData::DropGoldDataList),
+             [pools](const DropGoldData&) { return pools ? pools->GetPooledDropGoldUnit() : nullptr; });
+}
+
+void MapUnit::InitBombBarrel() {
+    ResourceManager* pools = Pools();
+    FillList(CurrBombBarrelUnitList, ListOf(CurrConfig, &FloorConfigData::BombBarrelDataList),
+             [pools](const BombBarrelData& r) {
+                 return pools ? pools->GetPooledBombBarrelUnit(r.BombBarrelIndex) : nullptr;
+             });
+}
+
+void MapUnit::InitBuzzer() {
+    ResourceManager* pools = Pools();
+    FillList(CurrBuzzerUnitList, ListOf(CurrConfig, &FloorConfigData::BuzzerDataList),
+             [pools](const BuzzerData&) { return pools ? pools->GetPooledBuzzerUnit() : nullptr; });
+}
+
+void MapUnit::InitSecureCam() {
+    ResourceManager* pools = Pools();
+    FillList(CurrSecureCamUnitList, ListOf(CurrConfig, &FloorConfigData::SecureCamDataList),
+             [pools](const BaseCamData&) { return pools ? pools->GetPooledSecureCamUnit() : nullptr; });
+}
+
+void MapUnit::InitTurret() {
+    ResourceManager* pools = Pools();
+    FillList(CurrTurretUnitUnitList, ListOf(CurrConfig, &FloorConfigData::TurretDataList),
+             [pools](const BaseCamData&) { return pools ? pools->GetPooledTurretUnit() : nullptr; });
+}
+
+void MapUnit::InitLight() {
+    ResourceManager* pools = Pools();
+    FillList(
+        CurrLightUnitList, ListOf(CurrConfig, &FloorConfigData::LightDataList),
+        [pools](const LightData& r) { return pools ? pools->GetPooledLightUnit(r.LightIndex) : nullptr; });
+}
+
+void MapUnit::InitProp() {
+    ResourceManager* pools = Pools();
+    FillList(CurrPropUnitList, ListOf(CurrConfig, &FloorConfigData::PropDataList),
+             [pools](const PropData& r) { return pools ? pools->GetPooledPropUnit(r.PropIndex) : nullptr; });
+}
+
+void MapUnit::InitEnemies() {
+    FoundDiedEnemyList = {};
+    ResourceManager* pools = Pools();
+    FillList(CurrEnemyUnitList, ListOf(CurrConfig, &FloorConfigData::EnemyDataList),
+             [pools](const EnemyData& r) { return pools ? pools->GetPooledEnemyUnit(r.EnemyIdx) : nullptr; });
+}
+
+void MapUnit::InitBoss() {
+    CurrBoss.Reset();
+    ResourceManager* pools = Pools();
+    if (!CurrConfig || !CurrConfig->HasBoss() || !pools) return;
+    const BossData& record = *CurrConfig->BossEnemyData;
+    if (ResourceManager::IsMapEditorScene()) {
+        // Every stand gets a boss numbered by its place, for the editor to move and read back.
+        for (size_t i = 0; i < record.BossPosList.size(); ++i) {
+            BossUnit* stand = pools->GetPooledBossUnit(record.BossIndex);
+            if (!stand) continue;
+            stand->BossOrder = static_cast<int>(i) + 1;
+            stand->GetTransform().SetPosition(record.BossPosList[i]);
+            if (i < record.BossEulerList.size())
+                stand->GetTransform().SetEulerAngles(record.BossEulerList[i]);
+        }
+        return;
+    }
+    if (BossUnit* boss = pools->GetPooledBossUnit(record.BossIndex)) {
+        boss->Init(&record);
+        CurrBoss = boss;
+    }
+}
+
+void MapUnit::RescanNavGraph() {
+    if (ResourceManager::IsMapEditorScene()) return;
+    std::vector<BaseDoorUnit*> doors;
+    for (const auto& door : CurrButtonDoorUnitList)
+        if (ButtonDoorUnit* d = door.Get()) doors.push_back(d);
+    if (FinishDoorUnit* finish = CurrFinishDoorUnit.Get()) doors.push_back(finish);
+    std::vector<engine::GameObject*> panes;
+    for (const auto& glass : CurrGlassUnitList)
+        if (GlassUnit* g = glass.Get())
+            if (engine::GameObject* pane = g->GoGlass.Get(); pane && pane->ActiveSelf())
+                panes.push_back(pane);
+
+    // Doorways count as passable and glass as open floor.
+    for (BaseDoorUnit* door : doors)
+        door->OpenDoor(false);
+    for (engine::GameObject* pane : panes)
+        pane->SetActive(false);
+    engine::NavGraph::Instance().Scan();
+    for (BaseDoorUnit* door : doors)
+        door->CloseDoor(false);
+    for (engine::GameObject* pane : panes)
+        pane->SetActive(true);
+}
+
+void MapUnit::RegisterTrap3DAudio() {
+    GameSoundManager::SourceList sources;
+    for (const auto& laser : CurrLaserTrapUnitList)
+        if (LaserTrapUnit* trap = laser.Get()) {
+            if (trap->SrcLaserFrom) sources.push_back(trap->SrcLaserFrom);
+            if (trap->SrcLaserTo) sources.push_back(trap->SrcLaserTo);
+        }
+    for (const auto& elec : CurrElecTrapUnitList)
+        if (ElecTrapUnit* trap = elec.Get())
+            if (trap->SrcElecSpark) sources.push_back(trap->SrcElecSpark);
+    if (GameSoundManager* sound = GameSoundManager::Instance()) sound->Init3DAudioList(std::move(sources));
+}
