@@ -40,17 +40,11 @@ void BaseDoorUnit::OnRelease() {
 }
 
 void BaseDoorUnit::OpenDoor(bool animated, std::function<void()> onComplete) {
-    const engine::GameObject* left = TransLeftDoor.Get();
-    const engine::GameObject* right = TransRightDoor.Get();
-    const engine::Vector3 leftOpen =
-        leftClosed_ +
-        (left ? left->GetTransform().LocalRotation() * engine::Vector3::Right() : engine::Vector3::Zero());
-    const engine::Vector3 rightOpen =
-        rightClosed_ +
-        (right ? right->GetTransform().LocalRotation() * engine::Vector3::Left() : engine::Vector3::Zero());
     if (animated)
         if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(SoundType::OpenDoor, 0);
-    MovePanels(leftOpen, rightOpen, animated, std::move(onComplete));
+    // Each panel slides a panel's width away from the doorway along the door's own x axis.
+    MovePanels(leftClosed_ + engine::Vector3::Left(), rightClosed_ + engine::Vector3::Right(), animated,
+               std::move(onComplete));
 }
 
 void BaseDoorUnit::CloseDoor(bool animated, std::function<void()> onComplete) {

@@ -25,8 +25,8 @@ public:
     // The panels' closed places, taken from the template as built.
     void CaptureClosedPlaces();
 
-    // The panels slide apart (left one unit to its local right, right one unit to its local left) or back
-    // to their closed places; animated with a tween (and the door sound when opening), else at once.
+    // The panels slide one unit apart (away from the doorway) or back to their closed places; animated
+    // with a tween (and the door sound when opening), else at once.
     // `onComplete` runs when they are there.
     void OpenDoor(bool animated, std::function<void()> onComplete = {});
     void CloseDoor(bool animated, std::function<void()> onComplete = {});
