@@ -23,6 +23,7 @@
 #include "game/services/GameAdsHelper.h"
 #include "game/services/ServiceBackends.h"
 #include "game/services/VelmoraInterstitialAdsController.h"
+#include "game/sound/GameSoundManager.h"
 #include "game/stage/FloorConfig.h"
 #include "game/stage/GameCameraManager.h"
 #include "game/stage/GameMainManager.h"
@@ -48,6 +49,7 @@ protected:
         int SubStage = 1;
         bool RemoveAd = false;
         bool AgentTemplate = true;
+        bool Sounds = false;
     };
 
     void TearDown() override {
@@ -146,6 +148,7 @@ protected:
         ads->Emit(engine::AdEventType::SdkInitialized);
         ads->InterstitialReady = true;
 
+        if (o.Sounds) GameSoundManager::CreateWithSynthesisedSounds();
         main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
     }
 

@@ -164,6 +164,33 @@ TEST_F(GameMainManagerTest, WonSubStageWithoutAgentAdvancesAndKeepsTheSavedHitPo
     EXPECT_FLOAT_EQ(data->LastHp(), 7);
 }
 
+TEST_F(GameMainManagerTest, FloorMusicStartsASecondAfterTheBuildAndCarriesOnFromFloorToFloor) {
+    struct Case {
+        const char* SubStages;
+        SoundType Music;
+    };
+    for (const Case& c : {Case{"F1/F1", SoundType::BgmBattle}, Case{"F2/F1", SoundType::Bgmboss},
+                          Case{"S1/F1", SoundType::BgmSupply}}) {
+        SCOPED_TRACE(c.SubStages);
+        StartPlaying({.SubStages = c.SubStages, .Sounds = true});
+        GameSoundManager* sound = GameSoundManager::Instance();
+        Seconds(1.1f);
+        EXPECT_TRUE(sound->IsPlaying(c.Music));
+        EXPECT_TRUE(sound->IsPlaying(SoundType::BgmIdle));
+    }
+    // The battle music of the first floor plays on through the next floor's build and its callback: a
+    // restart would wait a second again from the start of its clip.
+    StartPlaying({.SubStages = "F1/F1", .Sounds = true});
+    Seconds(1.1f);
+    main->OnResultGame(true);
+    Seconds(1.5f + 21.0f / 60.0f + 0.5f);
+    EXPECT_TRUE(main->IsGamePlaying); // the second floor is set up
+    const engine::AudioSource* battle =
+        GameSoundManager::Instance()->GetAudioSourceByType(SoundType::BgmBattle);
+    EXPECT_TRUE(battle->IsPlaying());
+    EXPECT_GT(battle->GetTime(), 1.0f);
+}
+
 TEST_F(GameMainManagerTest, SlowMotionHoldsUntilAFifthOfAScaledSecondAfterTheLastCall) {
     Start({});
     Frames(1);
