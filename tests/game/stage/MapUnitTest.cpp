@@ -15,6 +15,7 @@
 #include "game/stage/GroundUnit.h"
 #include "game/stage/WallUnit.h"
 
+#include <functional>
 #include <vector>
 
 using engine::GameObject;
@@ -197,6 +198,30 @@ TEST_F(MapUnitTest, RecordsThePoolsHaveNothingForAreSkipped) {
     EXPECT_FALSE(map->CurrBoss);
     EXPECT_EQ(map->CurrGlassUnitList.size(), 1u);
     EXPECT_TRUE(map->CurrFinishDoorUnit);
+}
+
+TEST_F(MapUnitTest, FinishDoorOfNoColourAndAnInvalidBossRecordGiveNeither) {
+    struct Case {
+        const char* Name;
+        std::function<void(FloorConfigData&)> Change;
+        bool FinishDoor, Boss;
+    };
+    const Case cases[] = {
+        {"finish door None", [](FloorConfigData& f) { f.FinishDoorData->DoorType = DoorType::None; }, false,
+         true},
+        {"boss index -1", [](FloorConfigData& f) { f.BossEnemyData->BossIndex = -1; }, true, false},
+        {"boss index 0", [](FloorConfigData& f) { f.BossEnemyData->BossIndex = 0; }, true, false},
+        {"no boss stand", [](FloorConfigData& f) { f.BossEnemyData->BossPosList.clear(); }, true, false},
+        {"no boss rotation", [](FloorConfigData& f) { f.BossEnemyData->BossEulerList.clear(); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FloorConfigData layout = Layout(0);
+        c.Change(layout);
+        map->SyncInit(&layout, nullptr);
+        EXPECT_EQ(bool(map->CurrFinishDoorUnit), c.FinishDoor);
+        EXPECT_EQ(bool(map->CurrBoss), c.Boss);
+    }
 }
 
 TEST_F(MapUnitTest, NavigationScanSeesDoorsOpenAndGlassGoneAndRestoresThem) {
