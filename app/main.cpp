@@ -1,20 +1,20 @@
-// The game's executable: opens the portrait window and runs the demo scene until the window closes.
-// --headless draws on SDL's dummy drivers with a fixed frame delta; --frames N stops after N frames;
-// --screenshot FILE.png writes the last frame; --data-dir DIR keeps the save files there instead of the
-// user's data folder.
-#include "DemoScene.h"
-
-#include "engine/store/DataFolder.h"
-#include "engine/store/StorePaths.h"
-#include "game/data/GameDataManager.h"
-
+// The game's executable: opens the portrait window and plays the game scene until the window closes.
+// --headless draws on SDL's dummy drivers with a fixed frame delta, and draws a frame only for the
+// screenshot; --frames N stops after N frames; --screenshot FILE.png writes the last frame; --data-dir
+// DIR keeps the save files there instead of the user's data folder.
+#include "engine/platform/FrameDrawer.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/StorePaths.h"
+#include "game/content/GameScene.h"
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,13 +24,12 @@ void PrintUsage() {
     std::printf("usage: stealth [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n");
 }
 
-// The managers that live for the whole run: the game data loads every table when it is created.
-void CreateManagers(const std::string& dataDir) {
-    engine::DataFolder::Instance().SetPath(
-        dataDir.empty()
-            ? engine::StorePaths::DefaultDataFolder(engine::Engine::Instance().GetApplication().ProductName)
-            : std::filesystem::path(dataDir));
-    engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+// A whole positive number, nothing else.
+std::optional<int> PositiveCount(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -42,7 +41,13 @@ int main(int argc, char** argv) {
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
+            const std::optional<int> count = PositiveCount(argv[++i]);
+            if (!count) {
+                std::fprintf(stderr, "--frames needs a positive whole number, not '%s'\n", argv[i]);
+                PrintUsage();
+                return 2;
+            }
+            frames = *count;
         } else if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
@@ -72,10 +77,19 @@ int main(int argc, char** argv) {
     {
         engine::Engine engine;
         platform.Attach(engine);
-        CreateManagers(dataDir);
-        demo::BuildDemoScene();
+        engine::FrameDrawer& drawer = *engine.FindSystem<engine::FrameDrawer>();
+        // Nobody sees a headless frame: only the screenshot's is drawn, so long runs cost the simulation.
+        if (headless) drawer.SetDrawEachFrame(false);
+        const std::filesystem::path folder =
+            dataDir.empty() ? engine::StorePaths::DefaultDataFolder(engine.GetApplication().ProductName)
+                            : std::filesystem::path(dataDir);
+        engine::DataFolder::Instance().SetPath(folder);
+        GameScene::Build({folder, {}});
         platform.Run(engine, frames);
-        if (!screenshot.empty() && !platform.SaveScreenshot(screenshot)) status = 1;
+        if (!screenshot.empty()) {
+            if (headless) drawer.DrawFrame();
+            if (!platform.SaveScreenshot(screenshot)) status = 1;
+        }
         std::printf("frames: %d, simulated time: %.3f s\n", engine.FrameCount(), engine.GetTime());
     }
     return status;

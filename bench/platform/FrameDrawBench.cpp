@@ -1,18 +1,23 @@
-// The cost of drawing one frame of the demo scene at 720 x 1280 on the software renderer: the
-// scene's triangles, sorted and filled, then the canvases with their text.
-#include "DemoScene.h"
-
+// The cost of drawing one frame of the game scene (floor 1 built, the camera on the agent) at 720 x 1280
+// on the software renderer: the scene's triangles, sorted and filled, then the canvases with their text.
 #include "bench/BenchReport.h"
 #include "engine/platform/FrameDrawer.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/DataFolder.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/GameScene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
-void DrawDemoFrame(benchmark::State& state) {
+void DrawGameFrame(benchmark::State& state) {
     engine::PlatformOptions options;
     options.Headless = true;
     engine::Platform platform(options);
@@ -20,11 +25,14 @@ void DrawDemoFrame(benchmark::State& state) {
         state.SkipWithError("the platform did not start");
         return;
     }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("stealth-draw-bench-" + std::to_string(::getpid()));
     {
         engine::Engine engine;
         platform.Attach(engine);
-        demo::BuildDemoScene();
-        platform.Run(engine, 5);
+        engine::DataFolder::Instance().SetPath(folder);
+        GameScene::Build({folder, {}});
+        platform.Run(engine, 90);
         engine::UISystem::Instance().Refresh();
         auto& drawer = *engine.FindSystem<engine::FrameDrawer>();
         for (auto _ : state)
@@ -34,8 +42,10 @@ void DrawDemoFrame(benchmark::State& state) {
         state.counters["frames_per_s"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(DrawDemoFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

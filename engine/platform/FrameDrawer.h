@@ -16,10 +16,15 @@ class FrameDrawer : public EngineSystem {
 public:
     // After the UI system's refresh of the draw list.
     int Priority() const override { return 1000; }
-    void Draw() override { DrawFrame(); }
+    void Draw() override {
+        if (drawEachFrame_) DrawFrame();
+    }
     void EndFrame() override;
 
     void SetTarget(std::shared_ptr<DrawTarget> target) { target_ = target; }
+    // Off: the draw phase draws nothing and frames are drawn only on demand (DrawFrame), for runs whose
+    // frames nobody sees.
+    void SetDrawEachFrame(bool on) { drawEachFrame_ = on; }
     std::shared_ptr<DrawTarget> Target() const { return target_.lock(); }
 
     // Draws the current state now (the draw phase calls it; benchmarks call it directly).
@@ -36,6 +41,7 @@ private:
     SceneDrawer scene_;
     CanvasDrawer canvas_;
     int framesDrawn_ = 0;
+    bool drawEachFrame_ = true;
     size_t triangles_ = 0;
 };
 

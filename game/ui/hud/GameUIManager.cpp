@@ -1,6 +1,7 @@
 #include "game/ui/hud/GameUIManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "game/data/GameDataManager.h"
 
 // The character panel, the supply panel and the goods shop join the test with the menus.
@@ -41,6 +42,24 @@ void GameUIManager::OnResultGame(bool success) {
 }
 
 void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
+    constexpr const char* FadeId = "TweenCamFade";
+    constexpr float FadeDuration = 0.4f;
+    constexpr float FadeInDelay = 0.5f;
     IsFadedOut = fadeOut;
-    if (onComplete) onComplete();
+    engine::Camera* filter = FilterBrightness.Get();
+    if (!filter) {
+        if (onComplete) onComplete();
+        return;
+    }
+    engine::Tween::Kill(FadeId);
+    filter->SetBrightness(fadeOut ? 1.0f : 0.0f);
+    engine::Tween::To(
+        *filter, [filter] { return filter->Brightness(); }, [filter](float b) { filter->SetBrightness(b); },
+        fadeOut ? 0.0f : 1.0f, FadeDuration)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(fadeOut ? 0.0f : FadeInDelay)
+        .SetId(FadeId)
+        .OnComplete([done = std::move(onComplete)] {
+            if (done) done();
+        });
 }

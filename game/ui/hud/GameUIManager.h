@@ -1,6 +1,6 @@
 // The HUD manager: the screen's displays, popups and currency counters. Minimal for now (the currency
 // counters and their change notices, the blocking popups' test, the displays the game flow switches,
-// the result it is handed and the camera fade without its filter); the HUD's own work completes it.
+// the result it is handed and the camera fade); the HUD's own work completes it.
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -33,6 +33,8 @@ public:
 
     // The camera that draws the screen.
     engine::Handle<engine::Camera> UICam;
+    // The game camera whose brightness the fade drives; may be unset.
+    engine::Handle<engine::Camera> FilterBrightness;
     // The bars and counters of a run; the enemy counter and the boss gauge may be unset.
     engine::Handle<EnemyCountFrame> EnemyCntInfo;
     engine::Handle<BossHpFrame> BossHpInfo;
@@ -68,8 +70,9 @@ public:
     void OnOpenStartDoor();
     // Shows the won or lost result; a loss first takes the run snapshot.
     void OnResultGame(bool success);
-    // Fades the screen out to black (true) or back in; `onComplete` runs when the fade ends, at once
-    // while there is no fade filter.
+    // Fades the game camera out to black (true) or back in over 0.4 s (a fade in after 0.5 s); a newer
+    // fade replaces a running one, whose `onComplete` then never runs. Without the brightness filter
+    // `onComplete` runs at once, so the flows waiting on it go on.
     void RunFadeCam(bool fadeOut, std::function<void()> onComplete);
 
     // The enemies' alert icons: hides those not in use; hides all and marks them free.

@@ -1,6 +1,6 @@
 #include "PlatformFixture.h"
 
-#include "DemoScene.h"
+#include "DrawScene.h"
 #include "engine/platform/FrameDrawer.h"
 #include "engine/platform/SceneDrawer.h"
 #include "engine/render/Camera.h"
@@ -31,11 +31,11 @@ int Diff(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-struct DemoTest : PlatformFixture {
-    demo::DemoScene scene;
+struct DrawSceneTest : PlatformFixture {
+    draw_test::DrawScene scene;
     void SetUp() override {
         PlatformFixture::SetUp();
-        scene = demo::BuildDemoScene();
+        scene = draw_test::BuildDrawScene();
         Frames(3);
     }
     // Frame pixel (from the top left) of a world point.
@@ -54,7 +54,7 @@ struct DemoTest : PlatformFixture {
     }
 };
 
-TEST_F(DemoTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
+TEST_F(DrawSceneTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
     const Vector3 unit = scene.unit.Get()->GetTransform().Position();
     const Vector3 ahead = Vector3(unit.x, 0.03f, unit.z) + scene.coneDirection * (scene.coneLength * 0.6f);
     const auto [x, y] = PixelOf(ahead);
@@ -66,7 +66,7 @@ TEST_F(DemoTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
     Frames(1);
     const Color32 floor = platform->Capture().At(x, y);
 
-    const Color c = demo::ConeColor;
+    const Color c = draw_test::ConeColor;
     auto blend = [&](float cone, uint8_t under) {
         return static_cast<int>(std::lround(cone * 255.0f * c.a + under * (1.0f - c.a)));
     };
@@ -76,7 +76,7 @@ TEST_F(DemoTest, ConeIsSeenOverTheFloorAheadOfTheUnit) {
     EXPECT_GT(withCone.r, withCone.g + 60);
 }
 
-TEST_F(DemoTest, UnitStandsOverItsOwnCone) {
+TEST_F(DrawSceneTest, UnitStandsOverItsOwnCone) {
     const Vector3 top = scene.unit.Get()->GetTransform().Position() + Vector3(0, 0.8f, 0);
     const auto [x, y] = PixelOf(top);
     const Color32 p = platform->Capture().At(x, y);
@@ -84,10 +84,10 @@ TEST_F(DemoTest, UnitStandsOverItsOwnCone) {
     EXPECT_GT(p.b, p.r + 100);
 }
 
-TEST_F(DemoTest, ButtonShowsItsColour) {
+TEST_F(DrawSceneTest, ButtonShowsItsColour) {
     const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
     const FrameImage frame = platform->Capture();
-    const Color32 expected = demo::ButtonColor.ToBytes();
+    const Color32 expected = draw_test::ButtonColor.ToBytes();
     // Off the label, away from the rounded corners.
     for (auto [x, y] : {std::pair{r.x + 30, r.y + r.h / 2}, std::pair{r.x + r.w - 30, r.y + r.h / 2}})
         EXPECT_LE(Diff(frame.At(x, y), expected), 1) << x << "," << y;
@@ -95,10 +95,10 @@ TEST_F(DemoTest, ButtonShowsItsColour) {
     EXPECT_GT(Diff(frame.At(r.x - 4, r.y + r.h / 2), expected), 40);
 }
 
-TEST_F(DemoTest, TitleTextIsDrawnCentredInItsRect) {
+TEST_F(DrawSceneTest, TitleTextIsDrawnCentredInItsRect) {
     const SDL_Rect r = ScreenRect(*scene.title.Get());
     const FrameImage frame = platform->Capture();
-    const Color32 yellow = demo::TitleColor.ToBytes();
+    const Color32 yellow = draw_test::TitleColor.ToBytes();
     int minX = 10000, minY = 10000, maxX = -1, maxY = -1;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 720; ++x)
@@ -120,15 +120,15 @@ TEST_F(DemoTest, TitleTextIsDrawnCentredInItsRect) {
     EXPECT_GT(maxX - minX, 300);
 }
 
-TEST_F(DemoTest, CanvasGroupAlphaFadesTheButton) {
+TEST_F(DrawSceneTest, CanvasGroupAlphaFadesTheButton) {
     auto* group = scene.button.Get()->GetGameObject().AddComponent<CanvasGroup>();
     group->Alpha = 0.0f;
     Frames(1);
     const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
-    EXPECT_GT(Diff(platform->Capture().At(r.x + 30, r.y + r.h / 2), demo::ButtonColor.ToBytes()), 40);
+    EXPECT_GT(Diff(platform->Capture().At(r.x + 30, r.y + r.h / 2), draw_test::ButtonColor.ToBytes()), 40);
 }
 
-TEST_F(DemoTest, CameraBrightnessDarkensTheSceneButNotTheCanvas) {
+TEST_F(DrawSceneTest, CameraBrightnessDarkensTheSceneButNotTheCanvas) {
     const Vector3 unit = scene.unit.Get()->GetTransform().Position();
     const auto [x, y] = PixelOf(unit + Vector3(0, 0.8f, 0));
     const SDL_Rect button = ScreenRect(*scene.buttonImage.Get());
@@ -138,12 +138,12 @@ TEST_F(DemoTest, CameraBrightnessDarkensTheSceneButNotTheCanvas) {
         Frames(1);
         const FrameImage frame = platform->Capture();
         EXPECT_NEAR(frame.At(x, y).b, std::lround(lit.b * b), 2) << b;
-        EXPECT_LE(Diff(frame.At(button.x + 30, button.y + button.h / 2), demo::ButtonColor.ToBytes()), 1)
+        EXPECT_LE(Diff(frame.At(button.x + 30, button.y + button.h / 2), draw_test::ButtonColor.ToBytes()), 1)
             << b;
     }
 }
 
-TEST_F(DemoTest, ClickOnTheButtonThroughSdlEventsRunsItsHandler) {
+TEST_F(DrawSceneTest, ClickOnTheButtonThroughSdlEventsRunsItsHandler) {
     const SDL_Rect r = ScreenRect(*scene.buttonImage.Get());
     const Vector2 centre(static_cast<float>(r.x + r.w / 2), static_cast<float>(1280 - (r.y + r.h / 2)));
     Click(centre);
@@ -152,7 +152,7 @@ TEST_F(DemoTest, ClickOnTheButtonThroughSdlEventsRunsItsHandler) {
     EXPECT_EQ(*scene.clicks, 1);
 }
 
-TEST_F(DemoTest, DrawsTheSameFrameTwice) {
+TEST_F(DrawSceneTest, DrawsTheSameFrameTwice) {
     // With time stopped the frame depends on the state alone: pixels are reproducible.
     engine->SetTimeScale(0);
     Frames(1);
@@ -164,7 +164,7 @@ TEST_F(DemoTest, DrawsTheSameFrameTwice) {
 // A window draws on its own renderer through a frame texture, with the same calls as offscreen. The
 // dummy video driver has no accelerated renderer, so the window falls back to the software one, whose
 // pixels are the offscreen frame's exactly; the frame shows in the window and drawing goes on after.
-TEST_F(DemoTest, WindowFallsBackToTheSoftwareRendererAndDrawsTheOffscreenFrame) {
+TEST_F(DrawSceneTest, WindowFallsBackToTheSoftwareRendererAndDrawsTheOffscreenFrame) {
     engine->SetTimeScale(0);
     Frames(1);
     const FrameImage offscreen = platform->Capture();
@@ -192,7 +192,7 @@ TEST_F(DemoTest, WindowFallsBackToTheSoftwareRendererAndDrawsTheOffscreenFrame) 
     SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + (r.x + 30) * shown->format->BytesPerPixel),
                shown->format, &pixel.r, &pixel.g, &pixel.b);
     SDL_UnlockSurface(shown);
-    EXPECT_LE(Diff(pixel, demo::ButtonColor.ToBytes()), 1);
+    EXPECT_LE(Diff(pixel, draw_test::ButtonColor.ToBytes()), 1);
     drawer.SetTarget(platform->Target());
 }
 
@@ -249,6 +249,21 @@ TEST_F(PlatformFixture, SurfacesReachingBehindTheCameraAreClippedNotDropped) {
     }
 }
 
+// A run whose frames nobody sees draws only when asked, and then the state of its last frame.
+TEST_F(PlatformFixture, FramesAreDrawnOnlyOnDemandWhenEachFrameDrawingIsOff) {
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetBackgroundColor(Color(0.2f, 0.4f, 0.6f));
+    FrameDrawer& drawer = *engine->FindSystem<FrameDrawer>();
+    drawer.SetDrawEachFrame(false);
+    Frames(5);
+    EXPECT_EQ(drawer.FramesDrawn(), 0);
+    EXPECT_GT(Diff(platform->Capture().At(360, 640), cam->BackgroundColor().ToBytes()), 40)
+        << "nothing drawn yet";
+    drawer.DrawFrame();
+    EXPECT_EQ(drawer.FramesDrawn(), 1);
+    EXPECT_LE(Diff(platform->Capture().At(360, 640), cam->BackgroundColor().ToBytes()), 1);
+}
+
 TEST_F(PlatformFixture, NoCameraDrawsABlackFrame) {
     Frames(1);
     const FrameImage f = platform->Capture();
@@ -275,20 +290,43 @@ std::pair<std::string, int> RunGame(const std::string& prefix, const std::string
     return {text.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
+// The play command's first floor as a player sees it: the background above the far wall, the lit floor
+// in the middle of the screen and the blue agent below the centre, where the camera follows it.
+void ExpectTheFirstFloor(const FrameImage& image, const std::string& where) {
+    ASSERT_EQ(image.Width, 720) << where;
+    ASSERT_EQ(image.Height, 1280) << where;
+    const Color32 background = image.At(360, 20);
+    EXPECT_LT(std::max({background.r, background.g, background.b}), 40) << where;
+    EXPECT_GT(Diff(image.At(360, 560), background), 30) << where << ": the floor";
+    int agent = 0;
+    for (int y = 600; y < 1100; ++y)
+        for (int x = 300; x < 420; ++x) {
+            const Color32 p = image.At(x, y);
+            agent += p.b > p.r + 80;
+        }
+    EXPECT_GT(agent, 300) << where << ": the agent";
+}
+
 TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
     const std::string png = (std::filesystem::temp_directory_path() /
                              ("stealth-platform-test-" + std::to_string(::getpid()) + ".png"))
                                 .string();
     std::filesystem::remove(png);
-    const auto [out, status] = RunGame("", "--headless --frames 20 --screenshot '" + png + "'");
+    const auto [out, status] = RunGame("", "--headless --frames 90 --screenshot '" + png + "'");
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("frames: 20, simulated time: 0.333 s"), std::string::npos) << out;
+    EXPECT_NE(out.find("frames: 90, simulated time: 1.500 s"), std::string::npos) << out;
     EXPECT_NE(out.find("Table Tarnwick.TableStage:"), std::string::npos) << out; // the game data loaded
-    const FrameImage image = FrameImage::ReadPng(png);
-    ASSERT_EQ(image.Width, 720);
-    ASSERT_EQ(image.Height, 1280);
-    // The button sits 150 pixels above the bottom, centred, 360 wide.
-    EXPECT_LE(Diff(image.At(360 - 150, 1280 - 150), demo::ButtonColor.ToBytes()), 1);
+    ExpectTheFirstFloor(FrameImage::ReadPng(png), "headless");
+    std::filesystem::remove(png);
+}
+
+TEST(Game, FramesMustBeAPositiveWholeNumber) {
+    for (const char* bad : {"0", "-3", "abc", "12x", ""}) {
+        const auto [out, status] = RunGame("", std::string("--headless --frames '") + bad + "'");
+        EXPECT_EQ(status, 2) << bad << ": " << out;
+        EXPECT_NE(out.find("--frames needs a positive whole number"), std::string::npos) << out;
+        EXPECT_EQ(out.find("frames: "), std::string::npos) << bad << ": the game ran";
+    }
 }
 
 // The game in a real window under Xvfb, on whichever renderer it gets (accelerated where the machine
@@ -324,10 +362,7 @@ TEST(Game, RunsItsWindowUnderXvfbOnWhicheverRendererItGets) {
             EXPECT_EQ(renderer, "renderer software (software)");
         }
         // The screenshot is read back from the window's frame.
-        const FrameImage image = FrameImage::ReadPng(png);
-        ASSERT_EQ(image.Width, 720) << renderer;
-        ASSERT_EQ(image.Height, 1280) << renderer;
-        EXPECT_LE(Diff(image.At(360 - 150, 1280 - 150), demo::ButtonColor.ToBytes()), 2) << renderer;
+        ExpectTheFirstFloor(FrameImage::ReadPng(png), renderer);
     }
     std::filesystem::remove(png);
 }

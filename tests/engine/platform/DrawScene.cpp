@@ -1,4 +1,4 @@
-#include "DemoScene.h"
+#include "DrawScene.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -22,7 +22,7 @@
 
 using namespace engine;
 
-namespace demo {
+namespace draw_test {
 namespace {
 
 constexpr int TilesX = 7, TilesZ = 12;
@@ -47,8 +47,8 @@ RectTransform* Rect(const char* name, RectTransform* parent, Vector2 anchor, Vec
 
 } // namespace
 
-DemoScene BuildDemoScene() {
-    DemoScene scene;
+DrawScene BuildDrawScene() {
+    DrawScene scene;
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
@@ -178,4 +178,4 @@ DemoScene BuildDemoScene() {
     return scene;
 }
 
-} // namespace demo
+} // namespace draw_test

@@ -1,6 +1,5 @@
-// A small scene to look at until the game scene exists: a floor of boxes under a follow-style
-// camera, a unit with its vision cone, a light, a shot line and a particle burst, and an overlay with
-// a title text, a filled bar and a button.
+// The drawing tests' scene: a floor of boxes under a follow-style camera, a unit with its vision cone, a
+// light, a shot line and a particle burst, and an overlay with a title text, a filled bar and a button.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -17,14 +16,14 @@ class Image;
 class GameObject;
 } // namespace engine
 
-namespace demo {
+namespace draw_test {
 
 // Colours the tests look for.
 inline constexpr engine::Color ConeColor{1.0f, 0.15f, 0.1f, 0.55f};
 inline constexpr engine::Color ButtonColor{0.13f, 0.7f, 0.33f, 1.0f};
 inline constexpr engine::Color TitleColor{1.0f, 0.85f, 0.2f, 1.0f};
 
-struct DemoScene {
+struct DrawScene {
     engine::Handle<engine::Camera> camera;
     engine::Handle<engine::GameObject> unit;
     engine::Handle<engine::Button> button;
@@ -39,6 +38,6 @@ struct DemoScene {
 };
 
 // Builds the scene in the current engine.
-DemoScene BuildDemoScene();
+DrawScene BuildDrawScene();
 
-} // namespace demo
+} // namespace draw_test

@@ -1,0 +1,208 @@
+#include "game/content/GameScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/SecretSettings.h"
+#include "engine/store/SaveStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteShapes.h"
+#include "engine/ui/Text.h"
+#include "game/content/ContentBundles.h"
+#include "game/content/GameDataBinding.h"
+#include "game/content/GameLayers.h"
+#include "game/core/GameSetting.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/FloatingJoystick.h"
+#include "game/services/AdsManager.h"
+#include "game/services/GameAdsHelper.h"
+#include "game/services/VelmoraInterstitialAdsController.h"
+#include "game/sound/GameSoundManager.h"
+#include "game/stage/FloorLayoutLoader.h"
+#include "game/stage/GameCameraManager.h"
+#include "game/stage/GameMainManager.h"
+#include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/ui/hud/GameUIManager.h"
+
+#include <memory>
+#include <utility>
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr Vector2 ReferenceScreen{720.0f, 1280.0f};
+constexpr float StickRingSize = 220.0f;
+constexpr float StickKnobSize = 96.0f;
+
+// A component added with its fields set before its object wakes, as a scene would hold it.
+template <typename T, typename F> T* AddConfigured(const char* name, F&& setup) {
+    GameObject* object = GameObject::Create(name);
+    object->SetActive(false);
+    T* component = object->AddComponent<T>();
+    setup(*component);
+    object->SetActive(true);
+    return component;
+}
+
+RectTransform* Stretched(const char* name, RectTransform* parent) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
+}
+
+engine::Camera* MakeMainCamera() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->SetBackgroundColor(Color(0.06f, 0.07f, 0.09f));
+    cam->SetFarClipPlane(200.0f);
+    go->AddComponent<GameCameraManager>();
+    return cam;
+}
+
+// The screen's own camera: it draws no world layer, only what its canvas places.
+engine::Camera* MakeUICamera() {
+    GameObject* go = GameObject::Create("UICamera");
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->SetCullingMask(0);
+    cam->SetClearFlags(engine::CameraClearFlags::Nothing);
+    cam->SetDepth(10.0f);
+    cam->SetOrthographic(true);
+    return cam;
+}
+
+RectTransform* MakeCanvas() {
+    RectTransform* root = RectTransform::Create("Canvas");
+    root->GetGameObject().AddComponent<engine::Canvas>();
+    auto* scaler = root->GetGameObject().AddComponent<engine::CanvasScaler>();
+    scaler->UiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->ReferenceResolution = ReferenceScreen;
+    scaler->MatchWidthOrHeight = 0.5f;
+    return root;
+}
+
+// The floating stick: a touch anywhere on the screen places the ring there.
+FloatingJoystick* MakeJoystick(RectTransform* parent) {
+    RectTransform* area = Stretched("JoyStick", parent);
+    auto* catcher = area->GetGameObject().AddComponent<engine::Image>();
+    catcher->SetColor(Color(0, 0, 0, 0));
+    RectTransform* ring = RectTransform::Create("Background", area);
+    ring->SetAnchors({0, 0}, {0, 0});
+    ring->SetSizeDelta({StickRingSize, StickRingSize});
+    auto* ringImage = ring->GetGameObject().AddComponent<engine::Image>();
+    ringImage->SetSprite(engine::SpriteShapes::Ring(128, 12));
+    ringImage->SetColor(Color(1, 1, 1, 0.55f));
+    ringImage->RaycastTarget = false;
+    RectTransform* knob = RectTransform::Create("Handle", ring);
+    knob->SetSizeDelta({StickKnobSize, StickKnobSize});
+    auto* knobImage = knob->GetGameObject().AddComponent<engine::Image>();
+    knobImage->SetSprite(engine::SpriteShapes::Circle(96));
+    knobImage->SetColor(Color(1, 1, 1, 0.8f));
+    knobImage->RaycastTarget = false;
+    auto* stick = area->GetGameObject().AddComponent<FloatingJoystick>();
+    stick->Background = ring;
+    stick->Knob = knob;
+    return stick;
+}
+
+// A dark screen with its word, shown while a floor is being built.
+GameObject* MakeLoadingDisplay(RectTransform* parent) {
+    RectTransform* panel = Stretched("LoadingUI", parent);
+    panel->GetGameObject().AddComponent<engine::Image>()->SetColor(Color(0.03f, 0.03f, 0.05f, 1.0f));
+    RectTransform* label = RectTransform::Create("Label", panel);
+    label->SetSizeDelta({600, 80});
+    auto* text = label->GetGameObject().AddComponent<engine::Text>();
+    text->SetText("LOADING");
+    text->SetFontSize(44);
+    text->SetBold(true);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(Color(0.85f, 0.88f, 0.95f));
+    text->RaycastTarget = false;
+    panel->GetGameObject().SetActive(false);
+    return &panel->GetGameObject();
+}
+
+} // namespace
+
+GameScene GameScene::Build(const GameSceneOptions& options) {
+    GameScene scene;
+    GameLayers::Register();
+
+    auto save = std::make_shared<engine::SaveStore>(options.DataFolder);
+    GameDataManager::SetSaveStore(save);
+    auto* data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    BindGameDataHooks(data->Hooks);
+    scene.Data = data;
+    scene.Services = LocalServices::Install(options.DataFolder, save);
+
+    engine::Camera* main = MakeMainCamera();
+    scene.MainCamera = main;
+    scene.CameraManager = main->GetComponent<GameCameraManager>();
+
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->GetTransform().SetEulerAngles({55.0f, -30.0f, 0.0f});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetIntensity(1.0f);
+
+    // The floor's root: every pooled unit and the agent are parented under it.
+    auto* map = GameObject::Create("Map")->AddComponent<MapUnit>();
+    map->TransStartPoint = &GameObject::Create("StartPoint", &map->GetTransform())->GetTransform();
+    scene.Map = map;
+    auto* resources = GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+    resources->ResUITexBundle = ContentBundles::MakeUITexBundle();
+    FloorLayoutLoader::LoadInto(*resources, options.FloorFolder.empty() ? FloorLayoutLoader::DefaultFolder()
+                                                                        : options.FloorFolder);
+    scene.Resources = resources;
+
+    GameSoundManager::CreateWithSynthesisedSounds();
+
+    engine::Camera* uiCam = MakeUICamera();
+    scene.UICamera = uiCam;
+    RectTransform* canvas = MakeCanvas();
+    RectTransform* inGame = Stretched("InGameUI", canvas);
+    scene.JoyStick = MakeJoystick(inGame);
+    GameObject* loading = MakeLoadingDisplay(canvas);
+    auto* hud = GameUIManager::Instance();
+    hud->UICam = uiCam;
+    hud->FilterBrightness = main;
+    hud->JoyStick = scene.JoyStick;
+    hud->GoInGameUI = &inGame->GetGameObject();
+    hud->GoLoadingUI = loading;
+    scene.Hud = hud;
+
+    const engine::ApplicationInfo& app = engine::Engine::Instance().GetApplication();
+    const std::filesystem::path secrets = engine::SecretSettings::DefaultFile(app.ProductName);
+    std::shared_ptr<Orvane::GameSetting> setting = Orvane::GameSetting::LoadFromFile(
+        STEALTH_GAME_SETTING_FILE, [secrets](std::string_view name, std::string_view env) {
+            return engine::SecretSettings::Read(name, env, secrets);
+        });
+    AddConfigured<Orvane::AdsManager>("Orvane.AdsManager", [&](Orvane::AdsManager& ads) {
+        ads.kGameSetting = setting;
+        ads.kIsInterstitialActive = true;
+        ads.kIsRewardVideoActive = true;
+    });
+    // From the first day: three sub-stages without, then one every third request.
+    AddConfigured<VelmoraInterstitialAdsController>("InterstitialAdsController",
+                                                    [](VelmoraInterstitialAdsController& rules) {
+                                                        rules.ProjectKey = "shadowrun";
+                                                        rules.DataList = {{1, 3, 3, 0.0f}};
+                                                    });
+    GameObject::Create("GameAdsHelper")->AddComponent<GameAdsHelper>();
+
+    // Last: it finds the main camera's controller when created, and starts the run on the first frame.
+    scene.Main = GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+    return scene;
+}

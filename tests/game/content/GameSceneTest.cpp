@@ -1,0 +1,134 @@
+// The play command's scene, headless: floor 1 built from its layout file with the game's templates, the
+// agent at its start, and the frame a player sees from the camera above.
+#include "../../engine/store/TempFolder.h"
+
+#include "engine/platform/FrameImage.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
+#include "game/content/GameScene.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/PlayerUnit.h"
+#include "game/services/ServiceBackends.h"
+#include "game/stage/FloorLayoutLoader.h"
+#include "game/stage/GameCameraManager.h"
+#include "game/stage/GameMainManager.h"
+#include "game/stage/GroundUnit.h"
+#include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/stage/WallUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using engine::Color32;
+using engine::Vector3;
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine.reset();
+        platform.reset();
+        ServiceBackends::Install({});
+        GameDataManager::SetSaveStore(nullptr);
+    }
+    // With a platform, frames are drawn into its headless screen.
+    void Build(bool drawn) {
+        if (drawn) {
+            engine::PlatformOptions options;
+            options.Headless = true;
+            options.Audio = false;
+            platform = std::make_unique<engine::Platform>(options);
+            ASSERT_TRUE(platform->Start());
+        }
+        engine = std::make_unique<engine::Engine>();
+        if (platform) platform->Attach(*engine);
+        scene = GameScene::Build({folder.Path(), {}});
+    }
+    void Frames(int n) {
+        if (platform)
+            platform->Run(*engine, n);
+        else
+            engine->RunFrames(n);
+    }
+
+    engine::testing::TempFolder folder;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    GameScene scene;
+};
+
+TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {
+    Build(false);
+    ASSERT_TRUE(scene.Main && scene.Map && scene.Resources && scene.CameraManager);
+    EXPECT_EQ(scene.Main.Get()->CamMng(), scene.CameraManager.Get());
+    EXPECT_EQ(scene.Resources.Get()->FloorConfigList.size(), 3u);
+    const auto layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), 1);
+    ASSERT_TRUE(layout);
+
+    Frames(22); // the start sequence, the 21 build steps and the callback
+    MapUnit& map = *scene.Map.Get();
+    ASSERT_TRUE(map.CurrConfig);
+    EXPECT_EQ(map.CurrConfig->Floor, 1);
+    EXPECT_EQ(map.CurrGroundUnitList.size(), layout->GroundDataList.size());
+    EXPECT_EQ(map.CurrWallUnitList.size(), layout->WallDataList.size());
+    EXPECT_GT(map.CurrWallUnitList.size(), 0u);
+    for (const auto& unit : map.CurrGroundUnitList)
+        EXPECT_TRUE(unit && unit.Get()->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(map.CurrPlayer);
+    const Vector3 at = map.CurrPlayer.Get()->GetTransform().Position();
+    EXPECT_NEAR(at.x, layout->PlayerGenPoint.x, 0.05f);
+    EXPECT_NEAR(at.z, layout->PlayerGenPoint.z, 0.05f);
+    EXPECT_TRUE(scene.Main.Get()->IsGamePlaying);
+    EXPECT_FALSE(scene.Main.Get()->IsReadyPlaying);
+    EXPECT_TRUE(scene.CameraManager.Get()->IsFollowCam);
+    EXPECT_EQ(map.CurrPlayer.Get()->GetGameObject().GetComponent<PlayerUnit>(), map.CurrPlayer.Get());
+}
+
+int Diff(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TEST_F(GameSceneTest, TheFrameShowsTheFloorItsWallsAndTheAgentFromAbove) {
+    Build(true);
+    Frames(90); // built, the fade in done and the camera settled over the agent
+    const engine::FrameImage frame = platform->Capture();
+    const engine::Camera& cam = *scene.MainCamera.Get();
+    const auto pixel = [&](Vector3 world) {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        EXPECT_GT(s.z, 0.0f);
+        const int x = static_cast<int>(std::floor(s.x)), y = 1280 - 1 - static_cast<int>(std::floor(s.y));
+        EXPECT_TRUE(x >= 0 && x < 720 && y >= 0 && y < 1280) << x << ", " << y;
+        return frame.At(std::clamp(x, 0, 719), std::clamp(y, 0, 1279));
+    };
+    const auto top = [](const engine::Component& unit) {
+        const engine::Bounds b = unit.GetGameObject().GetComponentInChildren<engine::MeshRenderer>()->GetBounds();
+        return Vector3(b.Center.x, b.Max().y - 0.02f, b.Center.z);
+    };
+    MapUnit& map = *scene.Map.Get();
+    ASSERT_TRUE(map.CurrPlayer);
+    ASSERT_GE(map.CurrWallUnitList.size(), 2u);
+    const Color32 background = cam.BackgroundColor().ToBytes();
+    const Vector3 agent = map.CurrPlayer.Get()->GetTransform().Position();
+
+    const Color32 floor = pixel(agent + Vector3(2.0f, 0.0f, 2.0f));
+    EXPECT_GT(Diff(floor, background), 30) << "the floor beside the agent";
+    // The far wall's top is lit apart from the floor in front of it.
+    const Color32 wall = pixel(top(*map.CurrWallUnitList[1].Get()));
+    EXPECT_GT(Diff(wall, floor), 20);
+    EXPECT_GT(Diff(wall, background), 30);
+    // The agent is cool-coloured.
+    const Color32 body = pixel(top(*map.CurrPlayer.Get()));
+    EXPECT_GT(body.b, body.r + 60);
+    // Above the far wall: nothing but the background.
+    EXPECT_LE(Diff(frame.At(360, 20), background), 2);
+}
+
+} // namespace
