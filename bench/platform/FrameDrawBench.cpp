@@ -51,6 +51,6 @@ BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     const auto measured = bench::RunBenchmarks(argc, argv);
-    bench::Report("platform_demo_frame_software", bench::TimeOf(measured, "DrawDemoFrame"), "ms");
+    bench::Report("platform_game_frame_software", bench::TimeOf(measured, "DrawGameFrame"), "ms");
     return 0;
 }

@@ -37,7 +37,6 @@ protected:
         engine.reset();
         platform.reset();
         ServiceBackends::Install({});
-        GameDataManager::SetSaveStore(nullptr);
     }
     // With a platform, frames are drawn into its headless screen.
     void Build(bool drawn) {
