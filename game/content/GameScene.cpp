@@ -27,7 +27,9 @@
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
+#include "game/ui/hud/CharStatBar.h"
 #include "game/ui/hud/GameUIManager.h"
+#include "game/ui/widgets/SlicedFilledImage.h"
 
 #include <memory>
 #include <utility>
@@ -71,14 +73,18 @@ engine::Camera* MakeMainCamera() {
     return cam;
 }
 
-// The screen's own camera: it draws no world layer, only what its canvas places.
+// The screen's own camera: it draws no world layer. It sees the screen one unit to a pixel, so a point
+// of the play field taken back through it lands on the overlay where the main camera shows that point.
 engine::Camera* MakeUICamera() {
     GameObject* go = GameObject::Create("UICamera");
+    go->GetTransform().SetPosition({ReferenceScreen.x * 0.5f, ReferenceScreen.y * 0.5f, -100.0f});
+    go->GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
     auto* cam = go->AddComponent<engine::Camera>();
     cam->SetCullingMask(0);
     cam->SetClearFlags(engine::CameraClearFlags::Nothing);
     cam->SetDepth(10.0f);
     cam->SetOrthographic(true);
+    cam->SetOrthographicSize(ReferenceScreen.y * 0.5f);
     return cam;
 }
 
@@ -114,6 +120,51 @@ FloatingJoystick* MakeJoystick(RectTransform* parent) {
     stick->Background = ring;
     stick->Knob = knob;
     return stick;
+}
+
+// A bar of `size` on a dark back, filled from the left.
+SlicedFilledImage* MakeBar(const char* name, RectTransform* parent, Vector2 at, Vector2 size, Color fill) {
+    RectTransform* back = RectTransform::Create(name, parent);
+    back->SetSizeDelta(size);
+    back->SetAnchoredPosition(at);
+    auto* backImage = back->GetGameObject().AddComponent<engine::Image>();
+    backImage->SetSprite(engine::SpriteShapes::Square());
+    backImage->SetColor(Color(0.05f, 0.05f, 0.08f, 0.8f));
+    backImage->RaycastTarget = false;
+    RectTransform* inner = RectTransform::Create("Fill", back);
+    inner->SetAnchors({0, 0}, {1, 1});
+    inner->SetSizeDelta({-4, -4});
+    auto* image = inner->GetGameObject().AddComponent<SlicedFilledImage>();
+    image->SetSprite(engine::SpriteShapes::Square());
+    image->SetColor(fill);
+    image->RaycastTarget = false;
+    image->SetFillAmount(1.0f);
+    return image;
+}
+
+// The agent's status bar: hit points, the three skill timers under them and the skill pips' row.
+CharStatBar* MakeStatBar(RectTransform* parent) {
+    RectTransform* root = RectTransform::Create("CharStatBar", parent);
+    root->SetAnchors({0, 0}, {0, 0});
+    root->SetSizeDelta({110, 60});
+    auto* bar = root->GetGameObject().AddComponent<CharStatBar>();
+    bar->ImgHpBar = MakeBar("HpBar", root, {0, 40}, {110, 16}, Color(0.3f, 0.9f, 0.45f));
+    const auto timer = [&](const char* name, float y, Color c, engine::Handle<engine::GameObject>& go,
+                           engine::Handle<SlicedFilledImage>& fill) {
+        SlicedFilledImage* image = MakeBar(name, root, {0, y}, {110, 8}, c);
+        fill = image;
+        go = &image->GetTransform().Parent()->GetGameObject();
+        go.Get()->SetActive(false);
+    };
+    timer("UnbeatableBar", 28, Color(1.0f, 0.85f, 0.3f), bar->GoUnbeatableBar, bar->ImgUnbeatableBar);
+    timer("BlackOutBar", 18, Color(0.6f, 0.45f, 1.0f), bar->GoBlackOutBar, bar->ImgBlackOutBar);
+    timer("RecoveryBar", 8, Color(0.4f, 1.0f, 0.8f), bar->GoRecoveryBar, bar->ImgRecoveryBar);
+    RectTransform* pips = RectTransform::Create("SkillCountGroup", root);
+    pips->SetSizeDelta({110, 14});
+    pips->SetAnchoredPosition({0, 58});
+    pips->GetGameObject().SetActive(false);
+    bar->GoSkillCountGroup = &pips->GetGameObject();
+    return bar;
 }
 
 // A dark screen with its word, shown while a floor is being built.
@@ -174,6 +225,7 @@ GameScene GameScene::Build(const GameSceneOptions& options) {
     RectTransform* canvas = MakeCanvas();
     RectTransform* inGame = Stretched("InGameUI", canvas);
     scene.JoyStick = MakeJoystick(inGame);
+    CharStatBar* statBar = MakeStatBar(inGame);
     GameObject* loading = MakeLoadingDisplay(canvas);
     auto* hud = GameUIManager::Instance();
     hud->UICam = uiCam;
@@ -181,6 +233,7 @@ GameScene GameScene::Build(const GameSceneOptions& options) {
     hud->JoyStick = scene.JoyStick;
     hud->GoInGameUI = &inGame->GetGameObject();
     hud->GoLoadingUI = loading;
+    hud->PlayerStatInfo = statBar;
     scene.Hud = hud;
 
     const engine::ApplicationInfo& app = engine::Engine::Instance().GetApplication();

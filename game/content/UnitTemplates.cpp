@@ -1,7 +1,9 @@
 #include "game/content/UnitTemplates.h"
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Engine.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/enemies/BossUnit.h"
@@ -61,7 +63,14 @@ ObjectTemplate UnitTemplates::Player(int allyIndex) {
     return ObjectTemplate(fmt::format("Player{}", allyIndex), [allyIndex](Transform* parent) {
         GameObject* go = Figure(fmt::format("Player{}", allyIndex), parent, AllyColors[allyIndex - 1],
                                 Color(0.85f, 1.0f, 1.0f), 1.0f, GameLayers::PlayerUnit, "PlayerUnit");
-        go->AddComponent<PlayerUnit>();
+        // The agent runs on the character mover, which stands in for the figure's capsule.
+        engine::CapsuleCollider* capsule = go->GetComponent<engine::CapsuleCollider>();
+        auto* mover = go->AddComponent<engine::CharacterController>();
+        mover->SetRadius(capsule->Radius());
+        mover->SetHeight(capsule->Height());
+        mover->SetCenter(capsule->Center());
+        engine::DestroyImmediate(capsule);
+        go->AddComponent<PlayerUnit>()->Controller = mover;
         return go;
     });
 }

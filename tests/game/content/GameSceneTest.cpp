@@ -6,7 +6,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/GameScene.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/PlayerUnit.h"
@@ -18,6 +20,9 @@
 #include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
 #include "game/stage/WallUnit.h"
+#include "game/ui/hud/CharStatBar.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/widgets/SlicedFilledImage.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +53,12 @@ protected:
             ASSERT_TRUE(platform->Start());
         }
         engine = std::make_unique<engine::Engine>();
-        if (platform) platform->Attach(*engine);
+        if (platform) {
+            platform->Attach(*engine);
+        } else {
+            engine->GetApplication().ScreenWidth = 720;
+            engine->GetApplication().ScreenHeight = 1280;
+        }
         scene = GameScene::Build({folder.Path(), {}});
     }
     void Frames(int n) {
@@ -88,7 +98,13 @@ TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {
     EXPECT_TRUE(scene.Main.Get()->IsGamePlaying);
     EXPECT_FALSE(scene.Main.Get()->IsReadyPlaying);
     EXPECT_TRUE(scene.CameraManager.Get()->IsFollowCam);
-    EXPECT_EQ(map.CurrPlayer.Get()->GetGameObject().GetComponent<PlayerUnit>(), map.CurrPlayer.Get());
+
+    // The screen's stick steers the agent toward the start button ahead of it.
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {360, 400});
+    Frames(1);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Moved, {360, 500});
+    Frames(30);
+    EXPECT_GT(map.CurrPlayer.Get()->GetTransform().Position().z, at.z + 0.5f);
 }
 
 int Diff(Color32 a, Color32 b) {
@@ -126,6 +142,17 @@ TEST_F(GameSceneTest, TheFrameShowsTheFloorItsWallsAndTheAgentFromAbove) {
     // The agent is cool-coloured.
     const Color32 body = pixel(top(*map.CurrPlayer.Get()));
     EXPECT_GT(body.b, body.r + 60);
+    // The status bar hangs over the agent with its hit points full.
+    ASSERT_TRUE(scene.Hud.Get()->PlayerStatInfo);
+    const auto corners =
+        scene.Hud.Get()->PlayerStatInfo.Get()->ImgHpBar.Get()->GetRectTransform()->GetWorldCorners();
+    const int barX = static_cast<int>((corners[0].x + corners[2].x) * 0.5f);
+    const int barY = 1280 - static_cast<int>((corners[0].y + corners[2].y) * 0.5f);
+    const Color32 hp = frame.At(barX, barY);
+    EXPECT_GT(hp.g, hp.r + 80) << barX << ", " << barY;
+    const Vector3 agentOnScreen = cam.WorldToScreenPoint(agent);
+    EXPECT_NEAR(barX, agentOnScreen.x, 4.0f);
+    EXPECT_LT(barY, 1280 - agentOnScreen.y) << "above the agent's feet";
     // Above the far wall: nothing but the background.
     EXPECT_LE(Diff(frame.At(360, 20), background), 2);
 }
