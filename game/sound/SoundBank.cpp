@@ -43,27 +43,27 @@ Note MakeNote(Waveform wave, float frequency, float start, float duration, float
     return n;
 }
 
-struct Spec {
+struct RecipeBuilder {
     SoundRecipe Sound;
-    Spec& Add(Waveform wave, float frequency, float start, float duration, float volume,
-              Envelope envelope = Pluck, float endFrequency = 0.0f) {
+    RecipeBuilder& Add(Waveform wave, float frequency, float start, float duration, float volume,
+                       Envelope envelope = Pluck, float endFrequency = 0.0f) {
         Sound.Notes.push_back(MakeNote(wave, frequency, start, duration, volume, envelope, endFrequency));
         return *this;
     }
-    Spec& Duty(float duty) {
+    RecipeBuilder& Duty(float duty) {
         Sound.Notes.back().Duty = duty;
         return *this;
     }
-    Spec& Vibrato(float depth, float rate) {
+    RecipeBuilder& Vibrato(float depth, float rate) {
         Sound.Notes.back().VibratoDepth = depth;
         Sound.Notes.back().VibratoRate = rate;
         return *this;
     }
-    Spec& Length(float seconds) {
+    RecipeBuilder& Length(float seconds) {
         Sound.Length = seconds;
         return *this;
     }
-    Spec& Seed(uint32_t seed) {
+    RecipeBuilder& Seed(uint32_t seed) {
         Sound.Seed = seed;
         return *this;
     }
@@ -82,7 +82,7 @@ struct Bed {
 };
 
 SoundRecipe MakeBed(const Bed& bed, uint32_t seed) {
-    Spec s;
+    RecipeBuilder s;
     const float beat = 60.0f / bed.Bpm;
     int bar = 0;
     for (int pass = 0; pass < 2; ++pass)
@@ -115,8 +115,8 @@ SoundRecipe MakeBed(const Bed& bed, uint32_t seed) {
 
 // A short rising or falling figure of notes, for confirmations and voices.
 SoundRecipe Figure(Waveform wave, std::initializer_list<float> midiNotes, float step, float volume,
-                 Envelope envelope = Pluck) {
-    Spec s;
+                   Envelope envelope = Pluck) {
+    RecipeBuilder s;
     float t = 0;
     for (float m : midiNotes) {
         s.Add(wave, Midi(m), t, step * 0.95f, volume, envelope).Duty(0.3f);
@@ -127,7 +127,7 @@ SoundRecipe Figure(Waveform wave, std::initializer_list<float> midiNotes, float 
 
 // A voice-like call: a vowel-ish tone (saw with vibrato) gliding between two pitches.
 SoundRecipe Voice(float fromMidi, float toMidi, float duration, float vibratoRate, uint32_t seed) {
-    Spec s;
+    RecipeBuilder s;
     s.Add(Waveform::Saw, Midi(fromMidi), 0, duration, 0.22f, Pad, Midi(toMidi)).Vibrato(0.4f, vibratoRate);
     s.Add(Waveform::Sine, Midi(fromMidi + 12), 0, duration, 0.12f, Pad, Midi(toMidi + 12));
     s.Seed(seed);
@@ -135,14 +135,14 @@ SoundRecipe Voice(float fromMidi, float toMidi, float duration, float vibratoRat
 }
 
 SoundRecipe Noise(float rate, float endRate, float duration, float volume, uint32_t seed,
-                Envelope envelope = Hit) {
-    Spec s;
+                  Envelope envelope = Hit) {
+    RecipeBuilder s;
     s.Add(Waveform::Noise, rate, 0, duration, volume, envelope, endRate).Seed(seed);
     return s.Sound;
 }
 
 SoundRecipe Shot(float noiseRate, float duration, float bodyHz, float volume, uint32_t seed) {
-    Spec s;
+    RecipeBuilder s;
     s.Add(Waveform::Noise, noiseRate, 0, duration, volume, Hit, noiseRate * 0.3f);
     s.Add(Waveform::Square, bodyHz, 0, duration * 0.5f, volume * 0.5f, Hit, bodyHz * 0.4f);
     s.Seed(seed);
@@ -154,21 +154,36 @@ SoundRecipe Make(SoundType id) {
     const uint32_t seed = static_cast<uint32_t>(i) * 2654435761u + 1u;
     switch (id) {
     case SoundType::BgmIdle:
-        return MakeBed({84, {60, 57, 53, 55}, {false, true, false, false}, Waveform::Sine, Waveform::Triangle,
-                        false, 0.16f},
+        return MakeBed({84,
+                        {60, 57, 53, 55},
+                        {false, true, false, false},
+                        Waveform::Sine,
+                        Waveform::Triangle,
+                        false,
+                        0.16f},
                        seed);
     case SoundType::BgmBattle:
-        return MakeBed({132, {57, 53, 55, 52}, {true, false, false, false}, Waveform::Square, Waveform::Saw,
-                        true, 0.09f},
+        return MakeBed({132,
+                        {57, 53, 55, 52},
+                        {true, false, false, false},
+                        Waveform::Square,
+                        Waveform::Saw,
+                        true,
+                        0.09f},
                        seed);
     case SoundType::BgmSupply:
-        return MakeBed({110, {65, 60, 62, 58}, {false, false, true, false}, Waveform::Triangle,
-                        Waveform::Sine, true, 0.16f},
+        return MakeBed({110,
+                        {65, 60, 62, 58},
+                        {false, false, true, false},
+                        Waveform::Triangle,
+                        Waveform::Sine,
+                        true,
+                        0.16f},
                        seed);
     case SoundType::Bgmboss:
-        return MakeBed({150, {50, 46, 43, 45}, {true, false, true, false}, Waveform::Saw, Waveform::Square,
-                        true, 0.08f},
-                       seed);
+        return MakeBed(
+            {150, {50, 46, 43, 45}, {true, false, true, false}, Waveform::Saw, Waveform::Square, true, 0.08f},
+            seed);
     case SoundType::Click:
         return Figure(Waveform::Square, {96}, 0.035f, 0.25f, Hit);
     case SoundType::SectorClear:
@@ -184,43 +199,45 @@ SoundRecipe Make(SoundType id) {
     case SoundType::ResCoinGet:
         return Figure(Waveform::Square, {88, 93}, 0.06f, 0.2f);
     case SoundType::CoinLoop: {
-        Spec s; // coins ticking in, 8 per second
+        RecipeBuilder s; // coins ticking in, 8 per second
         for (int k = 0; k < 4; ++k)
             s.Add(Waveform::Square, Midi(k % 2 ? 93.0f : 88.0f), k * 0.125f, 0.06f, 0.16f, Hit).Duty(0.25f);
         return s.Length(0.5f).Sound;
     }
     case SoundType::OpenDoor: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Saw, 90, 0, 0.45f, 0.18f, Pad, 140).Add(Waveform::Noise, 1200, 0, 0.45f, 0.06f, Pad);
         return s.Seed(seed).Sound;
     }
     case SoundType::GainDropGold:
         return Figure(Waveform::Square, {91, 96}, 0.045f, 0.18f);
     case SoundType::BuzzerLoop: {
-        Spec s; // two-tone alarm, one second a cycle
-        s.Add(Waveform::Square, 880, 0, 0.5f, 0.16f, Held).Add(Waveform::Square, 660, 0.5f, 0.5f, 0.16f, Held);
+        RecipeBuilder s; // two-tone alarm, one second a cycle
+        s.Add(Waveform::Square, 880, 0, 0.5f, 0.16f, Held)
+            .Add(Waveform::Square, 660, 0.5f, 0.5f, 0.16f, Held);
         return s.Length(1.0f).Sound;
     }
     case SoundType::BrokeGlass: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Noise, 16000, 0, 0.35f, 0.3f, Hit);
         for (int k = 0; k < 5; ++k)
             s.Add(Waveform::Sine, 2400.0f + 700.0f * k, 0.02f + 0.04f * k, 0.12f, 0.1f, Hit);
         return s.Seed(seed).Sound;
     }
     case SoundType::StealthOn: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Sine, 900, 0, 0.4f, 0.3f, Pad, 200).Vibrato(0.5f, 12);
         return s.Sound;
     }
     case SoundType::BossIntro: {
-        Spec s;
-        s.Add(Waveform::Saw, 55, 0, 1.4f, 0.25f, Pad, 41).Add(Waveform::Square, 82, 0.2f, 1.2f, 0.12f, Pad, 61);
+        RecipeBuilder s;
+        s.Add(Waveform::Saw, 55, 0, 1.4f, 0.25f, Pad, 41)
+            .Add(Waveform::Square, 82, 0.2f, 1.2f, 0.12f, Pad, 61);
         s.Add(Waveform::Noise, 300, 0, 0.6f, 0.2f, Hit);
         return s.Seed(seed).Sound;
     }
     case SoundType::EnterPortal: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Sine, 300, 0, 0.7f, 0.3f, Pad, 1500).Vibrato(0.6f, 9);
         s.Add(Waveform::Triangle, 600, 0.1f, 0.6f, 0.15f, Pad, 2400);
         return s.Sound;
@@ -241,7 +258,8 @@ SoundRecipe Make(SoundType id) {
     case SoundType::PurchaseWeapon_Pistol:
     case SoundType::PurchaseWeapon_Rifle:
     case SoundType::PurchaseWeapon_Rpg: {
-        const float top = 79.0f + 2.0f * static_cast<float>(i - static_cast<int>(SoundType::PurchaseWeapon_Katana));
+        const float top =
+            79.0f + 2.0f * static_cast<float>(i - static_cast<int>(SoundType::PurchaseWeapon_Katana));
         return Figure(Waveform::Square, {67, 72, top}, 0.08f, 0.22f);
     }
     case SoundType::PurchaseBuff_SpeedUp:
@@ -249,7 +267,8 @@ SoundRecipe Make(SoundType id) {
     case SoundType::PurchaseBuff_ExtraLife:
     case SoundType::PurchaseBuff_Heal:
     case SoundType::PurchaseBuff_Stealth: {
-        const float top = 76.0f + 3.0f * static_cast<float>(i - static_cast<int>(SoundType::PurchaseBuff_SpeedUp));
+        const float top =
+            76.0f + 3.0f * static_cast<float>(i - static_cast<int>(SoundType::PurchaseBuff_SpeedUp));
         return Figure(Waveform::Triangle, {64, 71, top}, 0.08f, 0.35f);
     }
     case SoundType::OnPlayerDamage_1:
@@ -263,13 +282,13 @@ SoundRecipe Make(SoundType id) {
     case SoundType::OnDebuffFire:
         return Noise(2500, 600, 0.5f, 0.3f, seed, Pad);
     case SoundType::OnDebuffFrozen: {
-        Spec s;
+        RecipeBuilder s;
         for (int k = 0; k < 4; ++k)
             s.Add(Waveform::Sine, 2000.0f + 500.0f * k, 0.06f * k, 0.3f, 0.12f, Pluck);
         return s.Sound;
     }
     case SoundType::OnDebuffPoison: {
-        Spec s;
+        RecipeBuilder s;
         for (int k = 0; k < 4; ++k)
             s.Add(Waveform::Sine, 180, 0.1f * k, 0.1f, 0.25f, Pluck, 420);
         return s.Sound;
@@ -290,23 +309,23 @@ SoundRecipe Make(SoundType id) {
     case SoundType::CrashProp_Box:
         return Shot(1500, 0.25f, 120, 0.35f, seed);
     case SoundType::CrashProp_Plant: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Noise, 4000, 0, 0.3f, 0.2f, Hit).Add(Waveform::Sine, 300, 0, 0.15f, 0.2f, Hit, 150);
         return s.Seed(seed).Sound;
     }
     case SoundType::CrashProp_Capsule: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Noise, 12000, 0, 0.2f, 0.2f, Hit).Add(Waveform::Sine, 1200, 0, 0.3f, 0.15f, Hit, 600);
         return s.Seed(seed).Sound;
     }
     case SoundType::CrashProp_Metal: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Square, 420, 0, 0.4f, 0.15f, Hit).Add(Waveform::Square, 613, 0, 0.4f, 0.1f, Hit);
         s.Add(Waveform::Noise, 3000, 0, 0.1f, 0.2f, Hit);
         return s.Seed(seed).Sound;
     }
     case SoundType::CrashProp_MetalBundle: {
-        Spec s;
+        RecipeBuilder s;
         for (int k = 0; k < 3; ++k)
             s.Add(Waveform::Square, 380.0f + 90.0f * k, 0.07f * k, 0.3f, 0.12f, Hit);
         s.Add(Waveform::Noise, 2500, 0, 0.25f, 0.2f, Hit);
@@ -315,7 +334,7 @@ SoundRecipe Make(SoundType id) {
     case SoundType::ShotTurret:
         return Shot(5000, 0.12f, 520, 0.3f, seed);
     case SoundType::ShotKatana: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Noise, 14000, 0, 0.16f, 0.25f, Pad, 5000);
         return s.Seed(seed).Sound;
     }
@@ -324,13 +343,15 @@ SoundRecipe Make(SoundType id) {
     case SoundType::ShotRifle:
         return Shot(9000, 0.1f, 420, 0.3f, seed);
     case SoundType::ShotRpg: {
-        Spec s;
-        s.Add(Waveform::Noise, 2000, 0, 0.4f, 0.3f, Pad, 5000).Add(Waveform::Saw, 100, 0, 0.4f, 0.1f, Pad, 250);
+        RecipeBuilder s;
+        s.Add(Waveform::Noise, 2000, 0, 0.4f, 0.3f, Pad, 5000)
+            .Add(Waveform::Saw, 100, 0, 0.4f, 0.1f, Pad, 250);
         return s.Seed(seed).Sound;
     }
     case SoundType::ExplosionRpg: {
-        Spec s;
-        s.Add(Waveform::Noise, 900, 0, 0.9f, 0.45f, Hit, 120).Add(Waveform::Sine, 70, 0, 0.6f, 0.35f, Hit, 30);
+        RecipeBuilder s;
+        s.Add(Waveform::Noise, 900, 0, 0.9f, 0.45f, Hit, 120)
+            .Add(Waveform::Sine, 70, 0, 0.6f, 0.35f, Hit, 30);
         return s.Seed(seed).Sound;
     }
     case SoundType::EnemyShot_1:
@@ -349,19 +370,20 @@ SoundRecipe Make(SoundType id) {
         return Voice(60 - 2 * k, 45 - 2 * k, 0.35f + 0.03f * k, 9 + 2 * k, seed);
     }
     case SoundType::BossSpread_Ice: {
-        Spec s; // a shimmering hiss, one second a cycle
-        s.Add(Waveform::Noise, 11000, 0, 1.0f, 0.1f, Held).Add(Waveform::Sine, 2000, 0, 1.0f, 0.08f, Held)
+        RecipeBuilder s; // a shimmering hiss, one second a cycle
+        s.Add(Waveform::Noise, 11000, 0, 1.0f, 0.1f, Held)
+            .Add(Waveform::Sine, 2000, 0, 1.0f, 0.08f, Held)
             .Vibrato(0.3f, 6);
         return s.Length(1.0f).Seed(seed).Sound;
     }
     case SoundType::BossSpread_Poison: {
-        Spec s; // bubbling
+        RecipeBuilder s; // bubbling
         for (int k = 0; k < 5; ++k)
             s.Add(Waveform::Sine, 160, 0.2f * k, 0.15f, 0.2f, Pluck, 380);
         return s.Length(1.0f).Sound;
     }
     case SoundType::BossSpread_Fire: {
-        Spec s; // a roar with crackle
+        RecipeBuilder s; // a roar with crackle
         s.Add(Waveform::Noise, 1400, 0, 1.0f, 0.22f, Held).Add(Waveform::Noise, 7000, 0, 1.0f, 0.06f, Held);
         return s.Length(1.0f).Seed(seed).Sound;
     }
@@ -393,29 +415,30 @@ SoundRecipe Make(SoundType id) {
     case SoundType::EnemyHitShield:
     case SoundType::PlayerHitShield: {
         const float hz = id == SoundType::EnemyHitShield ? 1800.0f : 1300.0f;
-        Spec s;
-        s.Add(Waveform::Sine, hz, 0, 0.25f, 0.25f, Hit, hz * 0.8f).Add(Waveform::Noise, 8000, 0, 0.05f, 0.15f, Hit);
+        RecipeBuilder s;
+        s.Add(Waveform::Sine, hz, 0, 0.25f, 0.25f, Hit, hz * 0.8f)
+            .Add(Waveform::Noise, 8000, 0, 0.05f, 0.15f, Hit);
         return s.Seed(seed).Sound;
     }
     case SoundType::PlayerHitLaser: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Saw, 1400, 0, 0.2f, 0.2f, Hit, 500);
         return s.Sound;
     }
     case SoundType::PlayerHitElectric: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Square, 60, 0, 0.3f, 0.2f, Hit).Add(Waveform::Noise, 5000, 0, 0.3f, 0.2f, Hit);
         return s.Seed(seed).Sound;
     }
     case SoundType::PlayerIncreaseHP:
         return Figure(Waveform::Sine, {72, 76, 79, 84}, 0.07f, 0.35f);
     case SoundType::PlayerShieldActive: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Triangle, 400, 0, 0.45f, 0.3f, Pad, 900).Vibrato(0.3f, 14);
         return s.Sound;
     }
     case SoundType::PlayerBlackOutActive: {
-        Spec s;
+        RecipeBuilder s;
         s.Add(Waveform::Saw, 600, 0, 0.6f, 0.2f, Pad, 60).Add(Waveform::Noise, 400, 0.3f, 0.3f, 0.15f, Hit);
         return s.Seed(seed).Sound;
     }
@@ -447,7 +470,7 @@ bool SoundBank::Loops(SoundType id) {
 
 std::shared_ptr<engine::AudioClip> SoundBank::LaserTrapHum() {
     static const std::shared_ptr<engine::AudioClip> clip = [] {
-        Spec s; // whole cycles in one second, so the loop joins cleanly
+        RecipeBuilder s; // whole cycles in one second, so the loop joins cleanly
         s.Add(Waveform::Sine, 120, 0, 1.0f, 0.25f, Held).Add(Waveform::Sine, 240, 0, 1.0f, 0.12f, Held);
         s.Add(Waveform::Triangle, 1800, 0, 1.0f, 0.04f, Held);
         return engine::AudioSynth::Generate("LaserTrapHum", s.Length(1.0f).Sound, Frequency);
@@ -457,7 +480,7 @@ std::shared_ptr<engine::AudioClip> SoundBank::LaserTrapHum() {
 
 std::shared_ptr<engine::AudioClip> SoundBank::ElectricTrapHum() {
     static const std::shared_ptr<engine::AudioClip> clip = [] {
-        Spec s; // mains buzz with sparks
+        RecipeBuilder s; // mains buzz with sparks
         s.Add(Waveform::Saw, 60, 0, 1.0f, 0.18f, Held);
         for (int k = 0; k < 3; ++k)
             s.Add(Waveform::Noise, 6000, 0.13f + 0.31f * k, 0.05f, 0.25f, Hit);
