@@ -169,7 +169,7 @@ ObjectTemplate LevelObjectTemplates::Buzzer() {
         fx->Loop = true;
         fx->RateOverTime = 25;
         fx->Bursts.clear();
-        buzzer->FxAlarm = fx;
+        buzzer->FxBuzzerAlarm = fx;
         return go;
     });
 }

@@ -2,21 +2,29 @@
 
 #include "game/stage/BuzzerData.h"
 
-void BuzzerUnit::StopAlarm() {
-    // Stopping walks the effect's children; a stopped alarm (Play and Stop reach them all) needs none.
-    if (engine::ParticleSystem* fx = FxAlarm.Get(); fx && !fx->IsStopped()) fx->Stop(true);
-}
-
 void BuzzerUnit::Init(const BuzzerData* data) {
-    if (data) {
-        GetTransform().SetPosition(data->buzzerPos);
-        GetTransform().SetEulerAngles(data->buzzerEuler);
-    }
-    StopAlarm();
+    OnStopBuzzer();
+    if (!data) return;
+    GetTransform().SetPosition(data->buzzerPos);
+    GetTransform().SetEulerAngles(data->buzzerEuler);
     GetGameObject().SetActive(true);
 }
 
+void BuzzerUnit::OnAlertBuzzer() {
+    if (engine::ParticleSystem* fx = FxBuzzerAlarm.Get(); fx && !fx->IsPlaying()) fx->Play(true);
+}
+
+void BuzzerUnit::OnStopBuzzer() {
+    // Stopping walks the effect's children; a stopped alarm (Play and Stop reach them all) needs none.
+    if (engine::ParticleSystem* fx = FxBuzzerAlarm.Get(); fx && !fx->IsStopped()) fx->Stop(true);
+}
+
 void BuzzerUnit::OnRelease() {
-    StopAlarm();
+    OnStopBuzzer();
     GetGameObject().SetActive(false);
+}
+
+engine::Vector3 BuzzerUnit::GetBuzzerPartrolPosition() const {
+    const engine::Vector3 at = GetTransform().Position();
+    return engine::Vector3(at.x - 1.0f, 0.0f, at.z);
 }

@@ -12,7 +12,7 @@ void LightUnit::Init(const LightData* data) {
             light->SetIntensity(data->LightIntensity);
         }
     }
-    GetGameObject().SetActive(true);
+    GetGameObject().SetActive(data != nullptr);
 }
 
 void LightUnit::OnRelease() {

@@ -13,6 +13,7 @@ public:
     int LightIndex = 0;
     engine::Handle<engine::Light> PointLight;
 
+    // Shown when placed from a record, hidden without one.
     void Init(const LightData* data);
     void OnRelease();
 };

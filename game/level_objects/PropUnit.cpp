@@ -8,7 +8,7 @@ void PropUnit::Init(const PropData* data) {
         GetTransform().SetEulerAngles(data->PropEuler);
         GetTransform().SetLocalScale(data->PropScale);
     }
-    GetGameObject().SetActive(true);
+    GetGameObject().SetActive(data != nullptr);
 }
 
 void PropUnit::OnRelease() {

@@ -10,6 +10,7 @@ public:
     // The prop kind, set on the template; the pool's key.
     int PropIndex = 0;
 
+    // Shown when placed from a record, hidden without one.
     void Init(const PropData* data);
     void OnRelease();
 };
