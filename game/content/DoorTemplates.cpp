@@ -114,12 +114,14 @@ ObjectTemplate DoorTemplates::DoorButton(DoorType type) {
         button->DoorType = type;
         engine::GameObject* shine = LookKit::Node("FxShine", &go->GetTransform(), Vector3(0, 0.1f, 0));
         engine::ParticleSystem* shineFx = LookKit::Burst(*shine, key, 0, 0.6f, 0.12f, 0.8f);
+        // Shines whenever the button shows it.
+        shineFx->PlayOnAwake = true;
         shineFx->Loop = true;
         shineFx->RateOverTime = 12;
         shineFx->Bursts.clear();
-        button->FxShine = shineFx;
+        button->GoFxShineBtn = shine;
         engine::GameObject* off = LookKit::Node("FxTurnOff", &go->GetTransform(), Vector3(0, 0.1f, 0));
-        button->FxTurnOff = LookKit::Burst(*off, Color(0.8f, 0.8f, 0.8f), 16, 1.5f, 0.1f, 0.5f);
+        button->FxTurnOffBtn = LookKit::Burst(*off, Color(0.8f, 0.8f, 0.8f), 16, 1.5f, 0.1f, 0.5f);
         return go;
     });
 }

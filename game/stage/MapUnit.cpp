@@ -25,6 +25,7 @@
 #include "game/level_objects/TurretUnit.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/sound/GameSoundManager.h"
+#include "game/stage/GameMainManager.h"
 #include "game/stage/GroundUnit.h"
 #include "game/stage/ResourceManager.h"
 #include "game/stage/WallUnit.h"
@@ -412,4 +413,16 @@ void MapUnit::RegisterTrap3DAudio() {
         if (ElecTrapUnit* trap = elec.Get())
             if (trap->SrcElecSpark) sources.push_back(trap->SrcElecSpark);
     if (GameSoundManager* sound = GameSoundManager::Instance()) sound->Init3DAudioList(std::move(sources));
+}
+
+// Floor events ------------------------------------------------------------------------------------------
+
+void MapUnit::OnPushDoorButton(DoorType type) {
+    if (type == DoorType::None) return;
+    if (type == DoorType::Green)
+        if (GameMainManager* main = GameMainManager::Instance()) main->OnOpenStartDoor();
+    for (const auto& handle : CurrDoorButtonUnitList)
+        if (DoorButtonUnit* button = handle.Get(); button && button->DoorType == type) button->OnPushButton();
+    for (const auto& handle : CurrButtonDoorUnitList)
+        if (ButtonDoorUnit* door = handle.Get(); door && door->DoorType == type) door->OpenDoor(true);
 }

@@ -7,6 +7,7 @@
 #include "game/core/MonoSingleton.h"
 #include "game/data/TableStage.h"
 #include "game/player/PlayerUnit.h"
+#include "game/stage/DoorType.h"
 #include "game/stage/FloorConfigData.h"
 
 #include <functional>
@@ -110,6 +111,10 @@ public:
     void RescanNavGraph();
     // Hands the traps' positional sounds to the sound manager.
     void RegisterTrap3DAudio();
+
+    // The agent stepped on a button of this colour: Green first opens play, then every button of the
+    // colour is marked pushed and every door of the colour opens with its animation. None does nothing.
+    void OnPushDoorButton(DoorType type);
 
 protected:
     void CleanupFields() override;

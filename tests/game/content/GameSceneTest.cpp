@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameScene.h"
 #include "game/data/GameDataManager.h"
+#include "game/level_objects/DoorButtonUnit.h"
 #include "game/player/PlayerUnit.h"
 #include "game/services/ServiceBackends.h"
 #include "game/stage/FloorLayoutLoader.h"
@@ -105,6 +106,30 @@ TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {
     engine::Input::InjectTouch(1, engine::TouchPhase::Moved, {360, 500});
     Frames(30);
     EXPECT_GT(map.CurrPlayer.Get()->GetTransform().Position().z, at.z + 0.5f);
+}
+
+TEST_F(GameSceneTest, TheAgentSteppingOnTheGreenButtonOpensPlay) {
+    Build(false);
+    Frames(22);
+    MapUnit& map = *scene.Map.Get();
+    ASSERT_TRUE(map.CurrPlayer);
+    ASSERT_FALSE(scene.Main.Get()->IsReadyPlaying);
+    const auto green =
+        std::find_if(map.CurrDoorButtonUnitList.begin(), map.CurrDoorButtonUnitList.end(),
+                     [](const auto& b) { return b.Get() && b.Get()->DoorType == DoorType::Green; });
+    ASSERT_NE(green, map.CurrDoorButtonUnitList.end());
+    const DoorButtonUnit& button = *green->Get();
+    ASSERT_GT(button.GetTransform().Position().z, map.CurrPlayer.Get()->GetTransform().Position().z);
+
+    // A full push of the stick ahead, held until the agent has walked onto the pad.
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {360, 400});
+    Frames(1);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Moved, {360, 520});
+    for (int frame = 0; frame < 300 && !button.IsPushed(); ++frame)
+        Frames(1);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {360, 520});
+    EXPECT_TRUE(button.IsPushed());
+    EXPECT_TRUE(scene.Main.Get()->IsReadyPlaying);
 }
 
 int Diff(Color32 a, Color32 b) {
