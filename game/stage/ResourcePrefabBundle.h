@@ -3,6 +3,7 @@
 // nothing for an index outside their list.
 #pragma once
 
+#include "game/stage/BundleEntry.h"
 #include "game/stage/ObjectTemplate.h"
 
 #include <cstdint>
@@ -51,52 +52,47 @@ struct ResourcePrefabBundle {
     ObjectTemplate GoResTurret;
 
     const ObjectTemplate* GetEnemyTemplate(int index) const {
-        return Entry(GoResEnemyList, int64_t{index} - 1);
+        return BundleEntry(GoResEnemyList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetBossTemplate(int index) const {
-        return Entry(GoResBossList, int64_t{index} - 1);
+        return BundleEntry(GoResBossList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetWallTemplate(int index) const {
-        return Entry(GoResWallList, int64_t{index} - 1);
+        return BundleEntry(GoResWallList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetCrashPropTemplate(int index) const {
-        return Entry(GoResCrashPropList, int64_t{index} - 1);
+        return BundleEntry(GoResCrashPropList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetBombBarrelTemplate(int index) const {
-        return Entry(GoResBombBarrelList, int64_t{index} - 1);
+        return BundleEntry(GoResBombBarrelList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetLightTemplate(int index) const {
-        return Entry(GoResLightList, int64_t{index} - 1);
+        return BundleEntry(GoResLightList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetPropTemplate(int index) const {
-        return Entry(GoResPropList, int64_t{index} - 1);
+        return BundleEntry(GoResPropList, int64_t{index} - 1);
     }
     // By ally index.
     const ObjectTemplate* GetPlayerTemplate(int index) const {
-        return Entry(GoResPlayerList, int64_t{index} - 1);
+        return BundleEntry(GoResPlayerList, int64_t{index} - 1);
     }
     // By DoorType value: Finish gives the fifth entry.
     const ObjectTemplate* GetDoorTemplate(int index) const {
-        return Entry(GoResDoorList, int64_t{index} - 1);
+        return BundleEntry(GoResDoorList, int64_t{index} - 1);
     }
     const ObjectTemplate* GetDoorButtonTemplate(int index) const {
-        return Entry(GoResDoorButtonList, int64_t{index} - 1);
+        return BundleEntry(GoResDoorButtonList, int64_t{index} - 1);
     }
     // By BulletType value.
     const ObjectTemplate* GetBulletTemplate(int index) const {
-        return Entry(GoResBulletList, int64_t{index} - 1);
+        return BundleEntry(GoResBulletList, int64_t{index} - 1);
     }
     // Indices 0 and 1 both give the first ground.
     const ObjectTemplate* GetGroundTemplate(int index) const {
-        return Entry(GoResGroundList, index == 0 ? 0 : int64_t{index} - 1);
+        return BundleEntry(GoResGroundList, index == 0 ? 0 : int64_t{index} - 1);
     }
 
     const std::shared_ptr<engine::Material>& GetVisionMaterial(bool found) const {
         return found ? MatVisionRed : MatVisionWhite;
-    }
-
-    // The entry at a 0-based position, or nothing outside the list.
-    template <class T> static const T* Entry(const std::vector<T>& list, int64_t i) {
-        return i >= 0 && static_cast<size_t>(i) < list.size() ? &list[static_cast<size_t>(i)] : nullptr;
     }
 };

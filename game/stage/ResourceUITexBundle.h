@@ -2,6 +2,7 @@
 // skill pip template. List getters are 1-based and give nothing outside their list.
 #pragma once
 
+#include "game/stage/BundleEntry.h"
 #include "game/stage/ObjectTemplate.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ struct ResourceUITexBundle {
 
 private:
     static Icon At(const std::vector<Icon>& list, int64_t i) {
-        return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : nullptr;
+        const Icon* icon = BundleEntry(list, i);
+        return icon ? *icon : nullptr;
     }
 };
