@@ -15,4 +15,7 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
+  # A CI clone is thrown away afterwards: free its build before the next one so
+  # the two builds never need the disk at once.
+  if [[ -n "${CI:-}" ]]; then rm -rf "build/$preset"; fi
 done
