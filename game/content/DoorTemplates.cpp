@@ -1,14 +1,20 @@
 #include "game/content/DoorTemplates.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/level_objects/ButtonDoorUnit.h"
 #include "game/level_objects/DoorButtonUnit.h"
+#include "game/level_objects/FinishDoorPortalTrigger.h"
 #include "game/level_objects/FinishDoorUnit.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 
 #include <fmt/format.h>
+
+#include <type_traits>
 
 using engine::Color;
 using engine::PrimitiveType;
@@ -52,7 +58,11 @@ const char* Name(DoorType type) {
     return "None";
 }
 
-// Two panels, each one unit wide, that meet in the middle of a two-unit doorway.
+// Seconds a panel takes to slide open or shut.
+constexpr float PanelSlideDuration = 0.5f;
+
+// Two panels, each one unit wide, that meet in the middle of a two-unit doorway. Each panel sits in a
+// slot turned half a turn, so its open place one unit along its own x lies away from the doorway.
 template <class Door> engine::GameObject* BuildDoor(DoorType type, engine::Transform* parent) {
     const bool finish = type == DoorType::Finish;
     engine::GameObject* go = engine::GameObject::Create(fmt::format("{}Door", Name(type)), parent);
@@ -61,9 +71,13 @@ template <class Door> engine::GameObject* BuildDoor(DoorType type, engine::Trans
     const Color key = KeyColor(type);
     auto* door = go->AddComponent<Door>();
     door->DoorType = type;
-    engine::GameObject* left = LookKit::Node("LeftDoor", &go->GetTransform(), Vector3(-0.5f, 0, 0));
-    engine::GameObject* right = LookKit::Node("RightDoor", &go->GetTransform(), Vector3(0.5f, 0, 0));
-    for (engine::GameObject* panel : {left, right}) {
+    VelmoraTweenPosition* panels[2] = {};
+    for (int side = 0; side < 2; ++side) {
+        engine::GameObject* slot =
+            LookKit::Node(side == 0 ? "LeftSlot" : "RightSlot", &go->GetTransform(),
+                          Vector3(side == 0 ? -0.5f : 0.5f, 0, 0));
+        slot->GetTransform().SetLocalEulerAngles(Vector3(0, 180, 0));
+        engine::GameObject* panel = LookKit::Node(side == 0 ? "LeftDoor" : "RightDoor", &slot->GetTransform());
         LookKit::Shape(PrimitiveType::Cube, "Panel", &panel->GetTransform(), Vector3(0, 1.0f, 0),
                        Vector3(0.96f, 2.0f, 0.3f), key);
         // A glowing strip on top keeps the key colour bright from above.
@@ -74,15 +88,30 @@ template <class Door> engine::GameObject* BuildDoor(DoorType type, engine::Trans
         collider->SetCenter(Vector3(0, 1.0f, 0));
         panel->SetLayer(go->Layer());
         panel->SetTag(go->Tag());
+        auto* tween = panel->AddComponent<VelmoraTweenPosition>();
+        tween->Duration = PanelSlideDuration;
+        tween->Loop = 1;
+        tween->LoopType = engine::LoopType::Restart;
+        tween->EaseType = engine::Ease::OutQuad;
+        panels[side] = tween;
     }
-    if (finish) {
-        // The portal behind the panels.
-        LookKit::GlowShape(PrimitiveType::Disc, "Portal", &go->GetTransform(), Vector3(0, 0.02f, 0.8f),
-                           Vector3(1.6f, 1, 1.6f), Color(0.3f, 0.9f, 1.0f, 0.8f));
+    door->DctPosDoorLeft = panels[0];
+    door->DctPosDoorRight = panels[1];
+    if constexpr (std::is_same_v<Door, FinishDoorUnit>) {
+        // The portal behind the panels: its glowing ground and the trigger that ends the floor.
+        engine::GameObject* portal = LookKit::Node("Portal", &go->GetTransform(), Vector3(0, 0, 1.0f));
+        portal->SetLayer(GameLayers::LevelObject);
+        engine::GameObject* ground = LookKit::GlowShape(PrimitiveType::Quad, "PortalGround",
+                                                        &portal->GetTransform(), Vector3(0, 0.02f, 0),
+                                                        Vector3(2.0f, 1.6f, 1), Color(0.3f, 0.9f, 1.0f, 0.8f));
+        ground->GetTransform().SetLocalEulerAngles(Vector3(90, 0, 0));
+        door->PortalGroundRender = ground->GetComponent<engine::MeshRenderer>();
+        auto* trigger = portal->AddComponent<engine::BoxCollider>();
+        trigger->SetSize(Vector3(1.8f, 2.0f, 1.2f));
+        trigger->SetCenter(Vector3(0, 1.0f, 0));
+        trigger->SetIsTrigger(true);
+        portal->AddComponent<FinishDoorPortalTrigger>();
     }
-    door->TransLeftDoor = left;
-    door->TransRightDoor = right;
-    door->CaptureClosedPlaces();
     return go;
 }
 

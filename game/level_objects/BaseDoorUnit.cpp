@@ -1,74 +1,72 @@
 #include "game/level_objects/BaseDoorUnit.h"
 
-#include "engine/tween/Tween.h"
+#include "engine/core/GuardedCall.h"
+#include "engine/scene/Transform.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/DoorData.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 
-namespace {
-constexpr float PanelSlideDuration = 0.5f;
-}
+#include <utility>
 
-void BaseDoorUnit::CaptureClosedPlaces() {
-    if (engine::GameObject* left = TransLeftDoor.Get()) leftClosed_ = left->GetTransform().LocalPosition();
-    if (engine::GameObject* right = TransRightDoor.Get())
-        rightClosed_ = right->GetTransform().LocalPosition();
-}
+using engine::Vector3;
 
-void BaseDoorUnit::SnapClosed() {
-    if (engine::GameObject* left = TransLeftDoor.Get()) {
-        engine::Tween::KillAll(left->GetTransform());
-        left->GetTransform().SetLocalPosition(leftClosed_);
-    }
-    if (engine::GameObject* right = TransRightDoor.Get()) {
-        engine::Tween::KillAll(right->GetTransform());
-        right->GetTransform().SetLocalPosition(rightClosed_);
-    }
+void BaseDoorUnit::CleanupFields() {
+    CleanFields(DctPosDoorLeft, DctPosDoorRight);
+    BaseBehaviour::CleanupFields();
 }
 
 void BaseDoorUnit::Init(const DoorData* data) {
-    if (data) {
-        GetTransform().SetPosition(data->DoorPos);
-        GetTransform().SetEulerAngles(data->DoorEuler);
-        GetTransform().SetLocalScale(data->DoorScale);
-    }
+    if (!data) return;
+    GetTransform().SetPosition(data->DoorPos);
+    GetTransform().SetEulerAngles(data->DoorEuler);
+    GetTransform().SetLocalScale(data->DoorScale);
     GetGameObject().SetActive(true);
 }
 
 void BaseDoorUnit::OnRelease() {
-    SnapClosed();
+    CloseDoor(false);
     GetGameObject().SetActive(false);
 }
 
-void BaseDoorUnit::OpenDoor(bool animated, std::function<void()> onComplete) {
-    if (animated)
-        if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(SoundType::OpenDoor, 0);
-    // Each panel slides a panel's width away from the doorway along the door's own x axis.
-    MovePanels(leftClosed_ + engine::Vector3::Left(), rightClosed_ + engine::Vector3::Right(), animated,
-               std::move(onComplete));
+void BaseDoorUnit::SetPanelRuns(Vector3 leftFrom, Vector3 leftTo, Vector3 rightFrom, Vector3 rightTo) {
+    if (VelmoraTweenPosition* left = DctPosDoorLeft.Get()) {
+        left->KillTween();
+        left->StartPosition = leftFrom;
+        left->EndPosition = leftTo;
+    }
+    if (VelmoraTweenPosition* right = DctPosDoorRight.Get()) {
+        right->KillTween();
+        right->StartPosition = rightFrom;
+        right->EndPosition = rightTo;
+    }
 }
 
-void BaseDoorUnit::CloseDoor(bool animated, std::function<void()> onComplete) {
-    MovePanels(leftClosed_, rightClosed_, animated, std::move(onComplete));
+void BaseDoorUnit::SnapPanels(std::function<void()> callback) {
+    for (VelmoraTweenPosition* panel : {DctPosDoorLeft.Get(), DctPosDoorRight.Get()})
+        if (panel) {
+            panel->KillTween();
+            panel->GetTransform().SetLocalPosition(panel->EndPosition);
+        }
+    if (callback) engine::GuardedCall("a door's callback", callback);
 }
 
-void BaseDoorUnit::MovePanels(engine::Vector3 left, engine::Vector3 right, bool animated,
-                              std::function<void()> onComplete) {
-    engine::GameObject* leftPanel = TransLeftDoor.Get();
-    engine::GameObject* rightPanel = TransRightDoor.Get();
-    for (engine::GameObject* panel : {leftPanel, rightPanel})
-        if (panel) engine::Tween::KillAll(panel->GetTransform());
-    if (!animated || (!leftPanel && !rightPanel)) {
-        if (leftPanel) leftPanel->GetTransform().SetLocalPosition(left);
-        if (rightPanel) rightPanel->GetTransform().SetLocalPosition(right);
-        if (onComplete) onComplete();
-        return;
-    }
-    // The callback rides on the last panel's tween.
-    if (leftPanel) {
-        auto tween = engine::Tween::LocalMove(leftPanel->GetTransform(), left, PanelSlideDuration);
-        if (!rightPanel) tween.OnComplete(std::move(onComplete));
-    }
-    if (rightPanel)
-        engine::Tween::LocalMove(rightPanel->GetTransform(), right, PanelSlideDuration)
-            .OnComplete(std::move(onComplete));
+void BaseDoorUnit::OpenDoor(bool animated, std::function<void()> callback) {
+    SetPanelRuns(Vector3::Zero(), LeftOpenPosition, Vector3::Zero(), RightOpenPosition);
+    if (!animated) return SnapPanels(std::move(callback));
+    RunDoorTweens(std::move(callback));
+    if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(SoundType::OpenDoor, 0);
+}
+
+void BaseDoorUnit::CloseDoor(bool animated, std::function<void()> callback) {
+    SetPanelRuns(LeftOpenPosition, Vector3::Zero(), RightOpenPosition, Vector3::Zero());
+    if (!animated) return SnapPanels(std::move(callback));
+    RunDoorTweens(std::move(callback));
+}
+
+void BaseDoorUnit::RunDoorTweens(std::function<void()> callback) {
+    VelmoraTweenPosition* left = DctPosDoorLeft.Get();
+    VelmoraTweenPosition* right = DctPosDoorRight.Get();
+    if (left) left->RunTween(std::move(callback));
+    if (right) right->RunTween(left ? std::function<void()>{} : std::move(callback));
+    if (!left && !right && callback) engine::GuardedCall("a door's callback", callback);
 }

@@ -1,4 +1,5 @@
-// Base of the coloured doors and the finish door: two panels that slide apart.
+// Base of the coloured doors and the finish door: two panels, each moved by its own position tween
+// between its closed place (local zero) and its open place one unit along its own x axis.
 #pragma once
 
 #include "engine/core/Vector3.h"
@@ -9,33 +10,39 @@
 #include <functional>
 
 struct DoorData;
+class VelmoraTweenPosition;
 
 class BaseDoorUnit : public BaseBehaviour {
 public:
     // The colour (Finish for the finish door), set on the template; the pool's key.
     ::DoorType DoorType = ::DoorType::None;
-    engine::Handle<engine::GameObject> TransLeftDoor;
-    engine::Handle<engine::GameObject> TransRightDoor;
+    // Either may be unset; a missing panel is skipped in every step.
+    engine::Handle<VelmoraTweenPosition> DctPosDoorLeft;
+    engine::Handle<VelmoraTweenPosition> DctPosDoorRight;
 
-    // Placed from the record and shown.
-    virtual void Init(const DoorData* data);
+    static constexpr engine::Vector3 LeftOpenPosition{1, 0, 0};
+    static constexpr engine::Vector3 RightOpenPosition{-1, 0, 0};
+
+    // Placed from the record and shown; the panels keep their state. No record: nothing.
+    void Init(const DoorData* data);
     // Closes at once, without animation, and hides the door.
     virtual void OnRelease();
 
-    // The panels' closed places, taken from the template as built.
-    void CaptureClosedPlaces();
-
-    // The panels slide one unit apart (away from the doorway) or back to their closed places; animated
-    // with a tween (and the door sound when opening), else at once.
-    // `onComplete` runs when they are there.
-    void OpenDoor(bool animated, std::function<void()> onComplete = {});
-    void CloseDoor(bool animated, std::function<void()> onComplete = {});
+    // Animated: both panels run from closed to open and the door sound plays. Otherwise they snap open
+    // and `callback` runs at once, without sound.
+    void OpenDoor(bool animated, std::function<void()> callback = {});
+    // The same towards closed, never with a sound.
+    void CloseDoor(bool animated, std::function<void()> callback = {});
+    // Runs both panel tweens; `callback` rides on the left panel's, on the right one's without a left
+    // panel, and runs at once without either, so a caller waiting for it always goes on.
+    void RunDoorTweens(std::function<void()> callback);
 
 protected:
-    void SnapClosed();
-    void MovePanels(engine::Vector3 left, engine::Vector3 right, bool animated,
-                    std::function<void()> onComplete);
+    void CleanupFields() override;
 
-    engine::Vector3 leftClosed_ = engine::Vector3::Zero();
-    engine::Vector3 rightClosed_ = engine::Vector3::Zero();
+private:
+    // Kills each panel's tween and gives it its run from `leftFrom`/`rightFrom` to their opposites.
+    void SetPanelRuns(engine::Vector3 leftFrom, engine::Vector3 leftTo, engine::Vector3 rightFrom,
+                      engine::Vector3 rightTo);
+    void SnapPanels(std::function<void()> callback);
 };

@@ -3,4 +3,7 @@
 
 #include "game/level_objects/BaseDoorUnit.h"
 
-class ButtonDoorUnit : public BaseDoorUnit {};
+class ButtonDoorUnit : public BaseDoorUnit {
+public:
+    void OnRelease() override { BaseDoorUnit::OnRelease(); }
+};

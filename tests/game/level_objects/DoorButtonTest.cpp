@@ -11,6 +11,7 @@
 #include "game/level_objects/ButtonDoorUnit.h"
 #include "game/level_objects/DoorButtonUnit.h"
 #include "game/sound/GameSoundManager.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 #include "game/stage/DoorButtonData.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
@@ -35,7 +36,6 @@ protected:
     // A fresh engine and scene.
     void MakeScene() {
         engine.reset();
-        closedLeft.clear();
         engine = std::make_unique<engine::Engine>();
         map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
         main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
@@ -69,7 +69,6 @@ protected:
         for (DoorType type : doorTypes) {
             auto* door = DoorTemplates::Door(type).Instantiate()->GetComponent<ButtonDoorUnit>();
             door->GetTransform().SetPosition(Vector3(0, 0, 10));
-            closedLeft.push_back(door->TransLeftDoor.Get()->GetTransform().LocalPosition());
             map->CurrButtonDoorUnitList.emplace_back(door);
         }
     }
@@ -91,8 +90,8 @@ protected:
     DoorButtonUnit& Button(size_t i) { return *map->CurrDoorButtonUnitList[i].Get(); }
     bool IsOpen(size_t i) {
         const Vector3 left =
-            map->CurrButtonDoorUnitList[i].Get()->TransLeftDoor.Get()->GetTransform().LocalPosition();
-        return (left - closedLeft[i]).Magnitude() > 0.99f;
+            map->CurrButtonDoorUnitList[i].Get()->DctPosDoorLeft.Get()->GetTransform().LocalPosition();
+        return (left - BaseDoorUnit::LeftOpenPosition).Magnitude() < 1e-4f;
     }
     float DoorSoundTime() { return sound->GetAudioSourceByType(SoundType::OpenDoor)->GetTime(); }
 
@@ -101,7 +100,6 @@ protected:
     MapUnit* map = nullptr;
     GameMainManager* main = nullptr;
     GameSoundManager* sound = nullptr;
-    std::vector<Vector3> closedLeft;
 };
 
 TEST_F(DoorButtonTest, PlacementLiesOnTheGroundReadyAndShining) {

@@ -14,6 +14,7 @@
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GroundUnit.h"
 #include "game/stage/WallUnit.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 
 #include <functional>
 #include <vector>
@@ -79,13 +80,16 @@ protected:
                                          : go->AddComponent<ButtonDoorUnit>();
                 door->DoorType = type;
                 for (float x : {-0.5f, 0.5f}) {
-                    GameObject* panel = GameObject::Create("Panel", &go->GetTransform());
+                    // Turned half a turn, so each panel opens away from the doorway.
+                    GameObject* slot = GameObject::Create("Slot", &go->GetTransform());
+                    slot->GetTransform().SetLocalPosition({x, 1, 0});
+                    slot->GetTransform().SetLocalEulerAngles({0, 180, 0});
+                    GameObject* panel = GameObject::Create("Panel", &slot->GetTransform());
                     panel->SetLayer(GameLayers::ButtonDoor);
-                    panel->GetTransform().SetLocalPosition({x, 1, 0});
                     panel->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 0.2f});
-                    (x < 0 ? door->TransLeftDoor : door->TransRightDoor) = panel;
+                    (x < 0 ? door->DctPosDoorLeft : door->DctPosDoorRight) =
+                        panel->AddComponent<VelmoraTweenPosition>();
                 }
-                door->CaptureClosedPlaces();
                 return go;
             });
     }
@@ -259,8 +263,8 @@ TEST_F(MapUnitTest, NavigationScanSeesDoorsOpenAndGlassGoneAndRestoresThem) {
         EXPECT_TRUE(crosses());
         if (ButtonDoorUnit* door =
                 map->CurrButtonDoorUnitList.empty() ? nullptr : map->CurrButtonDoorUnitList[0].Get()) {
-            EXPECT_NEAR(door->TransLeftDoor->GetTransform().LocalPosition().x, -0.5f, 1e-4f);
-            EXPECT_NEAR(door->TransRightDoor->GetTransform().LocalPosition().x, 0.5f, 1e-4f);
+            EXPECT_NEAR(door->DctPosDoorLeft->GetTransform().Position().x, -0.5f, 1e-4f);
+            EXPECT_NEAR(door->DctPosDoorRight->GetTransform().Position().x, 0.5f, 1e-4f);
         } else {
             ASSERT_EQ(map->CurrGlassUnitList.size(), 1u);
             EXPECT_TRUE(map->CurrGlassUnitList[0]->GoGlass->ActiveSelf());

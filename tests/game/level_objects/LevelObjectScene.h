@@ -1,0 +1,62 @@
+// A small play scene for level-object tests: the engine, the floor, the game flow, the game's layers
+// and a sound manager whose every sound lasts long enough that "played" can be read after the fact.
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/content/GameLayers.h"
+#include "game/sound/GameSoundManager.h"
+#include "game/stage/GameMainManager.h"
+#include "game/stage/MapUnit.h"
+
+#include <memory>
+#include <string>
+
+namespace level_object_test {
+
+class LevelObjectScene {
+public:
+    LevelObjectScene() {
+        GameLayers::Register();
+        engine = std::make_unique<engine::Engine>();
+        map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
+        main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+        sound = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
+        const auto clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
+        for (int i = 0; i < SoundTypeCount; ++i) {
+            auto* source = engine::GameObject::Create("Sound", &sound->GetTransform())
+                               ->AddComponent<engine::AudioSource>();
+            source->SetClip(clip);
+            sound->SoundList.emplace_back(source);
+        }
+        engine->RunFrames(1); // the game flow's start sequence, which finds no game data
+        main->IsGamePlaying = true;
+        main->IsReadyPlaying = true;
+    }
+
+    // A kinematic box body with a tag, on the tag's layer when the game has one.
+    engine::GameObject* Body(const std::string& tag, engine::Vector3 at, int layer = 0) {
+        engine::GameObject* go = engine::GameObject::Create(tag);
+        go->SetTag(tag);
+        go->SetLayer(layer);
+        go->GetTransform().SetPosition(at);
+        go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        go->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+        return go;
+    }
+
+    bool Playing(SoundType id) const { return sound->IsPlaying(id); }
+    float SoundTime(SoundType id) const { return sound->GetAudioSourceByType(id)->GetTime(); }
+
+    std::unique_ptr<engine::Engine> engine;
+    MapUnit* map = nullptr;
+    GameMainManager* main = nullptr;
+    GameSoundManager* sound = nullptr;
+};
+
+} // namespace level_object_test
