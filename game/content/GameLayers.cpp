@@ -1,5 +1,6 @@
 #include "game/content/GameLayers.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
 
 void GameLayers::Register() {
@@ -16,4 +17,27 @@ void GameLayers::Register() {
     LayerMask::SetLayerName(BossUnit, "BossUnit");
     LayerMask::SetLayerName(Bullet, "Bullet");
     LayerMask::SetLayerName(LevelObject, "LevelObject");
+
+    // Bullets meet bodies only: never the triggers of level objects (vision circles, buttons, coins,
+    // traps), unnamed layers or each other.
+    for (int layer = 0; layer < LayerMask::Count; ++layer)
+        engine::Physics::IgnoreLayerCollision(Bullet, layer, !IsBulletTargetLayer(layer));
+}
+
+bool GameLayers::IsBulletTargetLayer(int layer) {
+    switch (layer) {
+    case Ground:
+    case Wall:
+    case Glass:
+    case ButtonDoor:
+    case FinishDoor:
+    case BombBarrel:
+    case CrashProp:
+    case PlayerUnit:
+    case EnemyUnit:
+    case BossUnit:
+        return true;
+    default:
+        return false;
+    }
 }

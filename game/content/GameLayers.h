@@ -15,6 +15,9 @@ constexpr int BossUnit = 17;
 constexpr int Bullet = 18;
 constexpr int LevelObject = 19;
 
-// Names the layers in the engine's layer table (idempotent).
+// Names the layers in the engine's layer table and sets the current world's layer collision matrix
+// (idempotent).
 void Register();
+// The layers a bullet meets: the bodies of the floor and its units.
+bool IsBulletTargetLayer(int layer);
 } // namespace GameLayers

@@ -117,7 +117,12 @@ ObjectTemplate UnitTemplates::Bullet(BulletType type) {
     return ObjectTemplate(missile ? "GuideMissile" : "Bullet", [missile, type](Transform* parent) {
         GameObject* go = GameObject::Create(missile ? "GuideMissile" : "Bullet", parent);
         go->SetLayer(GameLayers::Bullet);
-        go->AddComponent<BulletUnit>()->BulletType = type;
+        auto* bullet = go->AddComponent<BulletUnit>();
+        bullet->BulletType = type;
+        // The boss's shots fly straight (at where the agent stood); the agent's missile homes and
+        // bursts on contact.
+        bullet->IsNoneTarget = !missile;
+        bullet->IsExplosion = missile;
         if (missile) {
             Shape(PrimitiveType::Cylinder, "Body", &go->GetTransform(), Vector3::Zero(),
                   Vector3(0.18f, 0.25f, 0.18f), Color(0.85f, 0.85f, 0.8f))

@@ -20,6 +20,11 @@ public:
     // A hit from a world position (the agent for its swings and shots, a bullet's contact, a blast).
     virtual void OnDamage(engine::Vector3 hitOrigin);
     virtual void OnRelease();
+    // The blackout of the agent's skill switches the unit's sight off (true) and on again; the base
+    // has no sight.
+    virtual void OnBlackOutControl(bool /*on*/) {}
+    // The agent was revived: the unit drops its attack on it; the base has none.
+    virtual void OnRevivePlayer() {}
 
     // Chase, Attack and Spread: the cone turns red.
     bool IsFoundPlayerState() const {

@@ -12,4 +12,6 @@ public:
 
     void Init(const BombBarrelData* data);
     void OnRelease();
+    // Shown: hidden, and a blast at its place. Always given back to its pool.
+    void RunExplosion();
 };

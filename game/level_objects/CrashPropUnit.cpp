@@ -21,3 +21,7 @@ void CrashPropUnit::OnRelease() {
     BrokenParts.Reset();
     GetGameObject().SetActive(false);
 }
+
+void CrashPropUnit::BrokeProp(engine::Vector3) {
+    if (engine::Collider* collider = PropCollider.Get()) collider->SetEnabled(false);
+}

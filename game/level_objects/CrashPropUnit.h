@@ -21,4 +21,6 @@ public:
     // Placed from the record with its collider on.
     void Init(const CrashPropData* data);
     void OnRelease();
+    // Broken from a point: its collider goes.
+    void BrokeProp(engine::Vector3 point);
 };

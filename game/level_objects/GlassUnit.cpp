@@ -1,5 +1,6 @@
 #include "game/level_objects/GlassUnit.h"
 
+#include "game/sound/GameSoundManager.h"
 #include "game/stage/GlassData.h"
 
 bool GlassUnit::IsBroken() const {
@@ -26,4 +27,10 @@ void GlassUnit::OnRelease() {
     BrokenParts.Reset();
     ShowWhole();
     GetGameObject().SetActive(false);
+}
+
+void GlassUnit::BrokeGlass(engine::Vector3) {
+    if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(SoundType::BrokeGlass, 0);
+    if (engine::GameObject* whole = GoGlass.Get()) whole->SetActive(false);
+    if (engine::GameObject* broken = GoBrokenGlass.Get()) broken->SetActive(true);
 }

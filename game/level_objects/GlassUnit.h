@@ -1,6 +1,7 @@
 // A breakable glass pane: the whole pane, and the broken pane whose parts fly apart.
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "game/core/BaseBehaviour.h"
 #include "game/level_objects/PlacedParts.h"
@@ -19,6 +20,9 @@ public:
     // Placed from the record with the whole pane shown and the broken one hidden.
     void Init(const GlassData* data);
     void OnRelease();
+    // Breaks from a point: the whole pane goes, the broken one shows. It does not ask whether the pane
+    // is already broken.
+    void BrokeGlass(engine::Vector3 origin);
 
 private:
     void ShowWhole();

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Quaternion.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -15,17 +18,22 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameConst.h"
+#include "game/data/BuffType.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SkillType.h"
 #include "game/enemies/BaseEnemyUnit.h"
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/EnemyUnit.h"
+#include "game/player/BulletUnit.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/PlayerWeaponModule.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/ui/hud/CharStatBar.h"
+#include "game/ui/hud/GainGoldFrame.h"
 #include "game/ui/hud/GameUIManager.h"
 
 #include <algorithm>
@@ -101,15 +109,7 @@ bool PlayerUnit::Init(FloatingJoystick* joyStick) {
         return false;
     }
 
-    if (engine::Transform* spine = TransSpine.Get(); spine && !TransSpineRotator) {
-        engine::GameObject* rotator = engine::GameObject::Create("SpineRotator", spine->Parent());
-        engine::Transform& t = rotator->GetTransform();
-        t.SetLocalPosition(Vector3::Zero());
-        t.SetLocalRotation(engine::Quaternion::Identity());
-        t.SetLocalScale(Vector3::One());
-        TransSpineRotator = &t;
-        spine->SetParent(&t);
-    }
+    MakeSpineRotator();
     if (!TrailLine) TrailLine = GetComponent<engine::LineRenderer>();
     if (engine::LineRenderer* line = TrailLine.Get(); line && line->PositionCount() < 2)
         line->SetPositionCount(2);
@@ -147,6 +147,18 @@ bool PlayerUnit::Init(FloatingJoystick* joyStick) {
     SetDebuff(DebuffType::None);
     InitSkill();
     return true;
+}
+
+void PlayerUnit::MakeSpineRotator() {
+    engine::Transform* spine = TransSpine.Get();
+    if (!spine || TransSpineRotator) return;
+    engine::GameObject* rotator = engine::GameObject::Create("SpineRotator", spine->Parent());
+    engine::Transform& t = rotator->GetTransform();
+    t.SetLocalPosition(Vector3::Zero());
+    t.SetLocalRotation(engine::Quaternion::Identity());
+    t.SetLocalScale(Vector3::One());
+    TransSpineRotator = &t;
+    spine->SetParent(&t);
 }
 
 void PlayerUnit::OnChangeWeapon() {
@@ -228,8 +240,6 @@ void PlayerUnit::OnAttackEndAnimEvent() {
     ClearTarget();
     SetState(PlayerState::Idle);
 }
-
-void PlayerUnit::OnDeathEndAnimEvent() {}
 
 void PlayerUnit::SnapToGround() {
     if (!GetGameObject().ActiveInHierarchy()) return;
@@ -329,8 +339,117 @@ void PlayerUnit::OnTargetTaken(BaseEnemyUnit& target) {
 
 // Hit points, debuffs and skills --------------------------------------------------------------------
 
+namespace {
+
+void PlaySfx(SoundType id) {
+    if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(id, 0);
+}
+
+CharStatBar* StatBar() {
+    return GameUIManager::IsValid() ? GameUIManager::Instance()->PlayerStatInfo.Get() : nullptr;
+}
+
+void Restart(const engine::Handle<engine::ParticleSystem>& fx) {
+    if (engine::ParticleSystem* p = fx.Get()) {
+        p->Stop();
+        p->Play();
+    }
+}
+
+void ShowAndRestart(const engine::Handle<engine::ParticleSystem>& fx) {
+    if (engine::ParticleSystem* p = fx.Get()) {
+        p->Stop();
+        p->GetGameObject().SetActive(true);
+        p->Play();
+    }
+}
+
+engine::Color DebuffTint(DebuffType type) {
+    switch (type) {
+    case DebuffType::Frozen:
+        return engine::Color(0, 0, 1, 1);
+    case DebuffType::Poison:
+        return engine::Color(0, 1, 0, 1);
+    case DebuffType::Burning:
+        return engine::Color(1, 0, 0, 1);
+    default:
+        return engine::Color(1, 1, 1, 1);
+    }
+}
+
+} // namespace
+
+bool PlayerUnit::OnDamage(float damage, bool isDebuffTick, bool playHit) {
+    if (IsDied() || IsUnbeatable) return false;
+    // The boss is beaten and the floor is being won.
+    if (const MapUnit* map = MapUnit::Instance())
+        if (const BossUnit* boss = map->CurrBoss.Get(); boss && boss->CurrHp <= 0) return false;
+
+    if (ShieldCount > 0) {
+        if (ResourceManager* pools = ResourceManager::Instance())
+            if (engine::ParticleSystem* fx = pools->GetPooledBrokenShieldLv1Fx()) {
+                fx->Stop();
+                engine::Transform& t = fx->GetTransform();
+                t.SetPosition(GetTransform().Position());
+                t.SetLocalScale(GetTransform().LocalScale());
+                t.SetEulerAngles(Vector3::Zero());
+                fx->Play();
+            }
+        --ShieldCount;
+        if (ShieldCount <= 0) {
+            EnemyKillCount = 0;
+            DisableAllSkillFx();
+        }
+        if (CharStatBar* bar = StatBar()) bar->Init();
+        PlaySfx(SoundType::PlayerHitShield);
+        return false;
+    }
+
+    const float taken = CurrDef * damage;
+    if (AllySkill() == SkillType::Unbeatable && AllyData && CurrHpRatio() > AllyData->SKILL_VALUE) {
+        // Above the threshold the hit only brings the invulnerability nearer: no sound, no reaction and
+        // no death, even when it took every hit point.
+        CurrHp = std::max(CurrHp - taken, 0.0f);
+        if (CurrHpRatio() <= AllyData->SKILL_VALUE) PlayerUnbeatableControl(true);
+        return false;
+    }
+
+    CurrHp = std::max(CurrHp - taken, 0.0f);
+    if (CurrHp == 0) {
+        SetState(PlayerState::Death);
+        return true;
+    }
+
+    if (!isDebuffTick) {
+        if (AllySkill() == SkillType::MoveSpeed && AllyData) {
+            ++MoveSpeedSkillLevel;
+            const int maxLevel = GameDataManager::Instance() ? GameDataManager::Instance()->MoveSpeedMaxLevel() : 0;
+            if (MoveSpeedSkillLevel > maxLevel)
+                MoveSpeedSkillLevel = maxLevel;
+            else
+                MoveSpeed_Skill *= AllyData->SKILL_VALUE;
+            if (CharStatBar* bar = StatBar()) bar->OnChangeSkillCounter(MoveSpeedSkillLevel);
+            const engine::ParticleSystem* fx = FxSkillMoveSpeed.Get();
+            if (!fx || !fx->GetGameObject().ActiveSelf()) SetSkillFx(SkillType::MoveSpeed);
+        }
+        if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlayRandPlayerDamage();
+    } else if (engine::Random::Shared().Value() < 0.2f) {
+        if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlayRandPlayerDamage();
+    }
+
+    if (playHit && (currState_ == PlayerState::Idle || currState_ == PlayerState::Run)) SetState(PlayerState::Hit);
+    return true;
+}
+
 void PlayerUnit::OnHealBuff(float ratio) {
     CurrHp = std::min(CurrHp + std::max(0.0f, MaxHp * ratio), MaxHp);
+    if (GameDataManager* data = GameDataManager::Instance()) data->SetLastHp(CurrHp);
+    Restart(FxGainGold);
+}
+
+const Tarnwick::TableDebuff* PlayerUnit::CurrDebuffRow() const {
+    GameDataManager* data = GameDataManager::Instance();
+    return data && currDebuff_ != DebuffType::None ? data->GetDebuffData(static_cast<int>(currDebuff_)) : nullptr;
 }
 
 void PlayerUnit::SetDebuff(DebuffType type) {
@@ -345,43 +464,391 @@ void PlayerUnit::SetDebuff(DebuffType type) {
             duration = row->DEBUFF_DURATION;
         }
     }
+    const bool same = type == currDebuff_;
+    if (!same) ClearDebuffFx();
     currDebuff_ = type;
     DebuffRemainTime = duration;
+
+    switch (type) {
+    case DebuffType::None:
+        ClearDebuffFx();
+        break;
+    case DebuffType::Frozen:
+        if (!same) PlaySfx(SoundType::OnDebuffFrozen);
+        break;
+    case DebuffType::Poison:
+        if (!same) PlaySfx(SoundType::OnDebuffPoison);
+        OnDamageDebuffTick();
+        break;
+    case DebuffType::Burning:
+        if (!same) PlaySfx(SoundType::OnDebuffFire);
+        OnDamageDebuffTick();
+        break;
+    }
+    if (!same) {
+        if (type == DebuffType::Frozen) ShowAndRestart(FxDebuffFrozen);
+        if (type == DebuffType::Poison) ShowAndRestart(FxDebuffPoison);
+        if (type == DebuffType::Burning) ShowAndRestart(FxDebuffBurning);
+    }
+    ApplyBodyTint(DebuffTint(type));
 }
 
-void PlayerUnit::InitSkill() {
-    if (SkillRoutine.IsRunning()) {
-        StopRoutine(SkillRoutine);
-        OnActiveSkillEnd();
+void PlayerUnit::ApplyBodyTint(engine::Color tint) {
+    if (!BodyPropertyBlock) BodyPropertyBlock = std::make_shared<engine::MaterialPropertyBlock>();
+    BodyPropertyBlock->SetColor("_Color", tint);
+    for (const auto& handle : RenderBodyMeshList)
+        if (engine::Renderer* body = handle.Get()) body->SetPropertyBlock(*BodyPropertyBlock);
+}
+
+void PlayerUnit::OnDamageDebuffTick() {
+    if (currDebuff_ != DebuffType::Poison && currDebuff_ != DebuffType::Burning) return;
+    const Tarnwick::TableDebuff* row = CurrDebuffRow();
+    if (!row) return;
+    const float value = row->DEBUFF_VALUE;
+    if (CurrHp - value * CurrDef <= 0) {
+        // Poison never kills: it leaves the agent at a sliver of hit points.
+        if (currDebuff_ == DebuffType::Poison)
+            CurrHp = std::min(0.1f, CurrHp);
+        else
+            OnDamage(value, true, false);
+    } else {
+        OnDamage(value, true, false);
     }
+    if (row->DEBUFF_TICK <= 0) {
+        // A tick of no time would run the chain without end within one frame.
+        Log::Error("Debuff {} has no tick time; its ticks stop", static_cast<int>(currDebuff_));
+        return;
+    }
+    Invoke("OnDamageDebuffTick", row->DEBUFF_TICK, [this] { OnDamageDebuffTick(); });
+}
+
+void PlayerUnit::ClearDebuffFx() {
+    StopAndHide(FxDebuffFrozen);
+    StopAndHide(FxDebuffPoison);
+    StopAndHide(FxDebuffBurning);
+}
+
+void PlayerUnit::OnElecDamaged() {
+    Restart(FxElecDamage);
+}
+
+void PlayerUnit::OnGainGold(int gold) {
+    GameDataManager* data = GameDataManager::Instance();
+    GainGoldFrame* label = GameUIManager::IsValid() ? GameUIManager::Instance()->GainGoldInfo.Get() : nullptr;
+    if (AllySkill() == SkillType::Gold && AllyData) {
+        const float multiplier = AllyData->SKILL_VALUE;
+        if (data) data->AddGold(static_cast<int>(std::floor(multiplier * static_cast<float>(gold))),
+                                GameConst::CurrencyTweenDuration);
+        if (label) label->OnMultiplyGainDropGold(gold, multiplier);
+    } else {
+        if (data) data->AddGold(gold, GameConst::CurrencyTweenDuration);
+        if (label) label->OnGainDropGold(gold);
+    }
+    Restart(FxGainGold);
+}
+
+void PlayerUnit::OnDeathEndAnimEvent() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data && data->ContainBuff(BuffType::ExtraLife)) {
+        Revive(false, {});
+        // The owned row of that type goes, whatever its place in the buff table.
+        for (int index = 1; const Tarnwick::TableBuff* row = data->GetBuffData(index); ++index)
+            if (row->BUFF_TYPE == static_cast<int>(BuffType::ExtraLife) && data->ContainBuff(index)) {
+                data->OnSubBuff(index);
+                break;
+            }
+        return;
+    }
+    if (GameMainManager* main = GameMainManager::Instance()) main->OnResultGame(false);
+}
+
+void PlayerUnit::Revive(bool withAds, std::function<void()> callbackFadeOut) {
+    const engine::Handle<PlayerUnit> self(this);
+    auto afterFadeOut = [self, withAds, callback = std::move(callbackFadeOut)] {
+        if (PlayerUnit* unit = self.Get()) unit->ReviveAfterFadeOut(withAds, callback);
+    };
+    if (GameUIManager::IsValid())
+        GameUIManager::Instance()->RunFadeCam(true, std::move(afterFadeOut));
+    else
+        afterFadeOut();
+}
+
+void PlayerUnit::ReviveAfterFadeOut(bool withAds, const std::function<void()>& callbackFadeOut) {
+    CurrTarget.Reset();
+    MakeSpineRotator();
+    GameDataManager* data = GameDataManager::Instance();
+    if (AllyData) MaxHp = AllyData->HP;
+    CurrHp = MaxHp * (withAds && data ? data->ReviveHpRatio() : 1.0f);
+    if (data) data->SetLastHp(CurrHp);
+
+    currState_ = PlayerState::None;
+    SetState(PlayerState::Idle);
+    SetDebuff(DebuffType::None);
+
+    if (engine::ParticleSystem* fx = FxRevive.Get()) {
+        if (!fx->GetGameObject().ActiveSelf()) fx->GetGameObject().SetActive(true);
+        fx->Stop();
+        PlaySfx(SoundType::EnterPortal);
+        fx->Play();
+    }
+    if (ReviveRoutine.IsRunning()) StopRoutine(ReviveRoutine);
+    StopSkillRoutine();
+
+    IsUnbeatable = true;
+    IsReviveUnbeatable = true;
+    if (CharStatBar* bar = StatBar()) bar->DisableAllSkillBar();
+    ReviveRoutine = StartRoutine(ReviveUnbeatableRoutine());
+    if (MapUnit* map = MapUnit::Instance()) map->OnRevivePlayer();
+    if (callbackFadeOut) callbackFadeOut();
+
+    const engine::Handle<PlayerUnit> self(this);
+    auto afterFadeIn = [self] {
+        if (PlayerUnit* unit = self.Get()) Restart(unit->FxGainGold);
+    };
+    if (GameUIManager::IsValid())
+        GameUIManager::Instance()->RunFadeCam(false, std::move(afterFadeIn));
+    else
+        afterFadeIn();
+}
+
+engine::Routine PlayerUnit::ReviveUnbeatableRoutine() {
+    DisableAllSkillFx();
+    if (engine::ParticleSystem* fx = FxSkillUnbeatable.Get()) {
+        fx->Stop();
+        fx->GetGameObject().SetActive(true);
+        fx->Play();
+        PlaySfx(SoundType::PlayerShieldActive);
+    }
+    GameDataManager* data = GameDataManager::Instance();
+    const float total = data ? data->ReviveUnbeatableTime() : 0.0f;
+    float t = total;
+    while (t > 0) {
+        if (CharStatBar* bar = StatBar()) bar->OnChangeUnbeatableTime(t / total);
+        co_await engine::WaitFrame{};
+        t -= engine::Time::DeltaTime();
+    }
+    if (CharStatBar* bar = StatBar()) bar->Init();
+    IsUnbeatable = false;
+    IsReviveUnbeatable = false;
+    StopAndHide(FxSkillUnbeatable);
+    const SkillType skill = AllySkill();
+    if (skill == SkillType::Weapon || skill == SkillType::Gold) ShowAndRestart(FxSkillActive);
+    if (skill == SkillType::MoveSpeed && MoveSpeedSkillLevel > 0) {
+        ShowAndRestart(FxSkillActive);
+        if (engine::ParticleSystem* fx = FxSkillMoveSpeed.Get()) {
+            fx->GetGameObject().SetActive(true);
+            fx->Play();
+        }
+    }
+    ReviveRoutine.Reset();
+}
+
+// Skills ----------------------------------------------------------------------------------------------
+
+void PlayerUnit::InitSkill() {
+    StopSkillRoutine();
+    DisableAllSkillFx();
     ShieldCount = 0;
     MoveSpeedSkillLevel = 0;
     IsCloakingState = false;
     IsBlackOutActive = false;
     MoveSpeed_Skill = 1;
     RecoveryRemainTime = -1;
+    if (MapUnit* map = MapUnit::Instance()) map->BlackOutControl(false);
     PlayerUnbeatableControl(false);
-    if (AllySkill() == SkillType::Cloacking) SetCloaking(false);
+    switch (AllySkill()) {
+    case SkillType::Weapon:
+    case SkillType::Gold:
+        SetSkillFx(AllySkill());
+        break;
+    case SkillType::Cloacking:
+        SetCloaking(false);
+        break;
+    case SkillType::BlackOut:
+        if (engine::Transform* area = TrfBlackOutArea.Get()) {
+            const float size = AllyData ? AllyData->SKILL_VALUE / 7.0f : 0.0f;
+            area->SetLocalScale(Vector3(size, size, size));
+        }
+        break;
+    default:
+        break;
+    }
+    if (CharStatBar* bar = StatBar()) bar->Init();
+}
+
+void PlayerUnit::SetSkillFx(SkillType type) {
+    ShowAndRestart(FxSkillActive);
+    switch (type) {
+    case SkillType::MoveSpeed:
+        if (engine::ParticleSystem* fx = FxSkillMoveSpeed.Get()) {
+            fx->GetGameObject().SetActive(true);
+            fx->Play();
+        }
+        break;
+    case SkillType::BlackOut:
+        ShowAndRestart(FxSkillBlackOutStart);
+        break;
+    case SkillType::Unbeatable:
+        ShowAndRestart(FxSkillUnbeatable);
+        break;
+    case SkillType::Shield:
+        ShowAndRestart(FxSkillShield);
+        break;
+    case SkillType::Cloacking:
+        if (!RenderBodyMeshList.empty() && AllySkill() == SkillType::Cloacking) SetBodyMaterial(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerUnit::DisableAllSkillFx() {
+    StopAndHide(FxSkillActive);
+    StopAndHide(FxSkillMoveSpeed);
+    StopAndHide(FxSkillShield);
+    StopAndHide(FxSkillBlackOutStart);
+    if (AllySkill() == SkillType::Cloacking) SetBodyMaterial(false);
+    if (!IsReviveUnbeatable) StopAndHide(FxSkillUnbeatable);
+}
+
+void PlayerUnit::SkillHealFxPlay(int level) {
+    if (level == 1) Restart(FxSkillHealLv1);
+    if (level == 2) Restart(FxSkillHealLv2);
+}
+
+void PlayerUnit::SetBodyMaterial(bool cloaking) {
+    if (RenderBodyMeshList.empty()) return;
+    engine::Renderer* body = RenderBodyMeshList.front().Get();
+    const ResourceManager* pools = ResourceManager::Instance();
+    if (!body || !pools) return;
+    const auto& bundle = pools->ResPrefabBundle;
+    if (const auto& material = cloaking ? bundle.MatAndroidCloaking : bundle.MatAndroidNormal)
+        body->SetSharedMaterial(material);
+}
+
+void PlayerUnit::StartSkillRoutine() {
+    StopSkillRoutine();
+    SkillRoutine = StartRoutine(ActiveSkillRoutine());
+}
+
+void PlayerUnit::StopSkillRoutine() {
+    if (!SkillRoutine.IsRunning()) return;
+    StopRoutine(SkillRoutine);
+    OnActiveSkillEnd();
+}
+
+engine::Routine PlayerUnit::ActiveSkillRoutine() {
+    const SkillType skill = AllySkill();
+    const float total = AllyData ? AllyData->SKILL_PLAY_TIME : 0.0f;
+    switch (skill) {
+    case SkillType::BlackOut:
+    case SkillType::Unbeatable: {
+        const bool blackOut = skill == SkillType::BlackOut;
+        if (blackOut) IsBlackOutActive = true;
+        float t = total;
+        SetSkillFx(skill);
+        if (blackOut) {
+            if (MapUnit* map = MapUnit::Instance()) map->BlackOutControl(true);
+            PlaySfx(SoundType::PlayerBlackOutActive);
+        }
+        while (t > 0) {
+            t -= engine::Time::DeltaTime();
+            if (CharStatBar* bar = StatBar()) {
+                if (blackOut)
+                    bar->OnChangeBlackOutTime(t / total);
+                else
+                    bar->OnChangeUnbeatableTime(t / total);
+            }
+            co_await engine::WaitFrame{};
+        }
+        OnActiveSkillEnd();
+        break;
+    }
+    case SkillType::HpRecovery:
+        RecoveryRemainTime = total;
+        SetSkillFx(skill);
+        for (;;) {
+            if (RecoveryRemainTime <= 0) {
+                OnActiveSkillEnd();
+                break;
+            }
+            RecoveryRemainTime -= engine::Time::DeltaTime();
+            if (CharStatBar* bar = StatBar()) bar->OnChangeRecoveryTime(RecoveryRemainTime / total);
+            co_await engine::WaitFrame{};
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void PlayerUnit::OnActiveSkillEnd() {
     SkillRoutine.Reset();
     if (AllySkill() == SkillType::Unbeatable) IsUnbeatable = false;
-    if (AllySkill() == SkillType::BlackOut) IsBlackOutActive = false;
+    if (AllySkill() == SkillType::BlackOut) {
+        IsBlackOutActive = false;
+        if (MapUnit* map = MapUnit::Instance()) map->BlackOutControl(false);
+    }
+    DisableAllSkillFx();
+    if (CharStatBar* bar = StatBar()) bar->Init();
 }
 
 void PlayerUnit::PlayerUnbeatableControl(bool on) {
     if (!on && IsReviveUnbeatable) return;
+    // The running routine's end handling comes first, so it cannot undo the new state.
+    StopSkillRoutine();
     IsUnbeatable = on;
-    if (SkillRoutine.IsRunning()) {
-        StopRoutine(SkillRoutine);
-        OnActiveSkillEnd();
+    if (on)
+        SkillRoutine = StartRoutine(ActiveSkillRoutine());
+    else
+        StopAndHide(FxSkillUnbeatable);
+}
+
+void PlayerUnit::RecoveryCounterStart() {
+    if (AllySkill() != SkillType::HpRecovery || RecoveryRemainTime > 0) return;
+    RecoveryRemainTime = AllyData ? AllyData->SKILL_PLAY_TIME : 0.0f;
+    StartSkillRoutine();
+}
+
+void PlayerUnit::RecoverySkillCheckAndPlay() {
+    if (RecoveryRemainTime <= 0 || AllySkill() != SkillType::HpRecovery) return;
+    StopSkillRoutine();
+    const float share = AllyData ? AllyData->SKILL_VALUE : 0.0f;
+    CurrHp = std::min(CurrHp + std::max(0.0f, MaxHp * share), MaxHp);
+    SkillHealFxPlay(2);
+    RecoveryRemainTime = -1;
+    DisableAllSkillFx();
+    if (CharStatBar* bar = StatBar()) bar->Init();
+    PlaySfx(SoundType::PlayerIncreaseHP);
+}
+
+void PlayerUnit::EnemyKillEvent() {
+    const SkillType skill = AllySkill();
+    if (skill == SkillType::BlackOut && !IsBlackOutActive) StartSkillRoutine();
+    if (skill == SkillType::Shield && ShieldCount <= 0 && AllyData) {
+        ++EnemyKillCount;
+        if (AllyData->SKILL_VALUE <= static_cast<float>(EnemyKillCount)) {
+            // Halves round to the even whole number.
+            ShieldCount = static_cast<int>(std::nearbyint(AllyData->SKILL_PLAY_TIME));
+            SetSkillFx(SkillType::Shield);
+            if (CharStatBar* bar = StatBar()) bar->DisableAllSkillBar();
+            PlaySfx(SoundType::PlayerShieldActive);
+        } else if (CharStatBar* bar = StatBar()) {
+            bar->OnChangeSkillCounter(EnemyKillCount);
+        }
     }
 }
 
 void PlayerUnit::SetCloaking(bool on) {
     if (RenderBodyMeshList.empty() || AllySkill() != SkillType::Cloacking) return;
     IsCloakingState = on;
+    if (on) {
+        SetSkillFx(SkillType::Cloacking);
+        PlaySfx(SoundType::StealthOn);
+    } else {
+        DisableAllSkillFx();
+        SetBodyMaterial(false);
+    }
 }
 
 void PlayerUnit::CleanupFields() {
@@ -479,6 +946,7 @@ engine::Routine PlayerUnit::AttackRoutine() {
         Invoke("ClearTarget", GameConst::ShotTargetHoldTime, [this] { ClearTarget(); });
         RunSlowDown();
         if (PlayerWeaponModule* module = WeaponModule.Get()) module->RunMuzzleFx();
+        FireMissile(weapon);
         break;
     case WeaponType::Katana:
         PlayShotSound(SoundType::ShotKatana, KatanaSoundDelay);
@@ -488,6 +956,20 @@ engine::Routine PlayerUnit::AttackRoutine() {
     default:
         break;
     }
+}
+
+void PlayerUnit::FireMissile(WeaponType weapon) {
+    // A target that died or went back to its pool meanwhile is not shot at.
+    BaseEnemyUnit* target = CurrTarget.Get();
+    if (!target || target->IsDied() || !target->GetGameObject().ActiveInHierarchy()) return;
+    ResourceManager* pools = ResourceManager::Instance();
+    BulletUnit* missile = pools ? pools->GetPooledBulletUnit(BulletType::GuideMissile) : nullptr;
+    if (!missile) return;
+    engine::GameObject* chest = target->TransChestPoint.Get();
+    const PlayerWeaponModule* module = WeaponModule.Get();
+    missile->Init(true, GameConst::MissileSpeed, chest ? &chest->GetTransform() : &target->GetTransform(),
+                  module ? module->GetAtkPoint(weapon) : GetTransform().Position(), weapon == WeaponType::SRpg,
+                  0);
 }
 
 void PlayerUnit::OnAttackAnimEvent() {

@@ -11,14 +11,18 @@
 #include "game/core/WeaponType.h"
 #include "game/data/DebuffType.h"
 #include "game/data/TableAlly.h"
+#include "game/data/TableDebuff.h"
 #include "game/player/AttackLinePoints.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Animator;
+class MaterialPropertyBlock;
 class CharacterController;
 class LineRenderer;
 class ParticleSystem;
@@ -27,6 +31,7 @@ class Transform;
 } // namespace engine
 
 class BaseEnemyUnit;
+class CharStatBar;
 class FloatingJoystick;
 class PlayerWeaponModule;
 enum class SkillType : int;
@@ -136,13 +141,37 @@ public:
     // Drops the agent to height 0.
     void SnapToGround();
 
-    // Hit points, debuffs and skills.
+    // Hit points and debuffs.
+    // Every hit on the agent: true when it took hit points (the killing hit too); false when ignored
+    // (dead, invulnerable, the boss already beaten), absorbed by a shield charge, or taken above the
+    // Unbeatable skill's threshold.
+    bool OnDamage(float damage, bool isDebuffTick, bool playHit);
     void OnHealBuff(float ratio);
+    // Re-applying the running debuff restarts its time; Poison and Burning tick once at once and start
+    // a chain of ticks of their own.
     void SetDebuff(DebuffType type);
     void OnDebuff(DebuffType type) { SetDebuff(type); }
+    void OnDamageDebuffTick();
+    void ClearDebuffFx();
+    void OnElecDamaged();
+    void OnGainGold(int gold);
+    // Back on its feet after a fade: full hit points (the revive share when bought with an
+    // advertisement), no debuff, and a window of invulnerability.
+    void Revive(bool withAds, std::function<void()> callbackFadeOut);
+
+    // Ally skills and cloaking.
     void InitSkill();
+    void SetSkillFx(SkillType type);
+    void DisableAllSkillFx();
+    void SkillHealFxPlay(int level);
     void OnActiveSkillEnd();
     void PlayerUnbeatableControl(bool on);
+    // Opens the HpRecovery skill's heal window unless one is open.
+    void RecoveryCounterStart();
+    // Heals once when the HpRecovery window is open.
+    void RecoverySkillCheckAndPlay();
+    // An enemy's death counted for the BlackOut and Shield skills.
+    void EnemyKillEvent();
     void SetCloaking(bool on);
 
     void Start() override;
@@ -153,6 +182,16 @@ protected:
 
 private:
     engine::Routine AttackRoutine();
+    engine::Routine ActiveSkillRoutine();
+    engine::Routine ReviveUnbeatableRoutine();
+    void StartSkillRoutine();
+    void StopSkillRoutine();
+    void ReviveAfterFadeOut(bool withAds, const std::function<void()>& callbackFadeOut);
+    void MakeSpineRotator();
+    void FireMissile(WeaponType weapon);
+    void ApplyBodyTint(engine::Color tint);
+    void SetBodyMaterial(bool cloaking);
+    const Tarnwick::TableDebuff* CurrDebuffRow() const;
     SkillType AllySkill() const;
     void UpdateMovement(bool& moving);
     void UpdateTargeting();
@@ -160,4 +199,6 @@ private:
 
     PlayerState currState_ = PlayerState::None;
     DebuffType currDebuff_ = DebuffType::None;
+    // Carries the debuff tint to the body renderers; made on first use.
+    std::shared_ptr<engine::MaterialPropertyBlock> BodyPropertyBlock;
 };

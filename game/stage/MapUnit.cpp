@@ -2,10 +2,13 @@
 
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameConst.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyUnit.h"
@@ -425,4 +428,47 @@ void MapUnit::OnPushDoorButton(DoorType type) {
         if (DoorButtonUnit* button = handle.Get(); button && button->DoorType == type) button->OnPushButton();
     for (const auto& handle : CurrButtonDoorUnitList)
         if (ButtonDoorUnit* door = handle.Get(); door && door->DoorType == type) door->OpenDoor(true);
+}
+
+void MapUnit::OnExplosion(engine::Vector3 point) {
+    if (ResourceManager* pools = ResourceManager::Instance())
+        if (engine::ParticleSystem* fx = pools->GetPooledExplosionFx()) {
+            if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(SoundType::ExplosionRpg, 0);
+            fx->Stop();
+            fx->GetTransform().SetPosition(point);
+            fx->GetTransform().SetRotation(engine::Quaternion::Identity());
+            fx->Play();
+        }
+    const engine::Vector3 ground(point.x, 0, point.z);
+    const auto inRange = [&](const engine::Component& unit) {
+        return engine::Vector3::SqrDistance(unit.GetTransform().Position(), ground) <= GameConst::ExplosionRadiusSqr;
+    };
+    // Copies: a barrel's own blast runs this again before the loop goes on.
+    const auto enemies = CurrEnemyUnitList;
+    for (const auto& handle : enemies)
+        if (EnemyUnit* enemy = handle.Get(); enemy && !enemy->IsDied() && inRange(*enemy)) enemy->OnDamage(point);
+    const auto barrels = CurrBombBarrelUnitList;
+    for (const auto& handle : barrels)
+        if (BombBarrelUnit* barrel = handle.Get(); barrel && inRange(*barrel)) barrel->RunExplosion();
+    const auto props = CurrCrashPropUnitList;
+    for (const auto& handle : props)
+        if (CrashPropUnit* prop = handle.Get(); prop && !prop->IsCrashed() && inRange(*prop)) prop->BrokeProp(point);
+    const auto panes = CurrGlassUnitList;
+    for (const auto& handle : panes)
+        if (GlassUnit* glass = handle.Get(); glass && !glass->IsBroken() && inRange(*glass)) glass->BrokeGlass(point);
+}
+
+void MapUnit::BlackOutControl(bool on) {
+    for (const auto& handle : CurrEnemyUnitList)
+        if (EnemyUnit* enemy = handle.Get()) enemy->OnBlackOutControl(on);
+    for (const auto& handle : CurrTurretUnitUnitList)
+        if (TurretUnit* turret = handle.Get()) turret->OnBlackOutControl(on);
+    for (const auto& handle : CurrSecureCamUnitList)
+        if (SecureCamUnit* cam = handle.Get()) cam->OnBlackOutControl(on);
+}
+
+void MapUnit::OnRevivePlayer() {
+    for (const auto& handle : CurrEnemyUnitList)
+        if (EnemyUnit* enemy = handle.Get()) enemy->OnRevivePlayer();
+    if (BossUnit* boss = CurrBoss.Get()) boss->OnRevivePlayer();
 }

@@ -115,6 +115,13 @@ public:
     // The agent stepped on a button of this colour: Green first opens play, then every button of the
     // colour is marked pushed and every door of the colour opens with its animation. None does nothing.
     void OnPushDoorButton(DoorType type);
+    // A blast at a point: every live enemy, barrel (in a chain), unbroken prop and unbroken pane whose
+    // position lies within the blast radius of the point on the ground plane is hit; the boss is not.
+    void OnExplosion(engine::Vector3 point);
+    // Every enemy, turret and security camera switches its sight off (true) or on again.
+    void BlackOutControl(bool on);
+    // The agent is back: every enemy, then the boss, drops its attack on it.
+    void OnRevivePlayer();
 
 protected:
     void CleanupFields() override;

@@ -26,20 +26,21 @@ PlayerUnit* GainGoldFrame::Owner() const {
 }
 
 void GainGoldFrame::OnGainDropGold(int gold) {
-    Gain(gold, false);
+    Gain(gold, std::nullopt);
 }
 
-void GainGoldFrame::OnMultiplyGainDropGold(int gold) {
-    Gain(gold, true);
+void GainGoldFrame::OnMultiplyGainDropGold(int gold, float multiplier) {
+    Gain(gold, multiplier);
 }
 
-void GainGoldFrame::Gain(int gold, bool multiplied) {
+void GainGoldFrame::Gain(int gold, std::optional<float> multiplier) {
     // Summed in 64 bits and kept within an int, like every currency sum.
     const int64_t sum = int64_t{GainedGold} + gold;
     GainedGold = static_cast<int>(
         std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (engine::Text* text = fields_.Require(TxtGain.Get(), *this, "GainGoldFrame.TxtGain"))
-        text->SetText(multiplied ? fmt::format("+{0} x2", GainedGold) : fmt::format("+{0}", GainedGold));
+        text->SetText(multiplier ? fmt::format("+{0} x{1:g}", GainedGold, *multiplier)
+                                 : fmt::format("+{0}", GainedGold));
     if (VelmoraTweenColor* icon = fields_.Require(DctFadeIcon.Get(), *this, "GainGoldFrame.DctFadeIcon"))
         icon->RunTween();
     if (VelmoraTweenColor* fade = fields_.Require(DctFadeTxt.Get(), *this, "GainGoldFrame.DctFadeTxt"))

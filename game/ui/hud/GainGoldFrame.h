@@ -8,6 +8,8 @@
 #include "game/ui/hud/SceneFieldCheck.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
 
+#include <optional>
+
 class PlayerUnit;
 
 class GainGoldFrame : public engine::Component {
@@ -22,8 +24,9 @@ public:
 
     // A plain pickup: "+{sum}".
     void OnGainDropGold(int gold);
-    // A pickup under the ally's gold skill, given before its multiplier: "+{sum} x2".
-    void OnMultiplyGainDropGold(int gold);
+    // A pickup under the ally's gold skill, given before its multiplier: "+{sum} x{multiplier}" ("x2"
+    // for the usual doubling).
+    void OnMultiplyGainDropGold(int gold, float multiplier = 2.0f);
 
     // Nothing shows until the next fade runs, whether the label was just shown or hidden.
     void OnEnable() override;
@@ -32,7 +35,8 @@ public:
     void LateUpdate() override;
 
 private:
-    void Gain(int gold, bool multiplied);
+    // No multiplier: a plain pickup.
+    void Gain(int gold, std::optional<float> multiplier);
     void ClearGainText();
     void MakeInvisible();
 
