@@ -1,6 +1,7 @@
 #include "game/content/GameLayers.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/LayerMask.h"
 
 void GameLayers::Register() {
@@ -17,10 +18,13 @@ void GameLayers::Register() {
     LayerMask::SetLayerName(BossUnit, "BossUnit");
     LayerMask::SetLayerName(Bullet, "Bullet");
     LayerMask::SetLayerName(LevelObject, "LevelObject");
+    if (engine::Engine::HasInstance()) ApplyLayerCollisions();
+}
 
+void GameLayers::ApplyLayerCollisions() {
     // Bullets meet bodies only: never the triggers of level objects (vision circles, buttons, coins,
     // traps), unnamed layers or each other.
-    for (int layer = 0; layer < LayerMask::Count; ++layer)
+    for (int layer = 0; layer < engine::LayerMask::Count; ++layer)
         engine::Physics::IgnoreLayerCollision(Bullet, layer, !IsBulletTargetLayer(layer));
 }
 

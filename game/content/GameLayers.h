@@ -15,9 +15,11 @@ constexpr int BossUnit = 17;
 constexpr int Bullet = 18;
 constexpr int LevelObject = 19;
 
-// Names the layers in the engine's layer table and sets the current world's layer collision matrix
-// (idempotent).
+// Names the layers in the engine's layer table and, when an engine runs, sets its world's layer
+// collision matrix (idempotent).
 void Register();
+// The current world's layer collision matrix.
+void ApplyLayerCollisions();
 // The layers a bullet meets: the bodies of the floor and its units.
 bool IsBulletTargetLayer(int layer);
 } // namespace GameLayers

@@ -115,6 +115,8 @@ ObjectTemplate UnitTemplates::Bullet(BulletType type) {
     if (type != BulletType::Bullet && type != BulletType::GuideMissile) return {};
     const bool missile = type == BulletType::GuideMissile;
     return ObjectTemplate(missile ? "GuideMissile" : "Bullet", [missile, type](Transform* parent) {
+        // The world this bullet flies in keeps it off the level objects' triggers.
+        GameLayers::ApplyLayerCollisions();
         GameObject* go = GameObject::Create(missile ? "GuideMissile" : "Bullet", parent);
         go->SetLayer(GameLayers::Bullet);
         auto* bullet = go->AddComponent<BulletUnit>();
