@@ -62,11 +62,6 @@ public:
     virtual void OnRevivePlayer();
     // Back to the pool: hidden.
     virtual void OnRelease();
-    // The blackout of the agent's skill switches the unit's sight off (true) and on again; the base
-    // has no sight.
-    virtual void OnBlackOutControl(bool /*on*/) {}
-    // The agent was revived: the unit drops its attack on it; the base has none.
-    virtual void OnRevivePlayer() {}
 
     // Chase, Attack and Spread: the cone turns red.
     bool IsFoundPlayerState() const {
