@@ -22,8 +22,8 @@ namespace level_object_test {
 class LevelObjectScene {
 public:
     LevelObjectScene() {
-        GameLayers::Register();
         engine = std::make_unique<engine::Engine>();
+        GameLayers::Register();
         map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
         main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
         sound = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
