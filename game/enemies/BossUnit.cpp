@@ -25,3 +25,9 @@ void BossUnit::LookAround(bool /*snap*/) {
     if (engine::Animator* animator = GetComponentInChildren<engine::Animator>())
         animator->CrossFade("idle", CrossFadeDuration);
 }
+
+void BossUnit::OnRevivePlayer() {
+    BaseEnemyUnit::OnRevivePlayer();
+    if (IsDied()) return;
+    if (CurrState == EnemyState::Attack || CurrState == EnemyState::Spread) LookAround(false);
+}

@@ -22,4 +22,5 @@ public:
     void PlayRoar();
     // Starts the look-around sweep; `snap` turns to its start angle at once.
     void LookAround(bool snap);
+    void OnRevivePlayer() override;
 };

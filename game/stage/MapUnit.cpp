@@ -3,10 +3,11 @@
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/nav/NavGraph.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameConst.h"
 #include "game/data/GameDataManager.h"
@@ -32,8 +33,10 @@
 #include "game/stage/GroundUnit.h"
 #include "game/stage/ResourceManager.h"
 #include "game/stage/WallUnit.h"
+#include "game/ui/hud/EnemyCountFrame.h"
 #include "game/ui/hud/GameUIManager.h"
 
+#include <algorithm>
 #include <utility>
 
 using engine::Vector3;
@@ -430,45 +433,123 @@ void MapUnit::OnPushDoorButton(DoorType type) {
         if (ButtonDoorUnit* door = handle.Get(); door && door->DoorType == type) door->OpenDoor(true);
 }
 
-void MapUnit::OnExplosion(engine::Vector3 point) {
-    if (ResourceManager* pools = ResourceManager::Instance())
+void MapUnit::OnBuzzerAlert(bool on, EnemyUnit* corpse) {
+    GameSoundManager* sound = GameSoundManager::Instance();
+    if (on) {
+        if (!IsBuzzerAlert())
+            for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i) {
+                EnemyUnit* enemy = CurrEnemyUnitList[i].Get();
+                if (!enemy || enemy->IsDied()) continue;
+                const EnemyState state = enemy->GetCurrState();
+                if (state == EnemyState::Patrol || state == EnemyState::LookAround ||
+                    state == EnemyState::GoBack)
+                    enemy->HangAround(0);
+            }
+        if (sound && !sound->IsPlaying(SoundType::BuzzerLoop)) sound->PlaySound(SoundType::BuzzerLoop, 0.0f);
+        GameDataManager* data = GameDataManager::Instance();
+        RemainBuzzerAlertTime = data ? data->BuzzerAlertDuration() : 0.0f;
+        if (corpse && std::none_of(FoundDiedEnemyList.begin(), FoundDiedEnemyList.end(),
+                                   [corpse](const engine::Handle<EnemyUnit>& h) { return h.Is(corpse); }))
+            FoundDiedEnemyList.emplace_back(corpse);
+    } else if (sound) {
+        sound->StopSound(SoundType::BuzzerLoop);
+    }
+    for (size_t i = 0; i < CurrBuzzerUnitList.size(); ++i)
+        if (BuzzerUnit* buzzer = CurrBuzzerUnitList[i].Get())
+            on ? buzzer->OnAlertBuzzer() : buzzer->OnStopBuzzer();
+}
+
+void MapUnit::Update() {
+    if (RemainBuzzerAlertTime < 0.0f) return;
+    RemainBuzzerAlertTime -= engine::Time::DeltaTime();
+    if (RemainBuzzerAlertTime < 0.0f) OnBuzzerAlert(false, nullptr);
+}
+
+MapUnit::UnitList<EnemyUnit> MapUnit::GetDiedEnemyList(const EnemyUnit* asker) const {
+    UnitList<EnemyUnit> found;
+    for (const auto& handle : CurrEnemyUnitList) {
+        EnemyUnit* enemy = handle.Get();
+        if (!enemy || !enemy->IsDied() || enemy == asker) continue;
+        if (std::any_of(FoundDiedEnemyList.begin(), FoundDiedEnemyList.end(),
+                        [enemy](const engine::Handle<EnemyUnit>& h) { return h.Is(enemy); }))
+            continue;
+        found.emplace_back(enemy);
+    }
+    return found;
+}
+
+void MapUnit::OnExplosion(Vector3 point) {
+    if (ResourceManager* pools = Pools())
         if (engine::ParticleSystem* fx = pools->GetPooledExplosionFx()) {
-            if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(SoundType::ExplosionRpg, 0);
+            if (GameSoundManager* sound = GameSoundManager::Instance())
+                sound->PlaySound(SoundType::ExplosionRpg, 0.0f);
             fx->Stop();
             fx->GetTransform().SetPosition(point);
-            fx->GetTransform().SetRotation(engine::Quaternion::Identity());
+            fx->GetTransform().SetEulerAngles(Vector3::Zero());
             fx->Play();
         }
-    const engine::Vector3 ground(point.x, 0, point.z);
-    const auto inRange = [&](const engine::Component& unit) {
-        return engine::Vector3::SqrDistance(unit.GetTransform().Position(), ground) <= GameConst::ExplosionRadiusSqr;
+    const Vector3 ground{point.x, 0.0f, point.z};
+    auto inRange = [ground](const engine::Component& unit) {
+        return (unit.GetTransform().Position() - ground).SqrMagnitude() <= GameConst::ExplosionRadiusSqr;
     };
-    // Copies: a barrel's own blast runs this again before the loop goes on.
-    const auto enemies = CurrEnemyUnitList;
-    for (const auto& handle : enemies)
-        if (EnemyUnit* enemy = handle.Get(); enemy && !enemy->IsDied() && inRange(*enemy)) enemy->OnDamage(point);
-    const auto barrels = CurrBombBarrelUnitList;
-    for (const auto& handle : barrels)
-        if (BombBarrelUnit* barrel = handle.Get(); barrel && inRange(*barrel)) barrel->RunExplosion();
-    const auto props = CurrCrashPropUnitList;
-    for (const auto& handle : props)
-        if (CrashPropUnit* prop = handle.Get(); prop && !prop->IsCrashed() && inRange(*prop)) prop->BrokeProp(point);
-    const auto panes = CurrGlassUnitList;
-    for (const auto& handle : panes)
-        if (GlassUnit* glass = handle.Get(); glass && !glass->IsBroken() && inRange(*glass)) glass->BrokeGlass(point);
+    // By index, re-reading the size: a barrel's own blast runs inside this walk.
+    for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i)
+        if (EnemyUnit* enemy = CurrEnemyUnitList[i].Get(); enemy && !enemy->IsDied() && inRange(*enemy))
+            enemy->OnDamage(point);
+    for (size_t i = 0; i < CurrBombBarrelUnitList.size(); ++i)
+        if (BombBarrelUnit* barrel = CurrBombBarrelUnitList[i].Get(); barrel && inRange(*barrel))
+            barrel->RunExplosion();
+    for (size_t i = 0; i < CurrCrashPropUnitList.size(); ++i)
+        if (CrashPropUnit* prop = CurrCrashPropUnitList[i].Get();
+            prop && !prop->IsCrashed() && inRange(*prop))
+            prop->BrokeProp(point);
+    for (size_t i = 0; i < CurrGlassUnitList.size(); ++i)
+        if (GlassUnit* glass = CurrGlassUnitList[i].Get(); glass && !glass->IsBroken() && inRange(*glass))
+            glass->BrokeGlass(point);
+}
+
+void MapUnit::OnDeathEnemy(EnemyUnit* enemy) {
+    if (!enemy) return;
+    if (!CurrBoss) {
+        const bool anyAlive =
+            std::any_of(CurrEnemyUnitList.begin(), CurrEnemyUnitList.end(),
+                        [](const engine::Handle<EnemyUnit>& h) { return h && !h->IsDied(); });
+        if (!anyAlive) {
+            if (FinishDoorUnit* door = CurrFinishDoorUnit.Get()) door->OpenDoor(true);
+            if (GameSoundManager* sound = GameSoundManager::Instance())
+                sound->PlaySound(SoundType::SectorClear, 1.5f);
+        }
+    }
+    if (GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr) {
+        if (EnemyCountFrame* counter = hud->EnemyCntInfo.Get()) counter->OnDieEnemy();
+        hud->RunKillAlert();
+    }
 }
 
 void MapUnit::BlackOutControl(bool on) {
-    for (const auto& handle : CurrEnemyUnitList)
-        if (EnemyUnit* enemy = handle.Get()) enemy->OnBlackOutControl(on);
-    for (const auto& handle : CurrTurretUnitUnitList)
-        if (TurretUnit* turret = handle.Get()) turret->OnBlackOutControl(on);
-    for (const auto& handle : CurrSecureCamUnitList)
-        if (SecureCamUnit* cam = handle.Get()) cam->OnBlackOutControl(on);
+    for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i)
+        if (EnemyUnit* enemy = CurrEnemyUnitList[i].Get()) enemy->OnBlackOutControl(on);
+    for (size_t i = 0; i < CurrTurretUnitUnitList.size(); ++i)
+        if (TurretUnit* turret = CurrTurretUnitUnitList[i].Get()) turret->OnBlackOutControl(on);
+    for (size_t i = 0; i < CurrSecureCamUnitList.size(); ++i)
+        if (SecureCamUnit* cam = CurrSecureCamUnitList[i].Get()) cam->OnBlackOutControl(on);
 }
 
 void MapUnit::OnRevivePlayer() {
-    for (const auto& handle : CurrEnemyUnitList)
-        if (EnemyUnit* enemy = handle.Get()) enemy->OnRevivePlayer();
+    for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i)
+        if (EnemyUnit* enemy = CurrEnemyUnitList[i].Get()) enemy->OnRevivePlayer();
     if (BossUnit* boss = CurrBoss.Get()) boss->OnRevivePlayer();
+}
+
+void MapUnit::OnHitEndAnimEvent() {
+    if (PlayerUnit* player = CurrPlayer.Get()) player->OnHitEndAnimEvent();
+}
+void MapUnit::OnAttackEndAnimEvent() {
+    if (PlayerUnit* player = CurrPlayer.Get()) player->OnAttackEndAnimEvent();
+}
+void MapUnit::OnDeathEndAnimEvent() {
+    if (PlayerUnit* player = CurrPlayer.Get()) player->OnDeathEndAnimEvent();
+}
+void MapUnit::OnAttackAnimEvent() {
+    if (PlayerUnit* player = CurrPlayer.Get()) player->OnAttackAnimEvent();
 }

@@ -2,6 +2,7 @@
 // holds the agent and the boss, and sets up supply stops.
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
 #include "game/core/MonoSingleton.h"
@@ -122,6 +123,24 @@ public:
     void BlackOutControl(bool on);
     // The agent is back: every enemy, then the boss, drops its attack on it.
     void OnRevivePlayer();
+
+    // The floor's alarm. On: a new alarm (none running) sends the watching enemies searching; every one
+    // restarts the timer, the loop sound and the buzzers and records the corpse once. Off: all stop.
+    void OnBuzzerAlert(bool on, EnemyUnit* corpse);
+    bool IsBuzzerAlert() const { return RemainBuzzerAlertTime > 0.0f; }
+    // The dead enemies of the floor that no one has reported yet, never the asker; empty when none.
+    UnitList<EnemyUnit> GetDiedEnemyList(const EnemyUnit* asker) const;
+    // An enemy died: the counter and the kill alert; on a floor without boss the last death also opens
+    // the finish door and plays the sector clear.
+    void OnDeathEnemy(EnemyUnit* enemy);
+    // Animation events, handed on to the agent when there is one.
+    void OnHitEndAnimEvent();
+    void OnAttackEndAnimEvent();
+    void OnDeathEndAnimEvent();
+    void OnAttackAnimEvent();
+
+    // The alarm countdown.
+    void Update() override;
 
 protected:
     void CleanupFields() override;

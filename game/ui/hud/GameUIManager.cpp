@@ -25,6 +25,8 @@ void GameUIManager::SetIndicator(bool on) {
     if (engine::GameObject* indicator = GoIndicator.Get()) indicator->SetActive(on);
 }
 
+void GameUIManager::RunKillAlert() {}
+
 void GameUIManager::OnSubStageStart() {
     ShownResult.reset();
     if (engine::GameObject* inGame = GoInGameUI.Get()) inGame->SetActive(true);

@@ -80,4 +80,6 @@ public:
     void DisposePooledEnemyEmotionImg();
     // Shows or hides the busy indicator.
     void SetIndicator(bool on);
+    // One kill for the streak banner; nothing while the HUD has no banner.
+    void RunKillAlert();
 };
