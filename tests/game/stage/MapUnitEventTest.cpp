@@ -299,13 +299,12 @@ TEST_F(MapUnitEventTest, BlackoutReachesEnemiesAndWatchersButReviveAlsoTheBoss) 
 
     map->BlackOutControl(true);
     EXPECT_EQ(enemy->BlackOuts, std::vector<bool>{true});
-    EXPECT_TRUE(enemy->IsBlackOut);
-    EXPECT_FALSE(dead->IsBlackOut);
+    EXPECT_EQ(dead->BlackOuts, std::vector<bool>{true});
     EXPECT_TRUE(turret->FxBlackOut->GetGameObject().ActiveSelf());
     EXPECT_TRUE(cam->FxBlackOut->GetGameObject().ActiveSelf());
     EXPECT_FALSE(boss->IsBlackOut);
     map->BlackOutControl(false);
-    EXPECT_FALSE(enemy->IsBlackOut);
+    EXPECT_EQ(enemy->BlackOuts, (std::vector<bool>{true, false}));
     EXPECT_FALSE(cam->FxBlackOut->GetGameObject().ActiveSelf());
 
     map->OnRevivePlayer();
