@@ -79,7 +79,7 @@ TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {
     Build(false);
     ASSERT_TRUE(scene.Main && scene.Map && scene.Resources && scene.CameraManager);
     EXPECT_EQ(scene.Main.Get()->CamMng(), scene.CameraManager.Get());
-    EXPECT_EQ(scene.Resources.Get()->FloorConfigList.size(), 3u);
+    EXPECT_EQ(scene.Resources.Get()->FloorConfigList.size(), 12u);
     const auto layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), 1);
     ASSERT_TRUE(layout);
 
