@@ -13,13 +13,9 @@
 #include "game/level_objects/BuzzerUnit.h"
 #include "game/level_objects/CrashPropUnit.h"
 #include "game/level_objects/DropGoldUnit.h"
-#include "game/level_objects/ElecTrapUnit.h"
 #include "game/level_objects/GlassUnit.h"
-#include "game/level_objects/LaserTrapUnit.h"
 #include "game/level_objects/LightUnit.h"
 #include "game/level_objects/PropUnit.h"
-#include "game/level_objects/SecureCamUnit.h"
-#include "game/level_objects/TurretUnit.h"
 
 #include <fmt/format.h>
 
@@ -51,12 +47,6 @@ engine::BoxCollider* Box(GameObject& go, Vector3 size, Vector3 center, bool trig
     return box;
 }
 
-engine::AudioSource* PositionalSource(GameObject& on) {
-    auto* source = on.AddComponent<engine::AudioSource>();
-    source->SetLoop(true);
-    return source;
-}
-
 // Shards of a broken pane or prop, shown only once broken.
 GameObject* Pieces(const std::string& name, Transform* parent, Color color,
                    const std::vector<Vector3>& places, Vector3 size, std::vector<Transform*>& parts) {
@@ -66,31 +56,6 @@ GameObject* Pieces(const std::string& name, Transform* parent, Color color,
                                places[i], size, color)
                              ->GetTransform());
     return group;
-}
-
-// The shared body of cameras and turrets: a ceiling mount, a head that sweeps, a vision target on the
-// floor and the blackout sparks.
-template <class Unit> Unit* BuildWatcher(GameObject& go, Color headColor, Color lensColor) {
-    auto* unit = go.AddComponent<Unit>();
-    Shape(PrimitiveType::Cylinder, "Mount", &go.GetTransform(), Vector3(0, 2.2f, 0),
-          Vector3(0.5f, 0.1f, 0.5f), Palette::Metal);
-    GameObject* head = LookKit::Node("Head", &go.GetTransform(), Vector3(0, 2.0f, 0));
-    Shape(PrimitiveType::Cube, "Body", &head->GetTransform(), Vector3(0, 0, 0.15f), Vector3(0.4f, 0.3f, 0.6f),
-          headColor);
-    GlowShape(PrimitiveType::Sphere, "Lens", &head->GetTransform(), Vector3(0, 0, 0.48f),
-              Vector3(0.2f, 0.2f, 0.1f), lensColor);
-    unit->TransHead = head;
-    GameObject* target = GlowShape(PrimitiveType::Disc, "VisionTarget", &go.GetTransform(),
-                                   Vector3(0, 0.02f, 0), Vector3(3, 1, 3), Color(1, 1, 1, 0.25f));
-    unit->TransVisionTarget = target;
-    GameObject* blackout = LookKit::Node("FxBlackOut", &go.GetTransform(), Vector3(0, 2.0f, 0));
-    engine::ParticleSystem* fx = LookKit::Burst(*blackout, Color(0.5f, 0.6f, 1.0f), 0, 0.8f, 0.08f, 0.5f);
-    fx->Loop = true;
-    fx->RateOverTime = 20;
-    fx->Bursts.clear();
-    blackout->SetActive(false);
-    unit->FxBlackOut = fx;
-    return unit;
 }
 
 } // namespace
@@ -113,45 +78,6 @@ ObjectTemplate LevelObjectTemplates::GlassWall() {
         glass->GoGlass = whole;
         glass->GoBrokenGlass = broken;
         Box(*go, Vector3(2.0f, 2.0f, 0.2f), Vector3(0, 1.0f, 0));
-        return go;
-    });
-}
-
-ObjectTemplate LevelObjectTemplates::ElecTrap() {
-    return ObjectTemplate("ElecTrap", [](Transform* parent) {
-        GameObject* go = Root("ElecTrap", parent, GameLayers::LevelObject);
-        auto* trap = go->AddComponent<ElecTrapUnit>();
-        Shape(PrimitiveType::Cube, "Plate", &go->GetTransform(), Vector3(0, 0.02f, 0),
-              Vector3(1.8f, 0.04f, 1.8f), Palette::Metal);
-        for (int i = -1; i <= 1; ++i) {
-            GlowShape(PrimitiveType::Cube, "Wire", &go->GetTransform(),
-                      Vector3(0.55f * static_cast<float>(i), 0.05f, 0), Vector3(0.08f, 0.02f, 1.6f),
-                      Palette::Electric);
-            GlowShape(PrimitiveType::Cube, "Wire", &go->GetTransform(),
-                      Vector3(0, 0.05f, 0.55f * static_cast<float>(i)), Vector3(1.6f, 0.02f, 0.08f),
-                      Palette::Electric);
-        }
-        Box(*go, Vector3(1.8f, 1.0f, 1.8f), Vector3(0, 0.5f, 0), true);
-        trap->SrcElecSpark = PositionalSource(*go);
-        return go;
-    });
-}
-
-ObjectTemplate LevelObjectTemplates::LaserTrap() {
-    return ObjectTemplate("LaserTrap", [](Transform* parent) {
-        GameObject* go = Root("LaserTrap", parent, GameLayers::LevelObject);
-        auto* trap = go->AddComponent<LaserTrapUnit>();
-        GameObject* beam = GlowShape(PrimitiveType::Cube, "Laser", &go->GetTransform(), Vector3::Zero(),
-                                     Vector3(4.0f, 0.08f, 0.08f), Palette::Laser);
-        Box(*beam, Vector3(1, 1, 1), Vector3::Zero(), true);
-        for (float side : {-1.0f, 1.0f})
-            GlowShape(PrimitiveType::Sphere, "Emitter", &beam->GetTransform(), Vector3(0.5f * side, 0, 0),
-                      Vector3(0.05f, 2.5f, 2.5f), Color(1.0f, 0.5f, 0.6f));
-        trap->GoLaser = beam;
-        GameObject* from = LookKit::Node("SrcLaserFrom", &go->GetTransform(), Vector3(-2, 0, 0));
-        GameObject* to = LookKit::Node("SrcLaserTo", &go->GetTransform(), Vector3(2, 0, 0));
-        trap->SrcLaserFrom = PositionalSource(*from);
-        trap->SrcLaserTo = PositionalSource(*to);
         return go;
     });
 }
@@ -204,33 +130,6 @@ ObjectTemplate LevelObjectTemplates::DropGoldBundle() {
         for (int i = 0; i < 3; ++i)
             Coin("Coin", &go->GetTransform(),
                  Vector3(0.1f * static_cast<float>(i), 0.1f + 0.09f * static_cast<float>(i), 0));
-        return go;
-    });
-}
-
-ObjectTemplate LevelObjectTemplates::SecureCam() {
-    return ObjectTemplate("SecureCam", [](Transform* parent) {
-        GameObject* go = Root("SecureCam", parent, GameLayers::LevelObject);
-        BuildWatcher<SecureCamUnit>(*go, Color(0.85f, 0.85f, 0.8f), Color(1.0f, 0.3f, 0.2f));
-        return go;
-    });
-}
-
-ObjectTemplate LevelObjectTemplates::Turret() {
-    return ObjectTemplate("Turret", [](Transform* parent) {
-        GameObject* go = Root("Turret", parent, GameLayers::LevelObject);
-        auto* turret = BuildWatcher<TurretUnit>(*go, Color(0.3f, 0.3f, 0.34f), Color(1.0f, 0.6f, 0.1f));
-        Shape(PrimitiveType::Cylinder, "Barrel", &turret->TransHead.Get()->GetTransform(),
-              Vector3(0, 0, 0.6f), Vector3(0.1f, 0.3f, 0.1f), Palette::Metal)
-            ->GetTransform()
-            .SetLocalEulerAngles(Vector3(90, 0, 0));
-        GameObject* lineGo = LookKit::Node("AttackLine", &go->GetTransform());
-        auto* line = lineGo->AddComponent<engine::LineRenderer>();
-        line->SetStartWidth(0.08f);
-        line->SetEndWidth(0.04f);
-        line->SetStartColor(Color(1.0f, 0.8f, 0.3f, 0.0f));
-        line->SetEndColor(Color(1.0f, 0.5f, 0.2f, 0.0f));
-        turret->AttackLine = line;
         return go;
     });
 }

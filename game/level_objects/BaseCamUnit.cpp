@@ -1,46 +1,77 @@
 #include "game/level_objects/BaseCamUnit.h"
 
-#include "engine/tween/Tween.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/data/GameDataManager.h"
+#include "game/enemies/BaseVisionCircle.h"
+#include "game/player/PlayerUnit.h"
 #include "game/stage/BaseCamData.h"
+#include "game/stage/MapUnit.h"
+#include "game/ui/widgets/VelmoraTweenRotation.h"
 
-void BaseCamUnit::Init(const BaseCamData* data) {
-    if (data) {
-        GetTransform().SetPosition(data->BaseCamPos);
-        GetTransform().SetEulerAngles(data->BaseCamEuler);
-        if (engine::GameObject* target = TransVisionTarget.Get())
-            target->GetTransform().SetLocalScale(
-                engine::Vector3(2 * data->VisionRadius, 0.01f, 2 * data->VisionRadius));
-        if (engine::GameObject* head = TransHead.Get()) {
-            headSweep_.Kill();
-            head->GetTransform().SetLocalEulerAngles(
-                engine::Vector3(data->CamHeadRotX, data->CamHeadRotStartY, 0));
-            headSweep_ =
-                engine::Tween::LocalRotate(head->GetTransform(),
-                                           engine::Vector3(data->CamHeadRotX, data->CamHeadRotEndY, 0),
-                                           data->CamPatrolDuration)
-                    .SetEase(engine::Ease::InOutSine)
-                    .SetLoops(-1, engine::LoopType::Yoyo)
-                    .SetTarget(head);
-        }
-    }
-    OnBlackOutControl(false);
-    GetGameObject().SetActive(true);
+namespace {
+constexpr float GroundRayLength = 50.0f;
 }
 
 void BaseCamUnit::OnRelease() {
-    headSweep_.Kill();
     GetGameObject().SetActive(false);
 }
 
+void BaseCamUnit::Init(const BaseCamData* data) {
+    if (!data) return;
+    GetTransform().SetPosition(data->BaseCamPos);
+    GetTransform().SetEulerAngles(data->BaseCamEuler);
+    if (engine::Transform* marker = TransTargetPoint.Get())
+        marker->SetLocalScale(engine::Vector3(2 * data->VisionRadius, 0.01f, 2 * data->VisionRadius));
+    if (VelmoraTweenRotation* head = DctRotHead.Get()) {
+        head->StartAngle = engine::Vector3(data->CamHeadRotX, data->CamHeadRotStartY, 0);
+        head->GetTransform().SetLocalEulerAngles(head->StartAngle);
+        head->EndAngle = engine::Vector3(data->CamHeadRotX, data->CamHeadRotEndY, 0);
+        head->Duration = data->CamPatrolDuration;
+    }
+    OnBlackOutControl(false);
+    if (BaseVisionCircle* circle = VisionCircle.Get()) circle->Init(this);
+    GetGameObject().SetActive(true);
+}
+
+void BaseCamUnit::OnTriggerTarget(bool /*found*/) {}
+
+void BaseCamUnit::OnTriggerStayTarget() {}
+
 void BaseCamUnit::OnBlackOutControl(bool on) {
     if (engine::ParticleSystem* fx = FxBlackOut.Get()) {
-        if (on) {
-            fx->GetGameObject().SetActive(true);
-            fx->Play(true);
-        } else {
-            fx->Stop(true);
-            fx->GetGameObject().SetActive(false);
-        }
+        fx->Stop(true);
+        fx->GetGameObject().SetActive(on);
+        if (on) fx->Play(true);
     }
-    if (engine::GameObject* target = TransVisionTarget.Get()) target->SetActive(!on);
+    if (engine::Transform* marker = TransTargetPoint.Get()) marker->GetGameObject().SetActive(!on);
+}
+
+engine::Vector3 BaseCamUnit::GetHeadGroundPosition() const {
+    const VelmoraTweenRotation* head = DctRotHead.Get();
+    engine::Vector3 at = head ? head->GetTransform().Position() : GetTransform().Position();
+    at.y = 0;
+    return at;
+}
+
+void BaseCamUnit::FollowGround(engine::Vector3 direction) {
+    engine::Transform* eye = TransVisionPoint.Get();
+    engine::Transform* marker = TransTargetPoint.Get();
+    if (!eye || !marker) return;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(eye->Position(), direction, hit, GroundRayLength,
+                                 engine::LayerMask::GetMask({"Ground"})))
+        marker->SetPosition(hit.Point);
+}
+
+bool BaseCamUnit::IsInBlackOutRange() const {
+    const MapUnit* map = MapUnit::Instance();
+    const PlayerUnit* agent = map ? map->CurrPlayer.Get() : nullptr;
+    const GameDataManager* data = GameDataManager::Instance();
+    const Tarnwick::TableAlly* ally = data ? data->GetCurrAllyCharacterData() : nullptr;
+    if (!agent || !ally) return false;
+    const float distance = (GetTransform().Position() - agent->GetTransform().Position()).Magnitude();
+    return distance <= ally->SKILL_VALUE;
 }

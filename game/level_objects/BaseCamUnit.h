@@ -1,30 +1,52 @@
-// Base of the security camera and the turret: a head that sweeps between two yaws and a vision target
-// on the floor sized to its vision radius.
+// Base of the security camera and the turret: placed from its record, its head sweeping on a rotation
+// tween, a ground marker sized by the vision radius that carries the vision circle, and the blackout look.
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/tween/TweenHandle.h"
-#include "game/core/BaseBehaviour.h"
 
 struct BaseCamData;
+class BaseVisionCircle;
+class VelmoraTweenRotation;
 
-class BaseCamUnit : public BaseBehaviour {
+namespace engine {
+class Transform;
+}
+
+class BaseCamUnit : public engine::Component {
 public:
-    engine::Handle<engine::GameObject> TransHead;
-    engine::Handle<engine::GameObject> TransVisionTarget;
+    // Set on the template; code never assigns them. Any of them may be unset.
+    // The head's sweep; it must carry IsAlwaysPlay so that showing the unit starts it.
+    engine::Handle<VelmoraTweenRotation> DctRotHead;
+    engine::Handle<BaseVisionCircle> VisionCircle;
+    // The eye, where the ground ray starts.
+    engine::Handle<engine::Transform> TransVisionPoint;
+    // The ground marker; its scale sizes the vision circle lying on it.
+    engine::Handle<engine::Transform> TransTargetPoint;
     engine::Handle<engine::ParticleSystem> FxBlackOut;
 
-    // Placed from the record; the head starts its sweep and the blackout is off.
-    virtual void Init(const BaseCamData* data);
+    // Hides the unit.
     virtual void OnRelease();
-    // On: the blackout effect shows and the vision target hides.
+    // No record: nothing. Otherwise placed, marker sized, head set to its sweep, blackout off, the circle
+    // owned and white, and shown.
+    virtual void Init(const BaseCamData* data);
+    // The agent came into sight (true) or went out of it; nothing here.
+    virtual void OnTriggerTarget(bool found);
+    // On: the blackout effect plays from its start and the marker hides; off: the reverse.
     virtual void OnBlackOutControl(bool on);
-    // Called by the vision circle when the uncloaked agent is found or lost, and on every physics step
-    // while it stays inside.
-    virtual void OnTriggerTarget(bool /*found*/) {}
-    virtual void OnTriggerStayTarget() {}
+    // The agent is still in sight (every physics step); nothing here.
+    virtual void OnTriggerStayTarget();
+
+    // The head's ground point, or the unit's own without a head.
+    engine::Vector3 GetHeadGroundPosition() const;
 
 protected:
-    engine::TweenHandle headSweep_;
+    // Moves the marker to where a ray from the eye along the direction meets the "Ground" layer within
+    // 50 units; no hit leaves it where it was.
+    void FollowGround(engine::Vector3 direction);
+    // Whether a blackout started now reaches this unit: within the current ally's skill range of the
+    // agent (inclusive). False without an agent or an ally row.
+    bool IsInBlackOutRange() const;
 };

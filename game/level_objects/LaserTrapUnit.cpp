@@ -1,53 +1,42 @@
 #include "game/level_objects/LaserTrapUnit.h"
 
-#include "engine/tween/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/stage/LaserTrapData.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 
 namespace {
-constexpr float LaserHeight = 1.0f;
-constexpr float SoundStartDelay = 2.0f;
-
-engine::Vector3 AtLaserHeight(engine::Vector3 p) {
-    return engine::Vector3(p.x, LaserHeight, p.z);
+constexpr float HumStartDelay = 2.0f;
 }
-} // namespace
+
+void LaserTrapUnit::SetLaserAudio(bool on, float delay) {
+    for (engine::AudioSource* source : {SrcLaserFrom.Get(), SrcLaserTo.Get()}) {
+        if (!source) continue;
+        source->SetEnabled(on);
+        if (on)
+            source->PlayDelayed(delay);
+        else
+            source->Stop();
+    }
+}
 
 void LaserTrapUnit::Init(const LaserTrapData* data) {
-    if (data) {
-        GetTransform().SetPosition(AtLaserHeight(data->LaserTrapPos));
-        GetTransform().SetEulerAngles(data->LaserTrapEuler);
-        GetTransform().SetLocalScale(data->LaserTrapScale);
-        if (engine::GameObject* beam = GoLaser.Get()) {
-            sweep_.Kill();
-            beam->GetTransform().SetPosition(AtLaserHeight(data->LaserTrapStartPos));
-            sweep_ = engine::Tween::Move(beam->GetTransform(), AtLaserHeight(data->LaserTrapEndPos),
-                                         data->LaserTrapTweenDuration)
-                         .SetEase(engine::Ease::Linear)
-                         .SetLoops(-1, engine::LoopType::Yoyo)
-                         .SetTarget(beam);
-        }
+    SetLaserAudio(false, HumStartDelay);
+    if (!data) return;
+    GetTransform().SetPosition(ToBeamHeight(data->LaserTrapPos));
+    GetTransform().SetEulerAngles(data->LaserTrapEuler);
+    GetTransform().SetLocalScale(data->LaserTrapScale);
+    if (VelmoraTweenPosition* slide = DctPos.Get()) {
+        slide->StartPosition = ToBeamHeight(data->LaserTrapStartPos);
+        slide->EndPosition = ToBeamHeight(data->LaserTrapEndPos);
+        slide->Duration = data->LaserTrapTweenDuration;
     }
     GetGameObject().SetActive(true);
-    CancelInvoke("StartSounds");
-    Invoke("StartSounds", SoundStartDelay, [this] { StartSounds(); });
-}
-
-void LaserTrapUnit::StartSounds() {
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    for (engine::AudioSource* source : {SrcLaserFrom.Get(), SrcLaserTo.Get()})
-        if (source) {
-            source->SetEnabled(true);
-            source->Play();
-        }
+    SetLaserAudio(true, HumStartDelay);
 }
 
 void LaserTrapUnit::OnRelease() {
-    sweep_.Kill();
-    CancelInvoke("StartSounds");
-    for (engine::AudioSource* source : {SrcLaserFrom.Get(), SrcLaserTo.Get()})
-        if (source) {
-            source->Stop();
-            source->SetEnabled(false);
-        }
+    // Hiding would silence the hums too; they are stopped here so a released trap never depends on it.
+    SetLaserAudio(false, HumStartDelay);
     GetGameObject().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "game/content/ContentBundles.h"
 #include "game/level_objects/BaseCamUnit.h"
 #include "game/level_objects/LaserTrapUnit.h"
+#include "game/stage/LaserTrapData.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +100,10 @@ protected:
             } else if (placed[i].Name.starts_with("Wall")) {
                 t.SetLocalScale(Vector3(2.2f, 2, 0.5f));
             } else if (placed[i].Name == "LaserTrap") {
-                auto* laser = objects[i]->GetComponent<LaserTrapUnit>();
-                laser->GoLaser.Get()->GetTransform().SetLocalScale(Vector3(2.2f, 0.15f, 0.15f));
+                // The emitter held over its own cell.
+                const LaserTrapData record(placed[i].At, Vector3::Zero(), Vector3::One(), placed[i].At,
+                                           placed[i].At, 3);
+                objects[i]->GetComponent<LaserTrapUnit>()->Init(&record);
             } else if (auto* fx = objects[i]->GetComponent<engine::ParticleSystem>()) {
                 fx->Loop = true;
                 fx->RateOverTime = 40;
@@ -152,7 +155,7 @@ TEST_F(TemplateLooks, EachKindShowsItsOwnColourFromAbove) {
     EXPECT_LE(Distance(PixelAt(Of("DoorButton3") + Vector3(0, 0.2f, 0)), Color(0.95f, 0.20f, 0.20f)), 2);
     EXPECT_LE(Distance(PixelAt(Of("Door2") + Vector3(-0.5f, 2.1f, 0)), Color(0.20f, 0.45f, 1.00f)), 2);
     EXPECT_LE(Distance(PixelAt(Of("DropGold") + Vector3(0.22f, 0.4f, 0)), Color(1.00f, 0.78f, 0.10f)), 2);
-    EXPECT_LE(Distance(PixelAt(Of("LaserTrap") + Vector3(0.5f, 1.0f, 0)), Color(1.00f, 0.10f, 0.30f)), 2);
+    EXPECT_LE(Distance(PixelAt(Of("LaserTrap") + Vector3(0, 1.0f, 0)), Color(1.00f, 0.10f, 0.30f)), 2);
     // Lit bodies: the agent's side cool, the enemies warm, the floor grey.
     const Color32 player = PixelAt(Of("Player1") + Vector3(0, 1.0f, -0.3f));
     EXPECT_GT(player.b, player.r + 60);
