@@ -3,11 +3,22 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
+#include "game/content/StatePose.h"
+#include "game/enemies/BaseVisionCone.h"
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyUnit.h"
+#include "game/enemies/PathAgent.h"
 #include "game/player/BulletUnit.h"
 #include "game/player/PlayerUnit.h"
 
@@ -56,6 +67,52 @@ const Color BossColors[UnitTemplates::BossKinds] = {{0.80f, 0.15f, 0.10f},
                                                     {0.50f, 0.05f, 0.05f},
                                                     {0.95f, 0.25f, 0.45f}};
 
+// The states every enemy plays, with the events its attack and hit reaction raise.
+std::shared_ptr<engine::AnimatorController> EnemyController() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = engine::AnimatorController::Create("Enemy");
+        c->AddState("idle", engine::AnimationClip::Create("idle", 1.6f, true));
+        c->AddState("walk", engine::AnimationClip::Create("walk", 0.9f, true));
+        c->AddState("run", engine::AnimationClip::Create("run", 0.5f, true));
+        auto attack = engine::AnimationClip::Create("attack", 0.8f, true);
+        attack->AddEvent(0.35f, "OnAttack");
+        attack->AddEvent(0.95f, "OnAttackEnd");
+        c->AddState("attack", attack);
+        auto hit = engine::AnimationClip::Create("hit", 0.5f, false);
+        hit->AddEvent(0.9f, "OnTakeHitEnd");
+        c->AddState("hit", hit);
+        c->AddState("die", engine::AnimationClip::Create("die", 0.8f, false));
+        c->SetDefaultState(0, "idle");
+        return c;
+    }();
+    return controller;
+}
+
+// A headgear per enemy kind, so kinds differ by shape as well as colour from above.
+void AddEnemyKindMark(Transform& visual, int enemyIndex) {
+    const Color mark(0.15f, 0.12f, 0.1f);
+    switch (enemyIndex) {
+    case 1:
+        Shape(PrimitiveType::Cylinder, "Cap", &visual, Vector3(0, 1.55f, 0), Vector3(0.6f, 0.05f, 0.6f), mark);
+        break;
+    case 2:
+        Shape(PrimitiveType::Cube, "Helmet", &visual, Vector3(0, 1.55f, 0), Vector3(0.5f, 0.15f, 0.5f), mark);
+        break;
+    case 3:
+        Shape(PrimitiveType::Cube, "Shoulders", &visual, Vector3(0, 1.0f, 0), Vector3(0.95f, 0.15f, 0.35f), mark);
+        break;
+    case 4:
+        Shape(PrimitiveType::Sphere, "Pack", &visual, Vector3(0, 0.8f, -0.35f), Vector3(0.45f, 0.5f, 0.3f), mark);
+        break;
+    case 5:
+        Shape(PrimitiveType::Cube, "Crest", &visual, Vector3(0, 1.65f, 0), Vector3(0.1f, 0.25f, 0.55f), mark);
+        break;
+    default:
+        Shape(PrimitiveType::Cube, "Armour", &visual, Vector3(0, 0.6f, 0), Vector3(0.85f, 0.5f, 0.85f), mark);
+        break;
+    }
+}
+
 } // namespace
 
 ObjectTemplate UnitTemplates::Player(int allyIndex) {
@@ -80,12 +137,72 @@ ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
     return ObjectTemplate(fmt::format("Enemy{}", enemyIndex), [enemyIndex](Transform* parent) {
         GameObject* go = Figure(fmt::format("Enemy{}", enemyIndex), parent, EnemyColors[enemyIndex - 1],
                                 Color(1.0f, 0.9f, 0.3f), 1.0f, GameLayers::EnemyUnit, "EnemyUnit");
+        Transform& root = go->GetTransform();
+        Transform& visual = *root.Find("Visual");
         auto* enemy = go->AddComponent<EnemyUnit>();
         enemy->EnemyIndex = enemyIndex;
-        enemy->TransChestPoint = LookKit::Node("ChestPoint", &go->GetTransform(), Vector3(0, 0.9f, 0));
-        // The gun held in front.
-        Shape(PrimitiveType::Cube, "Gun", &go->GetTransform(), Vector3(0.3f, 0.8f, 0.45f),
-              Vector3(0.12f, 0.12f, 0.5f), Color(0.15f, 0.15f, 0.15f));
+        enemy->TransChestPoint = LookKit::Node("ChestPoint", &root, Vector3(0, 0.9f, 0));
+        enemy->TransHudPos = &LookKit::Node("HudPos", &root, Vector3(0, 2.1f, 0))->GetTransform();
+        for (const char* part : {"Body", "Head"})
+            enemy->RenderBodyMeshList.emplace_back(visual.Find(part)->GetGameObject().GetComponent<engine::Renderer>());
+        enemy->EnemyNormalMaterial = enemy->RenderBodyMeshList.front()->SharedMaterial();
+        AddEnemyKindMark(visual, enemyIndex);
+
+        // The gun held in front, its muzzle the start of every shot.
+        Shape(PrimitiveType::Cube, "Gun", &visual, Vector3(0.3f, 0.8f, 0.45f), Vector3(0.12f, 0.12f, 0.5f),
+              Color(0.15f, 0.15f, 0.15f));
+        GameObject* muzzle = LookKit::Node("AtkPoint", &visual, Vector3(0.3f, 0.8f, 0.75f));
+        enemy->TransAtkPoint = &muzzle->GetTransform();
+        enemy->FxMuzzle = LookKit::Burst(*muzzle, Color(1.0f, 0.8f, 0.3f), 6, 2.0f, 0.12f, 0.12f);
+        auto* trail = go->AddComponent<engine::LineRenderer>();
+        trail->SetPositionCount(2);
+        trail->SetStartWidth(0.06f);
+        trail->SetEndWidth(0.06f);
+        trail->SetStartColor(Color(0, 0, 0, 0));
+        trail->SetEndColor(Color(0, 0, 0, 0));
+        enemy->TrailLine = trail;
+
+        // Shield rings: one for level one, two for level two.
+        GameObject* lv1 = GlowShape(PrimitiveType::Cylinder, "ShieldLv1", &root, Vector3(0, 0.8f, 0),
+                                    Vector3(1.1f, 0.04f, 1.1f), Color(0.35f, 0.85f, 1.0f));
+        GameObject* lv2 = LookKit::Node("ShieldLv2", &root);
+        for (float y : {0.55f, 1.05f})
+            GlowShape(PrimitiveType::Cylinder, "Ring", &lv2->GetTransform(), Vector3(0, y, 0),
+                      Vector3(1.2f, 0.04f, 1.2f), Color(0.6f, 0.45f, 1.0f));
+        lv1->SetActive(false);
+        lv2->SetActive(false);
+        enemy->GoShieldLv1 = lv1;
+        enemy->GoShieldLv2 = lv2;
+
+        GameObject* blackOut = LookKit::Node("FxBlackOut", &root, Vector3(0, 1.8f, 0));
+        auto* blackOutFx = LookKit::Burst(*blackOut, Color(0.3f, 0.3f, 0.35f), 10, 0.6f, 0.2f, 0.8f);
+        blackOutFx->Loop = true;
+        blackOut->SetActive(false);
+        enemy->FxBlackOut = blackOutFx;
+
+        // The route's far end, a marker the map editor moves; hidden in play.
+        GameObject* dest = LookKit::Node("PatrolDest", &root);
+        enemy->TransPatrolDest = dest;
+
+        // Searching units feel walls, doors, barrels and glass through a small trigger round the body.
+        auto* feeler = go->AddComponent<engine::SphereCollider>();
+        feeler->SetIsTrigger(true);
+        feeler->SetRadius(0.45f);
+        feeler->SetCenter(Vector3(0, 0.8f, 0));
+
+        auto* agent = go->AddComponent<engine::PathAgent>();
+        agent->SetIsStopped(true);
+        enemy->PathSetter = go->AddComponent<PathAgent>();
+
+        GameObject* cone = LookKit::Node("VisionCone", &root);
+        enemy->CurrVisionCone = cone->AddComponent<BaseVisionCone>();
+        cone->SetActive(false);
+
+        auto* animator = go->AddComponent<engine::Animator>(EnemyController());
+        enemy->AnimUnit = animator;
+        auto* pose = go->AddComponent<StatePose>();
+        pose->Anim = animator;
+        pose->Visual = &visual;
         return go;
     });
 }

@@ -570,8 +570,8 @@ void EnemyUnit::OnTriggerEnter(engine::Collider& other) {
         if (IsSearchObstacleTag(other)) HangAround(HangAroundStep + 1);
     } else if (CurrState == EnemyState::Die || CurrState == EnemyState::Hit) {
         if (!other.CompareTag("Glass")) return;
-        if (GlassUnit* glass = other.GetComponentInParent<GlassUnit>(true); glass && !glass->IsBroken()) {
-        }
+        if (GlassUnit* glass = other.GetComponentInParent<GlassUnit>(true); glass && !glass->IsBroken())
+            glass->BrokeGlass(GetTransform().Position());
     }
 }
 
@@ -611,14 +611,15 @@ void EnemyUnit::OnAttack() {
     LinePoints.SetEndPoint(hit.Point);
     const int layer = hit.Collider->GetGameObject().Layer();
     if (layer == engine::LayerMask::NameToLayer("Glass")) {
-        if (GlassUnit* glass = hit.Collider->GetComponentInParent<GlassUnit>(true)) (void)glass;
+        if (GlassUnit* glass = hit.Collider->GetComponentInParent<GlassUnit>(true)) glass->BrokeGlass(from);
     } else if (layer == engine::LayerMask::NameToLayer("BombBarrel")) {
         if (BombBarrelUnit* barrel = hit.Collider->GetComponentInParent<BombBarrelUnit>(true))
-            (void)barrel;
+            barrel->RunExplosion();
     } else if (layer == engine::LayerMask::NameToLayer("CrashProp")) {
-        if (CrashPropUnit* prop = hit.Collider->GetComponentInParent<CrashPropUnit>(true)) (void)prop;
+        if (CrashPropUnit* prop = hit.Collider->GetComponentInParent<CrashPropUnit>(true)) prop->BrokeProp(hit.Point);
     } else if (layer == engine::LayerMask::NameToLayer("PlayerUnit")) {
-        if (TableData && false) {
+        if (TableData && agent->OnDamage(TableData->ATK, false, false)) {
+            agent->RecoveryCounterStart();
             ResourceManager* pools = ResourceManager::Instance();
             if (engine::ParticleSystem* fx = pools ? pools->GetPooledHitFx() : nullptr) {
                 fx->Stop();
@@ -690,7 +691,7 @@ void EnemyUnit::OnDamage(Vector3 hitOrigin) {
     if (dies) {
         SetState(EnemyState::Die);
         
-        
+        if (PlayerUnit* agent = CurrPlayer()) agent->RecoverySkillCheckAndPlay();
     } else {
         ResourceManager* pools = ResourceManager::Instance();
         const engine::GameObject* broken = ShieldHitsLeft == 1 ? GoShieldLv2.Get()
@@ -734,7 +735,7 @@ void EnemyUnit::OnDamage(Vector3 hitOrigin) {
 void EnemyUnit::OnDeathFlyEnd() {
     const GameMainManager* main = GameMainManager::Instance();
     if (!main || !main->IsGamePlaying || !main->IsReadyPlaying) return;
-    
+    if (PlayerUnit* agent = CurrPlayer()) agent->EnemyKillEvent();
     if (!OwnsHideBuff()) return;
     if (engine::CapsuleCollider* capsule = BodyCapsule.Get()) capsule->SetEnabled(false);
     const ResourceManager* pools = ResourceManager::Instance();
