@@ -33,9 +33,14 @@ bool IsTableFile(const std::filesystem::path& path) {
 } // namespace
 
 std::string TableImportError::ToString() const {
-    if (Line <= 0) return fmt::format("{}: error: {}", File, Message);
-    if (Column <= 0) return fmt::format("{}:{}: error: {}", File, Line, Message);
-    return fmt::format("{}:{}:{}: error: {}", File, Line, Column, Message);
+    const char* kind = IsWarning ? "warning" : "error";
+    if (Line <= 0) return fmt::format("{}: {}: {}", File, kind, Message);
+    if (Column <= 0) return fmt::format("{}:{}: {}: {}", File, Line, kind, Message);
+    return fmt::format("{}:{}:{}: {}: {}", File, Line, Column, kind, Message);
+}
+
+void TableDataImporter::WarnWhenNegative(std::string tableName, std::vector<std::string> columns) {
+    nonNegative_.emplace_back(std::move(tableName), std::move(columns));
 }
 
 TableDataImporter::TableDataImporter(std::string rowNamespace) : rowNamespace_(std::move(rowNamespace)) {}
@@ -90,6 +95,16 @@ bool TableDataImporter::AddTable(std::string_view file, std::string_view tableNa
             continue;
         }
         byKey[std::to_string(key)] = rows[i];
+        for (const auto& [name, columns] : nonNegative_) {
+            if (name != tableName) continue;
+            for (const std::string& column : columns) {
+                const auto value = rows[i].find(column);
+                if (value == rows[i].end() || !value->is_number() || value->get<double>() >= 0) continue;
+                const auto at = std::find(table.Columns.begin(), table.Columns.end(), column);
+                warnings_.push_back({std::string(file), line, static_cast<int>(at - table.Columns.begin()) + 1,
+                                     fmt::format("{} {} is negative", column, value->dump()), true});
+            }
+        }
     }
     // The game looks rows up by key from 1 to the row count, so a gap would hide rows.
     int expected = 1;

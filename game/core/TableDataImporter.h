@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvane {
@@ -15,8 +16,10 @@ struct TableImportError {
     int Line = 0;   // 0 when the error concerns the whole file
     int Column = 0; // 0 when the error concerns the whole line
     std::string Message;
+    // A warning does not fail the import.
+    bool IsWarning = false;
 
-    // "file:line:column: error: message", the form build logs and editors link to.
+    // "file:line:column: error: message" (or "warning:"), the form build logs and editors link to.
     std::string ToString() const;
 };
 
@@ -39,7 +42,12 @@ public:
     static std::optional<TableImportError> CheckOutput(const std::filesystem::path& out,
                                                        const std::vector<std::filesystem::path>& inputs);
 
+    // Tables added later warn (without failing) about a negative number in any of these columns of
+    // the table of that name.
+    void WarnWhenNegative(std::string tableName, std::vector<std::string> columns);
+
     const std::vector<TableImportError>& Errors() const { return errors_; }
+    const std::vector<TableImportError>& Warnings() const { return warnings_; }
     std::vector<std::string> TableNames() const;
     // The data file's text; meant to be written only when Errors() is empty.
     std::string ToJsonText() const;
@@ -55,6 +63,8 @@ private:
     std::string rowNamespace_;
     std::vector<Table> tables_;
     std::vector<TableImportError> errors_;
+    std::vector<TableImportError> warnings_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> nonNegative_;
 };
 
 } // namespace Orvane

@@ -44,7 +44,12 @@ int main(int argc, char** argv) {
     }
 
     Orvane::TableDataImporter importer(rowNamespace);
-    if (!importer.AddPaths(inputs)) {
+    // A negative tick stops a turret firing, or a trap hurting, after its first hit.
+    importer.WarnWhenNegative("TableConfig", {"TURRET_TICK", "LASERTRAP_TICK", "ELECTRAP_TICK"});
+    const bool imported = importer.AddPaths(inputs);
+    for (const Orvane::TableImportError& w : importer.Warnings())
+        fmt::print(stderr, "{}\n", w.ToString());
+    if (!imported) {
         for (const Orvane::TableImportError& e : importer.Errors())
             fmt::print(stderr, "{}\n", e.ToString());
         fmt::print(stderr, "table_importer: {} error(s); {} left unchanged\n", importer.Errors().size(), out);

@@ -161,3 +161,21 @@ TEST(TableDataImporter, AnOutputThatIsAnInputIsRefused) {
               std::string::npos)
         << clash->ToString();
 }
+
+TEST(TableDataImporter, NegativeValuesOfWatchedColumnsWarnWithoutFailing) {
+    TableDataImporter importer;
+    importer.WarnWhenNegative("TableConfig", {"TURRET_TICK", "ELECTRAP_TICK"});
+    ASSERT_TRUE(importer.AddTable("TableConfig.tsv", "TableConfig",
+                                  "int\tfloat\tfloat\tfloat\n"
+                                  "CONFIG_INDEX\tTURRET_TICK\tELECTRAP_TICK\tOTHER\n"
+                                  "1\t-0.5\t0\t-3\n"));
+    ASSERT_EQ(importer.Warnings().size(), 1u) << "zero and unwatched columns pass";
+    const Orvane::TableImportError& w = importer.Warnings()[0];
+    EXPECT_EQ(w.Line, 3);
+    EXPECT_EQ(w.Column, 2);
+    EXPECT_EQ(w.ToString(), "TableConfig.tsv:3:2: warning: TURRET_TICK -0.5 is negative");
+    EXPECT_TRUE(importer.Errors().empty());
+    // Another table's column of the same name is not watched.
+    ASSERT_TRUE(importer.AddTable("TableOther.tsv", "TableOther", "ID\tTURRET_TICK\n1\t-1\n"));
+    EXPECT_EQ(importer.Warnings().size(), 1u);
+}
