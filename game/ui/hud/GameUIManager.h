@@ -3,6 +3,8 @@
 // the result it is handed and the camera fade); the HUD's own work completes it.
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
@@ -18,9 +20,46 @@ class FloatingJoystick;
 class BossHpFrame;
 class CharStatBar;
 class GainGoldFrame;
+class StageInfoFrame;
+class GoodsShopFrame;
+class CharacterPanel;
+class SupplyPanel;
 
 class GameUIManager : public MonoSingletonWithCreateDontDestory<GameUIManager> {
 public:
+    // Colours the menus read: the stage map's rows, the supply cards' texts and grades, and the deco
+    // tints of offers priced in gold, diamonds or an advertisement.
+    engine::Color ColorSubStageBefore = engine::Color(60 / 255.0f, 156 / 255.0f, 234 / 255.0f, 1.0f);
+    engine::Color ColorSubStageCurrent = engine::Color(1.0f, 211 / 255.0f, 19 / 255.0f, 1.0f);
+    engine::Color ColorSubStageNext = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    engine::Color ColorSupplyText = engine::Color(86 / 255.0f, 80 / 255.0f, 80 / 255.0f, 1.0f);
+    engine::Color ColorSupplyGrade1 = engine::Color(0.0f, 156 / 255.0f, 41 / 255.0f, 1.0f);
+    engine::Color ColorSupplyGrade2 = engine::Color(2 / 255.0f, 151 / 255.0f, 254 / 255.0f, 1.0f);
+    engine::Color ColorSupplyGrade3 = engine::Color(170 / 255.0f, 79 / 255.0f, 242 / 255.0f, 1.0f);
+    engine::Color ColorSupplyGrade4 = engine::Color(1.0f, 156 / 255.0f, 0.0f, 1.0f);
+    engine::Color ColorGoldDecoGlow = engine::Color(126 / 255.0f, 1.0f, 0.0f, 1.0f);
+    engine::Color ColorDiamondDecoGlow = engine::Color(185 / 255.0f, 54 / 255.0f, 245 / 255.0f, 1.0f);
+    engine::Color ColorAdsDecoGlow = engine::Color(36 / 255.0f, 102 / 255.0f, 229 / 255.0f, 1.0f);
+
+    // The menus: the stage maps in play and on the result, the goods shop, the character and supply
+    // panels; any may be unset.
+    engine::Handle<StageInfoFrame> InGameStageInfo;
+    engine::Handle<StageInfoFrame> ResultStageInfo;
+    engine::Handle<GoodsShopFrame> GoodsInfo;
+    engine::Handle<CharacterPanel> PnCharacter;
+    engine::Handle<SupplyPanel> PnSupply;
+    // Their scene objects, or none.
+    engine::GameObject* GoShopUI() const;
+    engine::GameObject* GoSupplyUI() const;
+    engine::GameObject* GoCharacterUI() const;
+
+    // Buttons: the character panel shown; the goods shop shown or hidden. Both play Click.
+    void OnClickSelectCharacter();
+    void OnClickGoodShopControl(bool show);
+    // The gold or diamond fly-in from a world position; the end callback runs when it has ended.
+    void OnGoldRewardEventStart(engine::Vector3 from, std::function<void()> onEnd);
+    void OnDiamondRewardEventStart(engine::Vector3 from, std::function<void()> onEnd);
+
     // Counting texts of gold and diamonds; either may be unset.
     engine::Handle<VelmoraTweenNumberText> DctTxtGold;
     engine::Handle<VelmoraTweenNumberText> DctTxtDiamond;
@@ -82,4 +121,7 @@ public:
     void SetIndicator(bool on);
     // One kill for the streak banner; nothing while the HUD has no banner.
     void RunKillAlert();
+
+private:
+    void OpenSubStageMenus();
 };
