@@ -12,6 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -78,6 +79,8 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o) {
 void PhysicsWorld::OnShutdown() {
     shuttingDown_ = true;
     events_.clear();
+    contacts_.clear();
+    dispatchHead_ = 0;
 }
 
 void PhysicsWorld::SetGravity(Vector3 g) {
@@ -454,8 +457,23 @@ void PhysicsWorld::FixedStep(float dt) {
     Dispatch();
 }
 
+std::pair<std::vector<std::pair<PhysicsWorld::PairKey, PhysicsWorld::Pair>>::iterator, bool>
+PhysicsWorld::FindOrAddPair(PairKey key) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    if (it != pairs_.end() && it->first == key) return {it, false};
+    return {pairs_.insert(it, {key, Pair()}), true};
+}
+
+bool PhysicsWorld::HasPair(PairKey key) const {
+    const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                     [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != pairs_.end() && it->first == key;
+}
+
 void PhysicsWorld::FindContacts() {
     ++stamp_;
+    const size_t firstOfStep = events_.size();
     const int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -472,7 +490,7 @@ void PhysicsWorld::FindContacts() {
         if (!touching) continue;
         if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
         const PairKey key{a->GetInstanceID(), b->GetInstanceID()};
-        auto [it, inserted] = pairs_.try_emplace(key);
+        auto [it, inserted] = FindOrAddPair(key);
         Pair& p = it->second;
         if (p.Stamp == stamp_) continue;
         p.Stamp = stamp_;
@@ -507,7 +525,8 @@ void PhysicsWorld::FindContacts() {
                     cp.Separation = pt.getDistance();
                     cp.ThisCollider = a;
                     cp.OtherCollider = b;
-                    e.Contacts.push_back(cp);
+                    if (e.ContactCount++ == 0) e.ContactFirst = contacts_.size();
+                    contacts_.push_back(cp);
                 }
             }
         } else {
@@ -531,47 +550,67 @@ void PhysicsWorld::FindContacts() {
         it = pairs_.erase(it);
     }
     // Manifold order follows Bullet's pair cache; the pair order makes delivery independent of it.
-    std::stable_sort(events_.begin(), events_.end(),
-                     [](const Event& x, const Event& y) { return x.Key < y.Key; });
+    // Events queued before the step (a collider removed) stay first. A pair gives at most one event a
+    // step, so no two keys of the step are equal and the order is total (a stable sort would allocate a
+    // buffer every step).
+    std::sort(events_.begin() + static_cast<std::ptrdiff_t>(firstOfStep), events_.end(),
+              [](const Event& x, const Event& y) { return x.Key < y.Key; });
 }
 
 void PhysicsWorld::Dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
-    while (!events_.empty()) {
-        Event e = std::move(events_.front());
-        events_.pop_front();
+    while (dispatchHead_ < events_.size()) {
+        Event e = std::move(events_[dispatchHead_++]);
         const bool exit = e.Kind == EventKind::TriggerExit || e.Kind == EventKind::CollisionExit;
         // Enter and stay are dropped when an earlier handler ended the pair; exits carry raw pointers
         // that stay valid for the frame even when the collider was destroyed.
-        if (!exit && (!pairs_.count(e.Key) || !e.HA.IsAlive() || !e.HB.IsAlive())) continue;
+        if (!exit && (!HasPair(e.Key) || !e.HA.IsAlive() || !e.HB.IsAlive())) continue;
         if (e.ToA) Deliver(e, *e.A, *e.B, true);
-        if (e.ToB && (exit || pairs_.count(e.Key))) Deliver(e, *e.B, *e.A, false);
+        if (e.ToB && (exit || HasPair(e.Key))) Deliver(e, *e.B, *e.A, false);
     }
+    events_.clear();
+    contacts_.clear();
+    dispatchHead_ = 0;
     dispatching_ = false;
 }
 
 void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other, bool selfIsA) {
     GameObject& go = self.GetGameObject();
     if (!go.IsAlive() || !go.ActiveInHierarchy()) return;
-    std::vector<Handle<Component>> targets;
-    targets.reserve(go.Components().size());
+    // The receivers are taken before any runs; the first few are held on the stack so that a contact
+    // costs no allocation.
+    constexpr size_t Inline = 8;
+    std::array<Handle<Component>, Inline> first;
+    std::vector<Handle<Component>> more;
+    size_t count = 0;
     for (const auto& comp : go.Components())
-        if (comp->IsAlive()) targets.emplace_back(comp.get());
-    Collision collision;
+        if (comp->IsAlive()) {
+            if (count < Inline)
+                first[count] = Handle<Component>(comp.get());
+            else
+                more.emplace_back(comp.get());
+            ++count;
+        }
+    // Deliveries run one at a time (Dispatch does not nest), so one collision serves them all.
+    Collision& collision = collision_;
+    collision.Collider = nullptr;
+    collision.RelativeVelocity = Vector3::Zero();
+    collision.Contacts.clear();
     const bool isCollision = e.Kind == EventKind::CollisionEnter || e.Kind == EventKind::CollisionExit;
     if (isCollision) {
         collision.Collider = &other;
         collision.RelativeVelocity = selfIsA ? e.RelativeVelocity : -e.RelativeVelocity;
-        collision.Contacts = e.Contacts;
+        const auto first = contacts_.begin() + static_cast<std::ptrdiff_t>(e.ContactFirst);
+        collision.Contacts.assign(first, first + static_cast<std::ptrdiff_t>(e.ContactCount));
         if (!selfIsA)
             for (ContactPoint& cp : collision.Contacts) {
                 cp.Normal = -cp.Normal;
                 std::swap(cp.ThisCollider, cp.OtherCollider);
             }
     }
-    for (auto& h : targets) {
-        Component* comp = h.Get();
+    for (size_t i = 0; i < count; ++i) {
+        Component* comp = i < Inline ? first[i].Get() : more[i - Inline].Get();
         if (!comp) continue;
         GuardedCall([&go] { return fmt::format("A contact handler of \"{}\"", go.Name()); },
                     [&] {

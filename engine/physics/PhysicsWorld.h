@@ -8,8 +8,6 @@
 #include "engine/scene/Handle.h"
 
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -92,7 +90,8 @@ private:
         Handle<Collider> HA, HB;
         bool ToA = true, ToB = true;
         Vector3 RelativeVelocity;           // of A relative to B
-        std::vector<ContactPoint> Contacts; // as seen from A
+        // The event's contact points, as seen from A: contacts_[ContactFirst, ContactFirst + ContactCount).
+        size_t ContactFirst = 0, ContactCount = 0;
     };
 
     void CreateBulletObject(Collider& c);
@@ -119,8 +118,18 @@ private:
     std::vector<Collider*> mobile_;          // those that move: kinematic, dynamic, movers
     std::vector<Handle<Transform>> changed_; // scratch for the engine's changed transforms
     size_t colliderCount_ = 0;
-    std::map<PairKey, Pair> pairs_;
-    std::deque<Event> events_;
+    // Touching pairs sorted by key: a flat list, so that a contact beginning allocates nothing once the
+    // list has grown to the floor's size.
+    std::vector<std::pair<PairKey, Pair>> pairs_;
+    // The pair of key, inserted in order when new.
+    std::pair<std::vector<std::pair<PairKey, Pair>>::iterator, bool> FindOrAddPair(PairKey key);
+    bool HasPair(PairKey key) const;
+    // Pending events from events_[dispatchHead_] on; the storage is kept between frames.
+    std::vector<Event> events_;
+    size_t dispatchHead_ = 0;
+    // The pending events' contact points, and the collision handed to handlers; both keep their storage.
+    std::vector<ContactPoint> contacts_;
+    Collision collision_;
     uint32_t stamp_ = 0;
     int syncedFrame_ = -1;
     bool dispatching_ = false;

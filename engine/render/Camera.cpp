@@ -18,9 +18,8 @@ float SafeDepth(float z) {
 } // namespace
 
 Camera* Camera::Main() {
-    for (Camera* c : RenderSettings::Instance().Cameras())
-        if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    return RenderSettings::Instance().FindCamera(
+        [](const Camera& c) { return c.IsActiveAndEnabled() && c.CompareTag("MainCamera"); });
 }
 
 std::vector<Camera*> Camera::AllCameras() {

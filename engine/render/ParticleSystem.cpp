@@ -80,6 +80,9 @@ float ParticleSystem::NextRandom() {
 void ParticleSystem::Emit(int count) {
     const int room = MaxParticles - static_cast<int>(particles_.size());
     count = std::min(count, room);
+    // The whole budget at the first emission: a pooled effect then never allocates again.
+    if (count > 0 && particles_.capacity() < static_cast<size_t>(MaxParticles))
+        particles_.reserve(static_cast<size_t>(MaxParticles));
     const Vector3 origin =
         SimulationSpace == ParticleSimulationSpace::World ? GetTransform().Position() : Vector3::Zero();
     for (int i = 0; i < count; ++i) {

@@ -25,6 +25,12 @@ public:
 
     // Enabled cameras and lights in the order they were enabled (dead entries are skipped).
     std::vector<Camera*> Cameras() const;
+    // The first enabled camera that `wanted` accepts, without building a list; nullptr when none.
+    template <class Wanted> Camera* FindCamera(Wanted&& wanted) const {
+        for (const auto& h : cameras_)
+            if (Camera* c = h.Get(); c && wanted(*c)) return c;
+        return nullptr;
+    }
     std::vector<Light*> Lights() const;
 
     void AddCamera(Camera& c);

@@ -83,10 +83,11 @@ void EventSystem::BeginFrame() {
         pointers_.clear();
         return;
     }
-    std::set<int> seen;
-    std::vector<RaycastResult> hits;
+    std::vector<int>& seen = seen_;
+    std::vector<RaycastResult>& hits = hits_;
+    seen.clear();
     for (const Touch& t : touches) {
-        seen.insert(t.FingerId);
+        seen.push_back(t.FingerId);
         auto& slot = pointers_[t.FingerId];
         if (!slot) {
             slot = std::make_unique<Pointer>();
@@ -114,7 +115,7 @@ void EventSystem::BeginFrame() {
     }
     // A pointer whose touch vanished without ending (input was reset) is released without a click.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        if (seen.contains(it->first)) {
+        if (std::find(seen.begin(), seen.end(), it->first) != seen.end()) {
             ++it;
             continue;
         }

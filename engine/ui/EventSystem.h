@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,9 @@ private:
     void Release(Pointer& p, bool sendClick);
 
     std::map<int, std::unique_ptr<Pointer>> pointers_;
+    // Scratch lists of each frame, kept so that a steady frame allocates nothing.
+    std::vector<int> seen_;
+    std::vector<RaycastResult> hits_;
 };
 
 // Sending an event to an object's handlers, as the event system does.
@@ -80,16 +84,27 @@ template <typename T> GameObject* ExecuteEvents::GetEventHandler(GameObject* tar
 
 template <typename T, typename F> bool ExecuteEvents::Execute(GameObject* target, F&& f) {
     if (!target || !target->ActiveInHierarchy()) return false;
-    std::vector<Handle<Component>> Handlers;
+    // The handlers are taken before any runs (a handler may add or remove components); the first few
+    // are held on the stack so that a pointer event costs no allocation.
+    constexpr size_t Inline = 4;
+    std::array<Handle<Component>, Inline> first;
+    std::vector<Handle<Component>> more;
+    size_t count = 0;
     for (const auto& c : target->Components())
-        if (c->IsAlive() && c->Enabled() && dynamic_cast<T*>(c.get())) Handlers.emplace_back(c.get());
-    for (auto& h : Handlers) {
-        Component* c = h.Get();
+        if (c->IsAlive() && c->Enabled() && dynamic_cast<T*>(c.get())) {
+            if (count < Inline)
+                first[count] = Handle<Component>(c.get());
+            else
+                more.emplace_back(c.get());
+            ++count;
+        }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = i < Inline ? first[i].Get() : more[i - Inline].Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         GuardedCall([target] { return fmt::format("A pointer handler on \"{}\"", target->Name()); },
                     [&] { f(*dynamic_cast<T*>(c)); });
     }
-    return !Handlers.empty();
+    return count > 0;
 }
 
 } // namespace engine

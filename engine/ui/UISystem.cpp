@@ -50,17 +50,43 @@ void UISystem::AfterUpdate() {
     });
 }
 
+namespace {
+
+// A stable sort that needs no buffer (std::stable_sort allocates one): the lists sorted here are a few
+// canvases and batches.
+template <class It, class Less> void InsertionSort(It first, It last, Less less) {
+    for (It i = first; i != last; ++i)
+        std::rotate(std::upper_bound(first, i, *i, less), i, std::next(i));
+}
+
+} // namespace
+
 std::vector<Canvas*> UISystem::RootCanvases() const {
     std::vector<Canvas*> roots;
+    CollectRoots(roots);
+    return roots;
+}
+
+void UISystem::CollectRoots(std::vector<Canvas*>& roots) const {
+    roots.clear();
     for (const auto& h : canvases_)
         if (Canvas* c = h.Get(); c && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    InsertionSort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         const bool ao = a->RenderMode == RenderMode::ScreenSpaceOverlay || !a->EventCamera();
         const bool bo = b->RenderMode == RenderMode::ScreenSpaceOverlay || !b->EventCamera();
         if (ao != bo) return !ao;
         return a->SortingOrder < b->SortingOrder;
     });
-    return roots;
+}
+
+size_t UISystem::NewBatch(engine::Canvas* canvas, int order, bool overlay) {
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[batchCount_];
+    b.Canvas = canvas;
+    b.Order = order;
+    b.Overlay = overlay;
+    b.Graphics.clear();
+    return batchCount_++;
 }
 
 void UISystem::Layout(GameObject& o) {
@@ -78,8 +104,7 @@ void UISystem::Collect(GameObject& o, size_t batch) {
         if (!c->IsAlive() || !c->Enabled()) continue;
         if (auto* canvas = dynamic_cast<Canvas*>(c.get());
             canvas && canvas->OverrideSorting && batches_[batch].Canvas != canvas) {
-            batches_.push_back({canvas, canvas->SortingOrder, batches_[batch].Overlay, {}});
-            batch = batches_.size() - 1;
+            batch = NewBatch(canvas, canvas->SortingOrder, batches_[batch].Overlay);
         }
     }
     for (const auto& c : o.Components())
@@ -97,25 +122,25 @@ void UISystem::Refresh() {
         if (Graphic* g = h.Get()) g->depth_ = -1;
     drawn_.clear();
     if (canvases_.empty()) return;
-    const std::vector<Canvas*> roots = RootCanvases();
-    for (Canvas* c : roots) {
+    CollectRoots(roots_);
+    for (Canvas* c : roots_) {
         c->UpdatePlacement();
         Layout(c->GetGameObject());
     }
-    batches_.clear();
-    for (Canvas* c : roots) {
+    batchCount_ = 0;
+    for (Canvas* c : roots_) {
         const bool overlay = c->RenderMode == RenderMode::ScreenSpaceOverlay || !c->EventCamera();
-        batches_.push_back({c, c->SortingOrder, overlay, {}});
-        Collect(c->GetGameObject(), batches_.size() - 1);
+        Collect(c->GetGameObject(), NewBatch(c, c->SortingOrder, overlay));
     }
-    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+    const auto used = batches_.begin() + static_cast<std::ptrdiff_t>(batchCount_);
+    InsertionSort(batches_.begin(), used, [](const Batch& a, const Batch& b) {
         if (a.Overlay != b.Overlay) return !a.Overlay;
         return a.Order < b.Order;
     });
-    for (const Batch& b : batches_)
-        for (Graphic* g : b.Graphics) {
+    for (auto b = batches_.begin(); b != used; ++b)
+        for (Graphic* g : b->Graphics) {
             g->depth_ = static_cast<int>(drawList_.size());
-            drawList_.push_back({g, b.Canvas});
+            drawList_.push_back({g, b->Canvas});
             drawn_.emplace_back(g);
         }
     for (const auto& h : selectables_)

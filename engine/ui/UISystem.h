@@ -48,6 +48,9 @@ public:
 private:
     void Layout(GameObject& o);
     void Collect(GameObject& o, size_t batch);
+    void CollectRoots(std::vector<Canvas*>& out) const;
+    // The next batch slot, reused from earlier frames with its graphics list emptied.
+    size_t NewBatch(engine::Canvas* canvas, int order, bool overlay);
 
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<Graphic>> tints_;
@@ -58,7 +61,11 @@ private:
         bool Overlay;
         std::vector<Graphic*> Graphics;
     };
+    // Slots [0, batchCount_) are this frame's; the rest keep their storage for later frames, so a
+    // steady frame allocates nothing.
     std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
+    std::vector<Canvas*> roots_;
     std::vector<DrawEntry> drawList_;
     std::vector<Handle<Graphic>> drawn_; // last list, to clear depths of graphics no longer drawn
 };
