@@ -1,6 +1,7 @@
 // Building the densest floor layout with the game's own templates, every step at once, the navigation
 // scan included: the median of repeated builds in one run. Exits non-zero above the limit.
 #include "bench/BenchReport.h"
+#include "bench/DensestFloor.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/ContentBundles.h"
@@ -20,15 +21,6 @@ constexpr int WarmBuilds = 2;
 constexpr int MeasuredBuilds = 25;
 constexpr double MillisecondsLimit = 100.0;
 
-size_t RecordCount(const FloorConfigData& f) {
-    return f.GroundDataList.size() + f.WallDataList.size() + f.GlassDataList.size() +
-           f.ButtonDoorDataList.size() + f.DoorButtonDataList.size() + f.ElecTrapDataList.size() +
-           f.LaserTrapDataList.size() + f.CrashPropDataList.size() + f.DropGoldDataList.size() +
-           f.BombBarrelDataList.size() + f.BuzzerDataList.size() + f.SecureCamDataList.size() +
-           f.TurretDataList.size() + f.EnemyDataList.size() + f.LightDataList.size() + f.PropDataList.size() +
-           (f.HasBoss() ? 1 : 0) + (f.HasFinishDoor() ? 1 : 0);
-}
-
 } // namespace
 
 int main() {
@@ -39,31 +31,26 @@ int main() {
     auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
     resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
 
-    int densest = 0;
-    std::optional<FloorConfigData> layout;
-    const auto floors = FloorLayoutLoader::LoadAll(FloorLayoutLoader::DefaultFolder());
-    for (size_t i = 0; i < floors.size(); ++i)
-        if (floors[i] && (!layout || RecordCount(*floors[i]) > RecordCount(*layout))) {
-            layout = floors[i];
-            densest = static_cast<int>(i) + 1;
-        }
-    if (!layout) {
+    const auto found = bench::DensestFloor();
+    if (!found) {
         std::printf("no floor layout loaded\n");
         return 1;
     }
+    const int densest = found->first;
+    const FloorConfigData* layout = &found->second;
 
     for (int i = 0; i < WarmBuilds; ++i)
-        map->SyncInit(&*layout, nullptr);
+        map->SyncInit(layout, nullptr);
     std::vector<double> ms;
     for (int i = 0; i < MeasuredBuilds; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        map->SyncInit(&*layout, nullptr);
+        map->SyncInit(layout, nullptr);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         engine.Step(); // the replaced agent and the effects settle as between floors
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("F%d: %zu records, %zu enemies; builds %.2f to %.2f ms\n", densest, RecordCount(*layout),
+    std::printf("F%d: %zu records, %zu enemies; builds %.2f to %.2f ms\n", densest, bench::RecordCount(*layout),
                 map->CurrEnemyUnitList.size(), ms.front(), ms.back());
     const bool pass = bench::Report("floor_build_densest", ms[ms.size() / 2], "ms", bench::Bound::AtMost,
                                     MillisecondsLimit);

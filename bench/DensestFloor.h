@@ -1,0 +1,31 @@
+// The floor layout with the most records among those in assets/floors: the heaviest floor to build and
+// to play, which the floor and frame benches measure.
+#pragma once
+
+#include "game/stage/FloorLayoutLoader.h"
+
+#include <optional>
+#include <utility>
+
+namespace bench {
+
+inline size_t RecordCount(const FloorConfigData& f) {
+    return f.GroundDataList.size() + f.WallDataList.size() + f.GlassDataList.size() +
+           f.ButtonDoorDataList.size() + f.DoorButtonDataList.size() + f.ElecTrapDataList.size() +
+           f.LaserTrapDataList.size() + f.CrashPropDataList.size() + f.DropGoldDataList.size() +
+           f.BombBarrelDataList.size() + f.BuzzerDataList.size() + f.SecureCamDataList.size() +
+           f.TurretDataList.size() + f.EnemyDataList.size() + f.LightDataList.size() + f.PropDataList.size() +
+           (f.HasBoss() ? 1 : 0) + (f.HasFinishDoor() ? 1 : 0);
+}
+
+// The floor number (1-based) and its layout; none when no layout loads.
+inline std::optional<std::pair<int, FloorConfigData>> DensestFloor() {
+    std::optional<std::pair<int, FloorConfigData>> densest;
+    const auto floors = FloorLayoutLoader::LoadAll(FloorLayoutLoader::DefaultFolder());
+    for (size_t i = 0; i < floors.size(); ++i)
+        if (floors[i] && (!densest || RecordCount(*floors[i]) > RecordCount(densest->second)))
+            densest.emplace(static_cast<int>(i) + 1, *floors[i]);
+    return densest;
+}
+
+} // namespace bench
