@@ -1,6 +1,9 @@
 #include "game/player/BulletUnit.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/core/CommonUtil.h"
@@ -45,6 +48,8 @@ void BulletUnit::Awake() {
 }
 
 void BulletUnit::Launch(bool isPlayerBullet, float speed, Vector3 position, bool canRetarget, float damage) {
+    // A template may add the collider after this component.
+    if (!OwnCollider) OwnCollider = GetComponent<engine::Collider>();
     IsPlayerBullet = isPlayerBullet;
     Speed = speed;
     CanRetarget = canRetarget;
@@ -84,6 +89,7 @@ void BulletUnit::Init(bool isPlayerBullet, float speed, engine::Transform* targe
 
 void BulletUnit::OnRelease() {
     flying_ = false;
+    lastContact_.Reset();
     Damage = 0;
     transTarget_.Reset();
     GetGameObject().SetActive(false);
@@ -111,8 +117,8 @@ void BulletUnit::Update() {
     flightTime_ += dt;
     engine::Transform& t = GetTransform();
     if (IsNoneTarget) {
-        t.SetPosition(t.Position() + t.Forward().Normalized() * (dt * Speed));
-        if (IsLost()) GiveBack();
+        Advance(t.Forward().Normalized() * (dt * Speed));
+        if (flying_ && IsLost()) GiveBack();
         return;
     }
     const engine::Transform* target = transTarget_.Get();
@@ -130,7 +136,49 @@ void BulletUnit::Update() {
     }
     const Vector3 at = target->Position();
     t.LookAt(at, Vector3::Up());
-    t.SetPosition(t.Position() + (at - t.Position()).Normalized() * (dt * Speed));
+    Advance((at - t.Position()).Normalized() * (dt * Speed));
+}
+
+void BulletUnit::Advance(Vector3 step) {
+    engine::Transform& t = GetTransform();
+    const Vector3 from = t.Position();
+    const float length = step.Magnitude();
+    if (length <= 0) return;
+    // A fast bullet moves further in a frame than the bodies it meets are thick, and frames need not
+    // have a physics step: the way is swept, and what it meets first is its contact.
+    engine::RaycastHit hit;
+    // The body just touched is still around the bullet after a retarget; it is left behind, not met again.
+    if (engine::Physics::SphereCast(from, SweepRadius(), step / length, hit, length, SweepMask()) && hit.Collider &&
+        !lastContact_.Is(hit.Collider)) {
+        t.SetPosition(from + step * (hit.Distance / length));
+        OnContact(*hit.Collider);
+        return;
+    }
+    t.SetPosition(from + step);
+}
+
+float BulletUnit::SweepRadius() const {
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(OwnCollider.Get()))
+        return sphere->Radius() * GetTransform().LossyScale().x;
+    return 0.05f;
+}
+
+uint32_t BulletUnit::SweepMask() const {
+    uint32_t mask = 0;
+    for (int layer = 0; layer < engine::LayerMask::Count; ++layer)
+        if (!engine::Physics::GetIgnoreLayerCollision(GetGameObject().Layer(), layer)) mask |= 1u << layer;
+    // The bodies the tag filter lets through are not swept for.
+    const auto drop = [&mask](std::string_view name) {
+        const int layer = engine::LayerMask::NameToLayer(name);
+        if (layer >= 0) mask &= ~(1u << layer);
+    };
+    if (IsPlayerBullet) {
+        drop("PlayerUnit");
+    } else {
+        drop("EnemyUnit");
+        drop("BossUnit");
+    }
+    return mask;
 }
 
 bool BulletUnit::CanHit(const engine::Transform& other) const {
@@ -140,6 +188,16 @@ bool BulletUnit::CanHit(const engine::Transform& other) const {
 }
 
 void BulletUnit::OnTriggerEnter(engine::Collider& other) {
+    // The sweep may have met this body already; the overlap that follows is the same contact.
+    if (lastContact_.Is(&other)) return;
+    OnContact(other);
+}
+
+void BulletUnit::OnTriggerExit(engine::Collider& other) {
+    if (lastContact_.Is(&other)) lastContact_.Reset();
+}
+
+void BulletUnit::OnContact(engine::Collider& other) {
     // One hit per bullet: contacts of the same step that arrive after it was given back are dropped.
     if (!flying_ || !CanHit(other.GetTransform())) return;
     engine::GameObject& go = other.GetGameObject();
@@ -147,6 +205,7 @@ void BulletUnit::OnTriggerEnter(engine::Collider& other) {
     const Vector3 point = own ? own->GetBounds().ClosestPoint(other.GetTransform().Position())
                               : GetTransform().Position();
     transTarget_ = &other.GetTransform();
+    lastContact_ = &other;
 
     if (go.CompareTag("PlayerUnit")) {
         const GameMainManager* main = GameMainManager::Instance();
@@ -220,6 +279,6 @@ int BulletUnit::CompareByDistance(const engine::Transform& a, const engine::Tran
 }
 
 void BulletUnit::CleanupFields() {
-    CleanFields(OwnCollider, transTarget_);
+    CleanFields(OwnCollider, transTarget_, lastContact_);
     BaseBehaviour::CleanupFields();
 }

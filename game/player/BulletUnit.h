@@ -9,6 +9,7 @@
 #include "game/core/BaseBehaviour.h"
 #include "game/stage/BulletType.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -69,6 +70,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 protected:
     void CleanupFields() override;
@@ -76,10 +78,18 @@ protected:
 private:
     void Launch(bool isPlayerBullet, float speed, engine::Vector3 position, bool canRetarget, float damage);
     void GiveBack();
+    // Moves by the step, or up to the first body on the way, which it then touches.
+    void Advance(engine::Vector3 step);
+    void OnContact(engine::Collider& other);
+    float SweepRadius() const;
+    // The layers this bullet meets, less those of the bodies its tag filter passes.
+    uint32_t SweepMask() const;
     // Whether a straight bullet has gone past the floor or flown too long.
     bool IsLost() const;
 
     engine::Handle<engine::Transform> transTarget_;
+    // The body of the last contact while the bullet is still inside it.
+    engine::Handle<engine::Collider> lastContact_;
     bool flying_ = false;
     float flightTime_ = 0;
     // The floor's ground area on x and z at launch (min x, min z, max x, max z), when it has ground.
