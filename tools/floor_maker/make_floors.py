@@ -809,7 +809,7 @@ def main():
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
     if stale:
-        print("out of date:", *stale)
+        print("out of date (edit the plans in this tool and run it):", *stale)
         return 1
     return 0
 

@@ -294,6 +294,22 @@ TEST_P(FloorBuild, BuildsWithoutErrorAndCanBeWon) {
             }
     }
 
+    // Nor does a camera, turret or trap wait beside the start.
+    std::vector<Vector3> hazards;
+    for (const BaseCamData& c : layout.SecureCamDataList)
+        hazards.push_back(c.BaseCamPos);
+    for (const BaseCamData& c : layout.TurretDataList)
+        hazards.push_back(c.BaseCamPos);
+    for (const ElecTrapData& t : layout.ElecTrapDataList)
+        hazards.push_back(t.ElecTrapPos);
+    for (const LaserTrapData& t : layout.LaserTrapDataList)
+        hazards.insert(hazards.end(), {t.LaserTrapStartPos, t.LaserTrapEndPos});
+    for (const BombBarrelData& b : layout.BombBarrelDataList)
+        hazards.push_back(b.BombBarrelPos);
+    for (Vector3 at : hazards)
+        EXPECT_GT(Vector3::Distance(Vector3(at.x, 0, at.z), start), 4.0f)
+            << "a hazard beside the start at " << at.x << ", " << at.z;
+
     // Buttons open their doors as they come in reach; in the end every door is open.
     std::set<DoorType> opened;
     for (bool more = true; more;) {
