@@ -530,7 +530,7 @@ int EnemyUnit::CompareByDistance(const EnemyUnit& a, const EnemyUnit& b) const {
 EnemyUnit* EnemyUnit::FindVisibleDiedEnemy() {
     MapUnit* map = MapUnit::Instance();
     if (!map) return nullptr;
-    MapUnit::UnitList<EnemyUnit> corpses;
+    MapUnit::UnitList<EnemyUnit> corpses = map->GetDiedEnemyList(this);
     std::erase_if(corpses, [](const engine::Handle<EnemyUnit>& corpse) { return !corpse; });
     if (corpses.empty()) return nullptr;
     std::sort(corpses.begin(), corpses.end(),
@@ -542,6 +542,7 @@ EnemyUnit* EnemyUnit::FindVisibleDiedEnemy() {
         const engine::GameObject* chest = corpse->TransChestPoint.Get();
         const float height = chest ? chest->GetTransform().Position().y : corpse->GetTransform().Position().y;
         if (!CanSeeTarget(corpse->GetTransform().Position(), height, ChaseTargetType::DiedEnemy)) continue;
+        map->OnBuzzerAlert(true, corpse);
         return corpse;
     }
     return nullptr;
@@ -550,7 +551,7 @@ EnemyUnit* EnemyUnit::FindVisibleDiedEnemy() {
 void EnemyUnit::HangAround(int step) {
     HangAroundStep = step;
     const MapUnit* map = MapUnit::Instance();
-    if (step >= 3 && !(map && map->RemainBuzzerAlertTime > 0.0f)) {
+    if (step >= 3 && !(map && map->IsBuzzerAlert())) {
         HangAroundStep = 0;
         SetState(EnemyState::GoBack);
         return;
@@ -690,7 +691,7 @@ void EnemyUnit::OnDamage(Vector3 hitOrigin) {
     const bool dies = ShieldHitsLeft < 0;
     if (dies) {
         SetState(EnemyState::Die);
-        
+        if (MapUnit* map = MapUnit::Instance()) map->OnDeathEnemy(this);
         if (PlayerUnit* agent = CurrPlayer()) agent->RecoverySkillCheckAndPlay();
     } else {
         ResourceManager* pools = ResourceManager::Instance();
