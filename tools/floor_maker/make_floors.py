@@ -710,7 +710,7 @@ def f11():
         f.door((0, 1), (0, 2), YELLOW)
         f.door((2, 1), (2, 2), RED)
         f.glass((1, 1), (1, 2))
-        f.button(BLUE, (0, 0), -2.5, -2.5)
+        f.button(BLUE, (0, 1), 2.5, -2.5)
         f.button(YELLOW, (2, 0), 2.5, -2.5)
         f.button(RED, (2, 1), 2.5, -2.5)
         f.enemy(6, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=2)
