@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
+#include "game/content/AgentLooks.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/content/StatePose.h"
@@ -127,7 +128,9 @@ ObjectTemplate UnitTemplates::Player(int allyIndex) {
         mover->SetHeight(capsule->Height());
         mover->SetCenter(capsule->Center());
         engine::DestroyImmediate(capsule);
-        go->AddComponent<PlayerUnit>()->Controller = mover;
+        auto* agent = go->AddComponent<PlayerUnit>();
+        agent->Controller = mover;
+        AgentLooks::Build(*go, *agent);
         return go;
     });
 }

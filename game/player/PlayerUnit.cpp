@@ -494,8 +494,11 @@ void PlayerUnit::SetDebuff(DebuffType type) {
 }
 
 void PlayerUnit::ApplyBodyTint(engine::Color tint) {
-    if (!BodyPropertyBlock) BodyPropertyBlock = std::make_shared<engine::MaterialPropertyBlock>();
-    BodyPropertyBlock->SetColor("_Color", tint);
+    // The body's materials are flat colours, not white textures a tint multiplies: white leaves the
+    // block empty, so each mesh shows its own colour again.
+    if (!BodyPropertyBlock || tint == engine::Color(1, 1, 1, 1))
+        BodyPropertyBlock = std::make_shared<engine::MaterialPropertyBlock>();
+    if (tint != engine::Color(1, 1, 1, 1)) BodyPropertyBlock->SetColor("_Color", tint);
     for (const auto& handle : RenderBodyMeshList)
         if (engine::Renderer* body = handle.Get()) body->SetPropertyBlock(*BodyPropertyBlock);
 }

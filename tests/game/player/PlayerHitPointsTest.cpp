@@ -167,7 +167,7 @@ TEST_F(HitPointsTest, DebuffTicksTintsAndExpiry) {
         EXPECT_NEAR(unit.CurrHp, c.HpAfter, 1e-4f);
         EXPECT_EQ(unit.IsDied(), c.Dies);
         EXPECT_EQ(unit.CurrDebuff(), DebuffType::None) << "over after its duration";
-        EXPECT_EQ(body->PropertyBlock().GetColor("_Color"), engine::Color(1, 1, 1, 1));
+        EXPECT_FALSE(body->HasPropertyBlock()) << "the body's own colour again";
         Seconds(2);
         EXPECT_NEAR(unit.CurrHp, c.HpAfter, 1e-4f) << "the chains stopped";
         engine::Destroy(&unit.GetGameObject());
