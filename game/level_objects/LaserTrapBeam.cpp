@@ -19,6 +19,13 @@ constexpr float BeamLength = 5000.0f;
 
 void LaserTrapBeam::OnEnable() {
     damageTimer_ = 0;
+    // Until the first ray finds an end, the beam is drawn as nothing rather than to where it ended on
+    // its last floor.
+    if (engine::LineRenderer* line = LineRender.Get()) {
+        if (line->PositionCount() < 2) line->SetPositionCount(2);
+        line->SetPosition(0, GetTransform().Position());
+        line->SetPosition(1, GetTransform().Position());
+    }
 }
 
 void LaserTrapBeam::Update() {
