@@ -24,6 +24,9 @@ void StatePose::LateUpdate() {
     } else if (state.IsName("run")) {
         offset.y = 0.1f * std::fabs(std::sin(phase));
         euler.x = 12.0f;
+    } else if (state.IsName("roar")) {
+        euler.x = -18.0f * std::sin(std::min(t, 1.0f) * engine::Mathf::PI);
+        offset.y = 0.08f * std::fabs(std::sin(phase * 3.0f));
     } else if (state.IsName("attack")) {
         euler.x = -10.0f * std::max(0.0f, std::sin(phase));
     } else if (state.IsName("hit")) {

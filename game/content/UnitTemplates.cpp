@@ -114,6 +114,69 @@ void AddEnemyKindMark(Transform& visual, int enemyIndex) {
     }
 }
 
+// The boss's states; one attack clip per second of the attack interval (the boss plays it slower the
+// longer its interval), its firing frame inside it.
+std::shared_ptr<engine::AnimatorController> BossController() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = engine::AnimatorController::Create("Boss");
+        c->AddState("idle", engine::AnimationClip::Create("idle", 1.6f, true));
+        c->AddState("run", engine::AnimationClip::Create("run", 0.5f, true));
+        c->AddState("roar", engine::AnimationClip::Create("roar", 1.5f, false));
+        auto attack = engine::AnimationClip::Create("attack", 1.0f, true);
+        attack->AddEvent(0.4f, "OnAttack");
+        attack->AddEvent(0.95f, "OnAttackEnd");
+        c->AddState("attack", attack);
+        auto hit = engine::AnimationClip::Create("hit", 0.8f, false);
+        hit->AddEvent(0.95f, "OnHitEnd");
+        c->AddState("hit", hit);
+        auto die = engine::AnimationClip::Create("die", 1.2f, false);
+        die->AddEvent(0.98f, "OnDeathEnd");
+        c->AddState("die", die);
+        c->SetDefaultState(0, "idle");
+        return c;
+    }();
+    return controller;
+}
+
+// What the kind carries: a cannon for the aimed shot, a four-barrelled gun for the fan, a glowing ring of
+// its element for a spread; the muzzle flash or the spread's cloud of the same colour.
+void AddBossKindLook(BossUnit& boss, Transform& visual) {
+    const Color dark(0.12f, 0.1f, 0.1f);
+    GameObject* muzzle = LookKit::Node("AtkPoint", &visual, Vector3(0.45f, 0.8f, 0.8f));
+    boss.TransAtkPoint = &muzzle->GetTransform();
+    switch (BossUnit::AttackTypeOf(boss.BossIndex)) {
+    case BossAttackType::MultiShot:
+        for (float x : {-0.09f, -0.03f, 0.03f, 0.09f})
+            Shape(PrimitiveType::Cylinder, "Barrel", &visual, Vector3(0.45f + x, 0.8f, 0.5f),
+                  Vector3(0.05f, 0.3f, 0.05f), dark)
+                ->GetTransform()
+                .SetLocalEulerAngles(Vector3(90, 0, 0));
+        boss.FxMuzzle = LookKit::Burst(*muzzle, Color(1.0f, 0.6f, 0.9f), 10, 2.5f, 0.14f, 0.15f);
+        break;
+    case BossAttackType::Spread: {
+        const Color element = boss.BossIndex == 3   ? Color(0.55f, 0.85f, 1.0f)
+                              : boss.BossIndex == 4 ? Color(0.45f, 0.95f, 0.25f)
+                                                    : Color(1.0f, 0.45f, 0.1f);
+        GlowShape(PrimitiveType::Cylinder, "ElementRing", &visual, Vector3(0, 0.6f, 0),
+                  Vector3(0.9f, 0.03f, 0.9f), element);
+        GlowShape(PrimitiveType::Sphere, "ElementCore", &visual, Vector3(0, 1.0f, 0.3f),
+                  Vector3(0.22f, 0.22f, 0.22f), element);
+        GameObject* area = LookKit::Node("SpreadArea", &boss.GetTransform(), Vector3(0, 0.5f, 0));
+        auto* cloud = LookKit::Burst(*area, element, 30, 3.0f, 0.35f, 1.2f);
+        cloud->Loop = true;
+        boss.FxMuzzle = cloud;
+        break;
+    }
+    default:
+        Shape(PrimitiveType::Cylinder, "Cannon", &visual, Vector3(0.45f, 0.8f, 0.5f),
+              Vector3(0.14f, 0.3f, 0.14f), dark)
+            ->GetTransform()
+            .SetLocalEulerAngles(Vector3(90, 0, 0));
+        boss.FxMuzzle = LookKit::Burst(*muzzle, Color(1.0f, 0.8f, 0.3f), 8, 2.0f, 0.2f, 0.15f);
+        break;
+    }
+}
+
 } // namespace
 
 ObjectTemplate UnitTemplates::Player(int allyIndex) {
@@ -147,7 +210,8 @@ ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
         enemy->TransChestPoint = LookKit::Node("ChestPoint", &root, Vector3(0, 0.9f, 0));
         enemy->TransHudPos = &LookKit::Node("HudPos", &root, Vector3(0, 2.1f, 0))->GetTransform();
         for (const char* part : {"Body", "Head"})
-            enemy->RenderBodyMeshList.emplace_back(visual.Find(part)->GetGameObject().GetComponent<engine::Renderer>());
+            enemy->RenderBodyMeshList.emplace_back(
+                visual.Find(part)->GetGameObject().GetComponent<engine::Renderer>());
         enemy->EnemyNormalMaterial = enemy->RenderBodyMeshList.front()->SharedMaterial();
         AddEnemyKindMark(visual, enemyIndex);
 
@@ -216,17 +280,39 @@ ObjectTemplate UnitTemplates::Boss(int bossIndex) {
         constexpr float Size = 1.8f;
         GameObject* go = Figure(fmt::format("Boss{}", bossIndex), parent, BossColors[bossIndex - 1],
                                 Color(1.0f, 0.3f, 0.9f), Size, GameLayers::BossUnit, "BossUnit");
+        Transform& root = go->GetTransform();
+        Transform& visual = *root.Find("Visual");
         auto* boss = go->AddComponent<BossUnit>();
         boss->BossIndex = bossIndex;
-        boss->TransChestPoint = LookKit::Node("ChestPoint", &go->GetTransform(), Vector3(0, 0.9f * Size, 0));
+        boss->TransChestPoint = LookKit::Node("ChestPoint", &root, Vector3(0, 0.9f * Size, 0));
         // A crown of spikes marks the boss from above.
         for (int i = 0; i < 5; ++i) {
-            GameObject* spike =
-                GlowShape(PrimitiveType::Cube, "Spike", &go->GetTransform(), Vector3(0, 2.9f, 0),
-                          Vector3(0.12f, 0.35f, 0.12f), LookKit::Palette::Yellow);
+            GameObject* spike = GlowShape(PrimitiveType::Cube, "Spike", &visual, Vector3(0, 1.6f, 0),
+                                          Vector3(0.07f, 0.2f, 0.07f), LookKit::Palette::Yellow);
             spike->GetTransform().SetLocalEulerAngles(Vector3(0, 72.0f * static_cast<float>(i), 0));
-            spike->GetTransform().Translate(Vector3(0, 0, 0.35f));
+            spike->GetTransform().Translate(Vector3(0, 0, 0.2f));
         }
+        AddBossKindLook(*boss, visual);
+
+        GameObject* blackOut = LookKit::Node("FxBlackOut", &root, Vector3(0, 3.2f, 0));
+        auto* blackOutFx = LookKit::Burst(*blackOut, Color(0.3f, 0.3f, 0.35f), 12, 0.6f, 0.25f, 0.8f);
+        blackOutFx->Loop = true;
+        blackOut->SetActive(false);
+        boss->FxBlackOut = blackOutFx;
+
+        auto* agent = go->AddComponent<engine::PathAgent>();
+        agent->SetIsStopped(true);
+        boss->PathSetter = go->AddComponent<PathAgent>();
+
+        // The boss's sight is shown from its first look-around on.
+        GameObject* cone = LookKit::Node("VisionCone", &root);
+        boss->CurrVisionCone = cone->AddComponent<BaseVisionCone>();
+
+        auto* animator = go->AddComponent<engine::Animator>(BossController());
+        boss->AnimUnit = animator;
+        auto* pose = go->AddComponent<StatePose>();
+        pose->Anim = animator;
+        pose->Visual = &visual;
         return go;
     });
 }
