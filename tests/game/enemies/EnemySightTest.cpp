@@ -2,6 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "game/core/GameConst.h"
+#include "game/level_objects/GlassUnit.h"
+#include "game/stage/GlassData.h"
 
 #include <fmt/format.h>
 
@@ -199,6 +201,34 @@ TEST_F(EnemySightTest, ASearcherTouchingAWallSkipsToItsNextStep) {
     e->HangAround(0);
     e->OnTriggerEnter(*prop->GetComponent<engine::BoxCollider>());
     EXPECT_EQ(e->HangAroundStep, 0);
+}
+
+} // namespace
+} // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+// The unit's own trigger meets walls and panes as it is moved: a searcher skips a step at a wall, a
+// knocked-back unit breaks a pane once.
+TEST_F(EnemySightTest, TheUnitsTriggerFeelsWallsAndBreaksPanesWhenKnockedInto) {
+    EnemyUnit* e = MakeGuard(0, 2);
+    e->HangAround(0);
+    MakeBox(GameLayers::Wall, "Wall", {0, 1, 3}, {3, 2, 0.2f});
+    e->GetTransform().SetPosition({0, 0, 2.7f});
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(e->HangAroundStep, 1);
+
+    GlassUnit* glass = pools->GetPooledGlassUnit();
+    ASSERT_NE(glass, nullptr);
+    const GlassData pane({0, 0, -3}, {0, 0, 0}, {1, 1, 1});
+    glass->Init(&pane);
+    e->SetState(EnemyState::Hit);
+    e->GetTransform().SetPosition({0, 0, -3});
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(glass->IsBroken());
 }
 
 } // namespace
