@@ -13,6 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "game/content/AgentLooks.h"
+#include "game/content/AgentRig.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/content/StatePose.h"
@@ -194,6 +195,7 @@ ObjectTemplate UnitTemplates::Player(int allyIndex) {
         auto* agent = go->AddComponent<PlayerUnit>();
         agent->Controller = mover;
         AgentLooks::Build(*go, *agent);
+        AgentRig::Build(*go, *go->GetTransform().Find("Visual"), *agent);
         return go;
     });
 }
