@@ -92,8 +92,10 @@ TEST_F(BossFloorRunTest, TheAgentsHitsSendTheBossThroughItsPositionsAndItsDeathW
         expected.push_back(i);
     EXPECT_EQ(ordersVisited, expected);
 
-    // The death animation ends the floor; the won result shows 1.5 s later.
-    Seconds(1.5f);
+    // The death animation ends the floor (the agent's own blows slow time a little meanwhile); the won
+    // result shows 1.5 s later.
+    for (int frames = 0; frames < 60 * 3 && main.IsGamePlaying; ++frames)
+        engine->Step();
     EXPECT_FALSE(main.IsGamePlaying);
     Seconds(2.0f);
     const GameUIManager& hud = *scene.Hud.Get();
