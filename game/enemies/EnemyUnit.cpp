@@ -133,10 +133,11 @@ void EnemyUnit::Init(const EnemyData* data, engine::GameObject* exclamationIcon,
         StopAttackLine();
         CurrState = EnemyState::None;
         ChaseTarget = ChaseTargetType::None;
-        // A search point left from an earlier floor (or never set) would aim the first blocked-way test
-        // of this floor at a stray point: this floor's searches start where the unit stands.
+        // A search point left from an earlier floor (or never set) would aim the blocked-way test of a
+        // return at a stray point: until it searches on this floor the unit has no search point.
         HangAroundStep = 0;
         HangAroundPoint = t.Position();
+        HasSearchPoint = false;
 
         if (const GameDataManager* gameData = GameDataManager::Instance()) {
             if (!TableData)
@@ -471,6 +472,7 @@ void EnemyUnit::Update() {
 }
 
 bool EnemyUnit::IsBlockedWay() const {
+    if (!HasSearchPoint) return false;
     const Vector3 from = GetTransform().Position();
     const Vector3 to = HangAroundPoint - from;
     return engine::Physics::RaycastAny(from, to.Normalized(), to.Magnitude() + BlockedWayExtra,
@@ -562,6 +564,7 @@ void EnemyUnit::HangAround(int step) {
     const Vector3 turned{v.x * std::cos(angle) + v.z * std::sin(angle), v.y,
                          v.z * std::cos(angle) - v.x * std::sin(angle)};
     HangAroundPoint = t.Position() + turned;
+    HasSearchPoint = true;
     if (PathAgent* path = PathSetter.Get()) path->SetDestination(HangAroundPoint);
     SetState(EnemyState::HangAround);
 }

@@ -136,4 +136,6 @@ private:
     float TurnStartYaw = 0.0f;
     float TurnAngle = 0.0f;
     float TurnProgress = 0.0f;
+    // The unit has set a search point on this floor.
+    bool HasSearchPoint = false;
 };

@@ -132,7 +132,8 @@ TEST_F(EnemySightTest, FirstSearchPointIsThreeUnitsAheadAndLeft) {
     EXPECT_EQ(e->HangAroundStep, 3);
 }
 
-// A unit placed on a floor starts its searches from where it stands, not from a point of an earlier floor.
+// A unit placed on a floor keeps no search point of an earlier floor: a return with a wall between it and
+// that point (or the origin) does not start a search; once it has searched here, the wall counts.
 TEST_F(EnemySightTest, SetUpForgetsTheSearchOfAnEarlierFloor) {
     EnemyUnit* e = MakeGuard(0, 2);
     e->HangAroundStep = 2;
@@ -141,6 +142,17 @@ TEST_F(EnemySightTest, SetUpForgetsTheSearchOfAnEarlierFloor) {
     e->Init(&record);
     EXPECT_EQ(e->HangAroundStep, 0);
     EXPECT_EQ(e->HangAroundPoint, Vector3(4, 0, 4));
+    // Without an agent component the return never arrives, so the blocked-way test runs every frame.
+    engine::DestroyImmediate(e->PathSetter->GetAgent());
+    MakeBox(GameLayers::Wall, "Wall", {4, 1, 5.5f}, {30, 2, 0.2f});
+    MakeBox(GameLayers::Wall, "Wall", {4, 1, 2.5f}, {30, 2, 0.2f});
+    e->SetState(EnemyState::GoBack);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(e->GetCurrState(), EnemyState::GoBack);
+    e->HangAround(0);
+    engine.Step();
+    EXPECT_EQ(e->HangAroundStep, 1);
 }
 
 TEST_F(EnemySightTest, AFoundCorpseRaisesTheAlarmAndOnlyTheFirstFinderReacts) {
