@@ -149,7 +149,7 @@ void BulletUnit::Advance(Vector3 step) {
     engine::RaycastHit hit;
     // The body just touched is still around the bullet after a retarget; it is left behind, not met again.
     if (engine::Physics::SphereCast(from, SweepRadius(), step / length, hit, length, SweepMask()) && hit.Collider &&
-        !lastContact_.Is(hit.Collider)) {
+        !lastContact_.Is(hit.Collider) && CanHit(hit.Collider->GetTransform())) {
         t.SetPosition(from + step * (hit.Distance / length));
         OnContact(*hit.Collider);
         return;
