@@ -193,6 +193,37 @@ TEST_F(HitPointsTest, ReapplyingADebuffRestartsItsTimeAndAnotherReplacesIt) {
     EXPECT_FLOAT_EQ(unit.CurrHp, 97);
 }
 
+TEST_F(HitPointsTest, ATickPlaysTheHurtSoundAboutOneTimeInFive) {
+    Agent a = MakeAlly(9);
+    int sounded = 0;
+    constexpr int Ticks = 400;
+    for (int i = 0; i < Ticks; ++i) {
+        a.Unit->CurrHp = 100;
+        StopSounds();
+        ASSERT_TRUE(a.Unit->OnDamage(1, true, false));
+        if (HurtSoundPlays()) ++sounded;
+    }
+    EXPECT_GT(sounded, Ticks / 10);
+    EXPECT_LT(sounded, Ticks * 3 / 10);
+}
+
+TEST_F(HitPointsTest, ADebuffWithoutTickTimeTicksOnceAndStops) {
+    LogCapture log;
+    std::string tables = HitPointTables;
+    const std::string poison = R"("DEBUFF_DURATION": 2.5, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 3},
+  "3")";
+    const size_t at = tables.find(poison);
+    ASSERT_NE(at, std::string::npos);
+    tables.replace(at, poison.size(), R"("DEBUFF_DURATION": 2.5, "DEBUFF_TICK": 0, "DEBUFF_VALUE": 3},
+  "3")");
+    data->LoadTables(engine::TableDataFile::FromText(tables));
+    Agent a = MakeAlly(9);
+    a.Unit->OnDebuff(DebuffType::Poison);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(a.Unit->CurrHp, 97) << "the tick at once, then no chain";
+    EXPECT_TRUE(log.Has("no tick time"));
+}
+
 TEST_F(HitPointsTest, HealAndGoldPickup) {
     Agent a = MakeAlly(9);
     a.Unit->CurrHp = 30;
