@@ -15,7 +15,8 @@ void StatePose::LateUpdate() {
     // A state is named by its pose word, alone or followed by "_" and a weapon ("run_rifle").
     const std::string_view name = state.Name;
     const auto is = [&](std::string_view word) {
-        return name == word || (name.size() > word.size() && name.starts_with(word) && name[word.size()] == '_');
+        return name == word ||
+               (name.size() > word.size() && name.starts_with(word) && name[word.size()] == '_');
     };
     const float t = state.NormalizedTime;
     const float phase = (t - std::floor(t)) * 2.0f * engine::Mathf::PI;

@@ -1,9 +1,9 @@
 #include "game/content/UnitTemplates.h"
 
+#include "engine/nav/PathAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/nav/PathAgent.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -95,16 +95,19 @@ void AddEnemyKindMark(Transform& visual, int enemyIndex) {
     const Color mark(0.15f, 0.12f, 0.1f);
     switch (enemyIndex) {
     case 1:
-        Shape(PrimitiveType::Cylinder, "Cap", &visual, Vector3(0, 1.55f, 0), Vector3(0.6f, 0.05f, 0.6f), mark);
+        Shape(PrimitiveType::Cylinder, "Cap", &visual, Vector3(0, 1.55f, 0), Vector3(0.6f, 0.05f, 0.6f),
+              mark);
         break;
     case 2:
         Shape(PrimitiveType::Cube, "Helmet", &visual, Vector3(0, 1.55f, 0), Vector3(0.5f, 0.15f, 0.5f), mark);
         break;
     case 3:
-        Shape(PrimitiveType::Cube, "Shoulders", &visual, Vector3(0, 1.0f, 0), Vector3(0.95f, 0.15f, 0.35f), mark);
+        Shape(PrimitiveType::Cube, "Shoulders", &visual, Vector3(0, 1.0f, 0), Vector3(0.95f, 0.15f, 0.35f),
+              mark);
         break;
     case 4:
-        Shape(PrimitiveType::Sphere, "Pack", &visual, Vector3(0, 0.8f, -0.35f), Vector3(0.45f, 0.5f, 0.3f), mark);
+        Shape(PrimitiveType::Sphere, "Pack", &visual, Vector3(0, 0.8f, -0.35f), Vector3(0.45f, 0.5f, 0.3f),
+              mark);
         break;
     case 5:
         Shape(PrimitiveType::Cube, "Crest", &visual, Vector3(0, 1.65f, 0), Vector3(0.1f, 0.25f, 0.55f), mark);

@@ -17,7 +17,8 @@ PlayerUnit* BaseEnemyUnit::CurrPlayer() const {
 
 float BaseEnemyUnit::GetColliderRadious() const {
     // A unit never set up has not cached its capsule yet; its own capsule still gives the radius.
-    const engine::CapsuleCollider* capsule = BodyCapsule ? BodyCapsule.Get() : GetComponent<engine::CapsuleCollider>();
+    const engine::CapsuleCollider* capsule =
+        BodyCapsule ? BodyCapsule.Get() : GetComponent<engine::CapsuleCollider>();
     return capsule ? capsule->Radius() * GetTransform().LocalScale().x : 0.0f;
 }
 

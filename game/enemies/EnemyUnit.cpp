@@ -99,7 +99,8 @@ float EnemyUnit::VisionLength() const {
 
 // ---- set-up and release ----
 
-void EnemyUnit::Init(const EnemyData* data, engine::GameObject* exclamationIcon, engine::GameObject* questionIcon) {
+void EnemyUnit::Init(const EnemyData* data, engine::GameObject* exclamationIcon,
+                     engine::GameObject* questionIcon) {
     CacheComponents();
     if (data)
         CurrEnemyData = *data;
@@ -118,7 +119,8 @@ void EnemyUnit::Init(const EnemyData* data, engine::GameObject* exclamationIcon,
         IsPatrolEnemy = data->IsPartrolEnemy;
         t.SetPosition(GetPatrolStartPos());
         t.SetEulerAngles(data->EnemyStartEuler);
-        if (engine::GameObject* dest = TransPatrolDest.Get()) dest->GetTransform().SetPosition(GetPatrolDestPos());
+        if (engine::GameObject* dest = TransPatrolDest.Get())
+            dest->GetTransform().SetPosition(GetPatrolDestPos());
         IsTurnClockwiseOnStart = data->IsTurnClockwiseOnStart;
         IsTurnClockwiseOnDest = data->IsTurnClockwiseOnDest;
         ShieldLevel = data->EnemyShieldLevel;
@@ -329,7 +331,8 @@ void EnemyUnit::RunPatrol() {
     const float toStart = Vector3::Distance(t.Position(), start);
     if (toStart > AtPointDistance) {
         sequence.Append(Tween::Move(t, start, toStart * pace).OnStart([this] { FacePatrolStart(); }));
-        sequence.Append(Tween::Rotate(t, Vector3(0.0f, yaw, 0.0f), WalkBackTurnSeconds, engine::RotateMode::Fast));
+        sequence.Append(
+            Tween::Rotate(t, Vector3(0.0f, yaw, 0.0f), WalkBackTurnSeconds, engine::RotateMode::Fast));
     }
     const float length = Vector3::Distance(start, dest);
     const float turnSeconds = GameConst::TurnSecondsPerDegree * 180.0f;
@@ -609,7 +612,8 @@ void EnemyUnit::OnAttack() {
     }
     const Vector3 from = muzzle->Position();
     engine::RaycastHit hit;
-    const std::uint32_t mask = GameConst::GetObstacleLayerMask(true) | engine::LayerMask::GetMask({"PlayerUnit"});
+    const std::uint32_t mask =
+        GameConst::GetObstacleLayerMask(true) | engine::LayerMask::GetMask({"PlayerUnit"});
     if (!engine::Physics::Raycast(from, (target - from).Normalized(), hit, ShotRange, mask)) return;
 
     LinePoints.SetEndPoint(hit.Point);
@@ -620,7 +624,8 @@ void EnemyUnit::OnAttack() {
         if (BombBarrelUnit* barrel = hit.Collider->GetComponentInParent<BombBarrelUnit>(true))
             barrel->RunExplosion();
     } else if (layer == engine::LayerMask::NameToLayer("CrashProp")) {
-        if (CrashPropUnit* prop = hit.Collider->GetComponentInParent<CrashPropUnit>(true)) prop->BrokeProp(hit.Point);
+        if (CrashPropUnit* prop = hit.Collider->GetComponentInParent<CrashPropUnit>(true))
+            prop->BrokeProp(hit.Point);
     } else if (layer == engine::LayerMask::NameToLayer("PlayerUnit")) {
         if (TableData && agent->OnDamage(TableData->ATK, false, false)) {
             agent->RecoveryCounterStart();
@@ -698,12 +703,12 @@ void EnemyUnit::OnDamage(Vector3 hitOrigin) {
         if (PlayerUnit* agent = CurrPlayer()) agent->RecoverySkillCheckAndPlay();
     } else {
         ResourceManager* pools = ResourceManager::Instance();
-        const engine::GameObject* broken = ShieldHitsLeft == 1 ? GoShieldLv2.Get()
+        const engine::GameObject* broken = ShieldHitsLeft == 1   ? GoShieldLv2.Get()
                                            : ShieldHitsLeft == 0 ? GoShieldLv1.Get()
                                                                  : nullptr;
         if (broken && pools) {
-            engine::ParticleSystem* fx =
-                ShieldHitsLeft == 1 ? pools->GetPooledBrokenShieldLv2Fx() : pools->GetPooledBrokenShieldLv1Fx();
+            engine::ParticleSystem* fx = ShieldHitsLeft == 1 ? pools->GetPooledBrokenShieldLv2Fx()
+                                                             : pools->GetPooledBrokenShieldLv1Fx();
             if (fx) {
                 fx->Stop();
                 Transform& ft = fx->GetTransform();
@@ -730,9 +735,10 @@ void EnemyUnit::OnDamage(Vector3 hitOrigin) {
                                  engine::LayerMask::GetMask({"Wall", "ButtonDoor", "FinishDoor"})))
         distance = wall.Distance;
     const float power = GameConst::GetDeathJumpPower(data ? data->CurrWeapon() : WeaponType::None);
-    engine::TweenHandle fly = Tween::Jump(t, position + away * distance, power, 1, dies ? DeathFlySeconds : KnockBackSeconds)
-                                  .SetEase(engine::Ease::OutQuad)
-                                  .SetId("OnDeathFly", GetInstanceID());
+    engine::TweenHandle fly =
+        Tween::Jump(t, position + away * distance, power, 1, dies ? DeathFlySeconds : KnockBackSeconds)
+            .SetEase(engine::Ease::OutQuad)
+            .SetId("OnDeathFly", GetInstanceID());
     if (dies) fly.OnComplete([this] { OnDeathFlyEnd(); });
 }
 
@@ -745,7 +751,8 @@ void EnemyUnit::OnDeathFlyEnd() {
     const ResourceManager* pools = ResourceManager::Instance();
     if (!pools) return;
     for (const auto& renderer : RenderBodyMeshList)
-        if (engine::Renderer* r = renderer.Get()) r->SetSharedMaterial(pools->ResPrefabBundle.MatAndroidCloaking);
+        if (engine::Renderer* r = renderer.Get())
+            r->SetSharedMaterial(pools->ResPrefabBundle.MatAndroidCloaking);
 }
 
 void EnemyUnit::OnTakeHitEnd() {
@@ -783,7 +790,8 @@ void EnemyUnit::OnBlackOutControl(bool on) {
     const GameDataManager* data = GameDataManager::Instance();
     const Tarnwick::TableAlly* ally = data ? data->GetCurrAllyCharacterData() : nullptr;
     if (!agent || !ally) return;
-    if (Vector3::Distance(GetTransform().Position(), agent->GetTransform().Position()) > ally->SKILL_VALUE) return;
+    if (Vector3::Distance(GetTransform().Position(), agent->GetTransform().Position()) > ally->SKILL_VALUE)
+        return;
     BaseEnemyUnit::OnBlackOutControl(true);
     OnRevivePlayer();
 }

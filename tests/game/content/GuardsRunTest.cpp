@@ -83,7 +83,8 @@ protected:
         Vector3 d = target - agent->GetTransform().Position();
         d.y = 0;
         const Vector3 dir = d.Normalized();
-        engine::Input::InjectTouch(1, engine::TouchPhase::Moved, StickCentre + Vector2(dir.x, dir.z) * 100.0f);
+        engine::Input::InjectTouch(1, engine::TouchPhase::Moved,
+                                   StickCentre + Vector2(dir.x, dir.z) * 100.0f);
         Frames(1);
     }
     bool Near(Vector3 target, float within) const {
@@ -103,7 +104,8 @@ protected:
     static void Save(const engine::FrameImage& frame, const std::string& name) {
         const char* dir = std::getenv("STEALTH_SCREENSHOT_DIR");
         frame.WritePng(
-            (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string());
+            (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name)
+                .string());
     }
 
     static constexpr Vector2 StickCentre{360, 400};

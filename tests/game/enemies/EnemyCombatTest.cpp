@@ -91,7 +91,8 @@ TEST_F(EnemyCombatTest, AttackEndChasesAnAgentOutOfSightAndKeepsShootingOneInSig
 
 TEST_F(EnemyCombatTest, ShieldLevelTwoDiesAtTheThirdHit) {
     MakeAgent({20, 0, 20});
-    EnemyUnit* e = MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false, false, false, ShieldLevelType::LevelTwo), 2);
+    EnemyUnit* e =
+        MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false, false, false, ShieldLevelType::LevelTwo), 2);
     EXPECT_EQ(e->ShieldHitsLeft, 2);
     EXPECT_TRUE(e->GoShieldLv2->ActiveSelf());
     EXPECT_FALSE(e->GoShieldLv1->ActiveSelf());
@@ -127,7 +128,8 @@ TEST_F(EnemyCombatTest, KnockBackStopsAtAWallBehindTheUnit) {
                           {"hit from straight above", false, {0, 5, 0}, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EnemyUnit* e = MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false, false, false, ShieldLevelType::LevelOne), 2);
+        EnemyUnit* e =
+            MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false, false, false, ShieldLevelType::LevelOne), 2);
         GameObject* wall = c.Wall ? MakeBox(GameLayers::Wall, "Wall", {0, 1, 1.3f}, {4, 2, 0.2f}) : nullptr;
         engine::Physics::SyncTransforms();
         e->OnDamage(c.From);
@@ -141,7 +143,8 @@ TEST_F(EnemyCombatTest, KnockBackStopsAtAWallBehindTheUnit) {
 
 TEST_F(EnemyCombatTest, AfterAHitTheUnitTurnsToTheHitAndWalksThere) {
     MakeAgent({20, 0, 20});
-    EnemyUnit* e = MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false, false, false, ShieldLevelType::LevelOne), 3);
+    EnemyUnit* e =
+        MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false, false, false, ShieldLevelType::LevelOne), 3);
     e->OnDamage({4, 0, 0});
     Seconds(0.35f);
     e->OnTakeHitEnd();
@@ -159,7 +162,8 @@ TEST_F(EnemyCombatTest, AfterAHitTheUnitTurnsToTheHitAndWalksThere) {
 // stands keeps its rotation.
 TEST_F(EnemyCombatTest, HitEndAfterDeathDoesNothingAndAZeroLookKeepsTheRotation) {
     MakeAgent({20, 0, 20});
-    EnemyUnit* e = MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 30, false, false, false, ShieldLevelType::LevelOne), 2);
+    EnemyUnit* e =
+        MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 30, false, false, false, ShieldLevelType::LevelOne), 2);
     e->SetState(EnemyState::Hit);
     e->LastHitFromPos = e->GetTransform().Position();
     const float yaw = Yaw(*e);

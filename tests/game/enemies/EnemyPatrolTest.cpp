@@ -40,7 +40,8 @@ TEST_F(EnemyTest, PatrolEndTurnsGoHalfATurnTheFlagsWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("yaw {} dest {} start {}", c.Yaw, c.CwDest, c.CwStart));
         const float r = c.Yaw * engine::Mathf::Deg2Rad;
-        EnemyUnit* e = MakeEnemy(Record({0, 0, 0}, {4 * std::sin(r), 0, 4 * std::cos(r)}, c.Yaw, true, c.CwStart, c.CwDest));
+        EnemyUnit* e = MakeEnemy(
+            Record({0, 0, 0}, {4 * std::sin(r), 0, 4 * std::cos(r)}, c.Yaw, true, c.CwStart, c.CwDest));
         Seconds(0.9f); // nearly at the destination, still facing along the route
         auto sweep = [&](float seconds) {
             float total = 0, last = Yaw(*e);
