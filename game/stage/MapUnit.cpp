@@ -45,6 +45,8 @@ namespace {
 
 // A supply stop puts the agent left of and behind the room's centre.
 constexpr Vector3 SupplyStartPoint{-1.5f, 0.0f, -3.5f};
+// How far from a boss position its path may end for the position to count as reached.
+constexpr float ReachSlack = 0.5f;
 
 // Replaces the list with a unit per record that the pool gives; a record the pool gives nothing for is
 // skipped.
@@ -406,6 +408,23 @@ void MapUnit::RescanNavGraph() {
         door->CloseDoor(false);
     for (engine::GameObject* pane : panes)
         pane->SetActive(true);
+    LogUnreachableBossPositions();
+}
+
+void MapUnit::LogUnreachableBossPositions() const {
+    if (!CurrBoss || !CurrConfig || !CurrConfig->HasBoss()) return;
+    const std::vector<Vector3>& positions = CurrConfig->BossEnemyData->BossPosList;
+    const engine::NavGraph& graph = engine::NavGraph::Instance();
+    for (size_t i = 1; i < positions.size(); ++i) {
+        const engine::NavPath path = graph.FindPath(positions[i - 1], positions[i]);
+        const Vector3 miss = path.End - positions[i];
+        if (path.Status == engine::NavPathStatus::Complete &&
+            Vector3(miss.x, 0.0f, miss.z).SqrMagnitude() <= ReachSlack * ReachSlack)
+            continue;
+        engine::Log::Warning("The boss cannot run from its position {} to position {} ({}, {}, {}); it will "
+                             "stop where its path ends",
+                             i, i + 1, positions[i].x, positions[i].y, positions[i].z);
+    }
 }
 
 void MapUnit::RegisterTrap3DAudio() {

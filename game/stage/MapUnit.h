@@ -108,7 +108,8 @@ public:
     void InitProp();
     void InitEnemies();
     void InitBoss();
-    // Scans the navigation graph with every door open and the glass hidden, then restores both.
+    // Scans the navigation graph with every door open and the glass hidden, then restores both. A boss
+    // position the boss cannot run to from the one before is logged.
     void RescanNavGraph();
     // Hands the traps' positional sounds to the sound manager.
     void RegisterTrap3DAudio();
@@ -152,6 +153,7 @@ private:
     void Prepare(const FloorConfigData* layout, const Tarnwick::TableStage* stage);
     // Every per-kind list, the finish door and the boss emptied, so nothing reads the last floor's units.
     void ClearUnitLists();
+    void LogUnreachableBossPositions() const;
     void StopBuild();
 
     engine::RoutineHandle AsyncInitRoutine;

@@ -1,6 +1,7 @@
 #include "PoolFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tween.h"
@@ -318,6 +319,30 @@ TEST_F(MapUnitTest, SupplyStopPutsTheAgentInTheRoomAndLeavesNothingOfTheFloor) {
     EXPECT_FALSE(map->CurrFinishDoorUnit);
     EXPECT_FALSE(map->CurrBoss);
     EXPECT_EQ(engine->FindObjectsOfType<PlayerUnit>().size(), 1u);
+}
+
+TEST_F(MapUnitTest, ScanLogsBossPositionsTheBossCannotRunTo) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->SetLayer(GameLayers::Ground);
+    ground->GetTransform().SetPosition({0, -0.1f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({10, 0.2f, 10});
+    engine->Step();
+    struct Case {
+        const char* Name;
+        Vector3 Second;
+        int Warnings;
+    };
+    const Case cases[] = {{"on the floor", {3, 0, 3}, 0}, {"off the floor", {30, 0, 0}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FloorConfigData layout = Layout(0);
+        layout.BossEnemyData->BossPosList = {{0, 0, 2}, c.Second};
+        layout.BossEnemyData->BossEulerList = {{}, {}};
+        engine::LogCapture log;
+        map->SyncInit(&layout, nullptr);
+        ASSERT_TRUE(map->CurrBoss);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.Warnings);
+    }
 }
 
 } // namespace
