@@ -15,6 +15,7 @@
 #include "game/content/ContentBundles.h"
 #include "game/content/GameDataBinding.h"
 #include "game/content/GameLayers.h"
+#include "game/content/MenuScreens.h"
 #include "game/core/GameSetting.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/FloatingJoystick.h"
@@ -234,6 +235,7 @@ GameScene GameScene::Build(const GameSceneOptions& options) {
     hud->GoInGameUI = &inGame->GetGameObject();
     hud->GoLoadingUI = loading;
     hud->PlayerStatInfo = statBar;
+    MenuScreens::Build(*canvas, *hud);
     scene.Hud = hud;
 
     const engine::ApplicationInfo& app = engine::Engine::Instance().GetApplication();
