@@ -290,21 +290,24 @@ std::pair<std::string, int> RunGame(const std::string& prefix, const std::string
     return {text.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-// The play command's first floor as a player sees it: the background above the far wall, the lit floor
-// in the middle of the screen and the blue agent below the centre, where the camera follows it.
-void ExpectTheFirstFloor(const FrameImage& image, const std::string& where) {
+// The play command's first screen as a player sees it: a stage begins with the character panel over
+// the first floor, its dark frame round the window in which the blue agent turns before its backdrop,
+// and the green select button below.
+void ExpectTheFirstScreen(const FrameImage& image, const std::string& where) {
     ASSERT_EQ(image.Width, 720) << where;
     ASSERT_EQ(image.Height, 1280) << where;
-    const Color32 background = image.At(360, 20);
-    EXPECT_LT(std::max({background.r, background.g, background.b}), 40) << where;
-    EXPECT_GT(Diff(image.At(360, 560), background), 30) << where << ": the floor";
+    const Color32 frame = image.At(100, 130);
+    EXPECT_LT(std::max({frame.r, frame.g, frame.b}), 60) << where << ": the panel's frame";
+    EXPECT_LE(Diff(image.At(60, 160), Color32{51, 61, 84, 255}), 8) << where << ": the window's backdrop";
     int agent = 0;
-    for (int y = 600; y < 1100; ++y)
-        for (int x = 300; x < 420; ++x) {
+    for (int y = 200; y < 650; ++y)
+        for (int x = 250; x < 470; ++x) {
             const Color32 p = image.At(x, y);
             agent += p.b > p.r + 80;
         }
     EXPECT_GT(agent, 300) << where << ": the agent";
+    const Color32 select = image.At(360, 1060);
+    EXPECT_GT(select.g, select.r + 60) << where << ": the select button";
 }
 
 TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
@@ -316,7 +319,7 @@ TEST(Game, HeadlessRunWritesTheScreenshotAPlayerWouldSee) {
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("frames: 90, simulated time: 1.500 s"), std::string::npos) << out;
     EXPECT_NE(out.find("Table Tarnwick.TableStage:"), std::string::npos) << out; // the game data loaded
-    ExpectTheFirstFloor(FrameImage::ReadPng(png), "headless");
+    ExpectTheFirstScreen(FrameImage::ReadPng(png), "headless");
     std::filesystem::remove(png);
 }
 
@@ -362,7 +365,7 @@ TEST(Game, RunsItsWindowUnderXvfbOnWhicheverRendererItGets) {
             EXPECT_EQ(renderer, "renderer software (software)");
         }
         // The screenshot is read back from the window's frame.
-        ExpectTheFirstFloor(FrameImage::ReadPng(png), renderer);
+        ExpectTheFirstScreen(FrameImage::ReadPng(png), renderer);
     }
     std::filesystem::remove(png);
 }

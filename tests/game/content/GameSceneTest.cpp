@@ -23,6 +23,8 @@
 #include "game/stage/WallUnit.h"
 #include "game/ui/hud/CharStatBar.h"
 #include "game/ui/hud/GameUIManager.h"
+#include "game/ui/menus/CharacterPanel.h"
+#include "game/ui/menus/SupplyPanel.h"
 #include "game/ui/widgets/SlicedFilledImage.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,12 @@ protected:
         }
         scene = GameScene::Build({folder.Path(), {}});
     }
+    // The stage's first sub-stage opens the character panel and the weapon choice on the first frame;
+    // closed as a player leaves them, so the stick steers the agent.
+    void CloseLobbyMenus() {
+        scene.Hud.Get()->PnCharacter->GetGameObject().SetActive(false);
+        scene.Hud.Get()->PnSupply->GetGameObject().SetActive(false);
+    }
     void Frames(int n) {
         if (platform)
             platform->Run(*engine, n);
@@ -84,6 +92,7 @@ TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {
     ASSERT_TRUE(layout);
 
     Frames(22); // the start sequence, the 21 build steps and the callback
+    CloseLobbyMenus();
     MapUnit& map = *scene.Map.Get();
     ASSERT_TRUE(map.CurrConfig);
     EXPECT_EQ(map.CurrConfig->Floor, 1);
@@ -111,6 +120,7 @@ TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {
 TEST_F(GameSceneTest, TheAgentSteppingOnTheGreenButtonOpensPlay) {
     Build(false);
     Frames(22);
+    CloseLobbyMenus();
     MapUnit& map = *scene.Map.Get();
     ASSERT_TRUE(map.CurrPlayer);
     ASSERT_FALSE(scene.Main.Get()->IsReadyPlaying);
@@ -138,7 +148,9 @@ int Diff(Color32 a, Color32 b) {
 
 TEST_F(GameSceneTest, TheFrameShowsTheFloorItsWallsAndTheAgentFromAbove) {
     Build(true);
-    Frames(90); // built, the fade in done and the camera settled over the agent
+    Frames(25);
+    CloseLobbyMenus();
+    Frames(65); // built, the fade in done and the camera settled over the agent
     const engine::FrameImage frame = platform->Capture();
     const engine::Camera& cam = *scene.MainCamera.Get();
     const auto pixel = [&](Vector3 world) {

@@ -9,6 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "game/content/GameScene.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/menus/CharacterPanel.h"
+#include "game/ui/menus/SupplyPanel.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/player/PlayerUnit.h"
@@ -59,6 +62,10 @@ protected:
         platform->Attach(*engine);
         scene = GameScene::Build({folder.Path(), {}});
         Frames(25); // the start sequence builds the saved floor first
+        // The stage's first sub-stage opens the character panel and the weapon choice; left as a
+        // player leaves them.
+        scene.Hud.Get()->PnCharacter->GetGameObject().SetActive(false);
+        scene.Hud.Get()->PnSupply->GetGameObject().SetActive(false);
         layout = GuardFloor();
         map = scene.Map.Get();
         map->SyncInit(&*layout, scene.Data.Get()->GetStageData(1));
