@@ -46,6 +46,7 @@ class Floor:
         self.grounds = grounds or {}
         self.start_cell, self.start_local, self.start_yaw = start
         self.finish = None
+        self.windows = set()
         self.d = {"Floor": number}
         self.lists = {}
 
@@ -66,6 +67,10 @@ class Floor:
 
     def glass(self, a, b, offset=0.0):
         self.edges[frozenset((a, b))] = ("glass", 2, offset, None)
+
+    def window(self, cell, side):
+        # A pane in an outer wall: seen through from the room, with nothing behind it.
+        self.windows.add((cell, side))
 
     def finish_door(self, cell, side):
         self.finish = (cell, side)
@@ -178,12 +183,15 @@ class Floor:
                 spec = self.edges.get(frozenset(((c, r), other))) if other in cells else None
                 if other not in cells and self.finish == ((c, r), side):
                     spec = ("finish", 2, 0.0, FINISH)
+                if other not in cells and ((c, r), side) in self.windows:
+                    spec = ("window", 2, 0.0, None)
                 if spec:
                     kind, width, offset, colour = spec
                     mid = CELL / 2 + offset
                     lo, hi = mid - width / 2, mid + width / 2
                     units = [u for i, u in enumerate(units) if not (lo <= i and i + 1 <= hi)]
-                    key = (kind, side, c, r) if kind == "finish" else (kind, frozenset(((c, r), other)))
+                    outer_gap = kind in ("finish", "window")
+                    key = (kind, side, c, r) if outer_gap else (kind, frozenset(((c, r), other)))
                     if key not in [g[0] for g in gaps]:
                         if side in "SN":
                             at = (x0 + mid, z0 if side == "S" else z0 + CELL)
@@ -260,15 +268,17 @@ class Floor:
             for a, b in runs(zs):
                 idx = 1 if ("v", x, a) in outer else 2
                 walls.append({"WallIndex": idx, "WallPos": vec(x + self.ox, 0, (a + b + 1) / 2 + self.oz),
-                              "WallEuler": vec(0, 90, 0), "WallScale": vec(b + 1 - a, WALL_HEIGHT, WALL_THICK)})
+                              "WallEuler": vec(0, 90, 0),
+                              "WallScale": vec(b + 1 - a, WALL_HEIGHT, WALL_THICK)})
         d["WallDataList"] = walls
 
         for key, kind, side, (ax, az), colour in gaps:
             yaw = 0 if side in "SN" else 90
             if kind == "door":
-                self.add("ButtonDoorDataList", {"DoorType": colour, "DoorPos": vec(ax + self.ox, 0, az + self.oz),
+                self.add("ButtonDoorDataList", {"DoorType": colour,
+                                                "DoorPos": vec(ax + self.ox, 0, az + self.oz),
                                                 "DoorEuler": vec(0, yaw, 0), "DoorScale": vec(1, 1, 1)})
-            elif kind == "glass":
+            elif kind in ("glass", "window"):
                 self.add("GlassDataList", {"GlassPos": vec(ax + self.ox, 0, az + self.oz),
                                            "GlassEuler": vec(0, yaw, 0), "GlassScale": vec(1, 1, 1)})
         order = ["GlassDataList", "ButtonDoorDataList", "DoorButtonDataList", "ElecTrapDataList",
@@ -444,7 +454,7 @@ def f4():
     f.enemy(2, (0, 1), (-2.5, 1.5), dest=(2.5, 1.5))
     f.enemy(3, (1, 0), (0, 0), face=0)
     f.enemy(3, (1, 1), (-2.5, -2.0), dest=(2.5, -2.0))
-    f.turret((1, 1), 3.2, 3.2, 225, 2.5)
+    f.cam((1, 1), 3.2, 3.2, 225, 2.5)
     f.cam((0, 1), -3.2, -3.2, 45, 2.0)
     f.elec((1, 0), -2.0, 2.0, delay=1.0)
     f.prop(3, (1, 0), -2.8, -3.3)
@@ -531,13 +541,13 @@ def f6():
         f.glass((1, 1), (1, 2))
         f.button(BLUE, (0, 0), -2.5, -2.5)
         f.button(RED, (2, 0), 2.5, -2.5)
-        f.enemy(4, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=1)
+        f.enemy(4, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
         f.enemy(4, (0, 0), (0, 0), face=0)
         f.enemy(5, (2, 0), (0, 1.5), face=180)
         f.enemy(5, (0, 1), (0, -2.0), dest=(0, 2.0))
         f.enemy(3, (2, 1), (-2.0, 0), dest=(2.0, 0), shield=1)
         f.cam((0, 1), -3.2, 3.2, 135, 2.2)
-        f.turret((1, 1), 3.2, 3.2, 225, 2.5)
+        f.cam((1, 1), 3.2, 3.2, 225, 2.5)
         f.laser((2, 1), (0, -3.0), (0, -1.0))
         f.elec((0, 1), 2.0, 2.0, delay=0.8)
         f.prop(4, (0, 0), -2.5, 3.2)
@@ -560,9 +570,9 @@ def f7():
         f.open((2, 0), (2, 1))
         f.door((0, 1), (0, 2), YELLOW)
         f.open((2, 1), (2, 2))
-        f.glass((1, 1), (1, 2))
+        f.window((0, 1), "W")
         f.button(YELLOW, (2, 0), 2.5, -2.5)
-        f.enemy(5, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=1)
+        f.enemy(5, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
         f.enemy(4, (0, 0), (-1.5, -1.5), dest=(-1.5, 2.0))
         f.enemy(5, (2, 0), (0, 1.5), face=180, shield=1)
         f.enemy(3, (0, 1), (0, -2.0), dest=(0, 2.0))
@@ -570,7 +580,7 @@ def f7():
         f.enemy(3, (2, 2), (2.5, -2.0), face=270)
         f.cam((0, 1), -3.2, 3.2, 135, 2.2)
         f.cam((2, 1), 3.2, -3.2, 315, 2.2)
-        f.turret((1, 1), -3.2, 3.2, 135, 2.5)
+        f.cam((1, 1), -3.2, 3.2, 135, 2.5)
         f.laser((2, 1), (0, -3.0), (0, -1.0), duration=2.5)
         f.elec((0, 0), 1.5, 1.5, delay=0.3)
         f.elec((2, 1), 0, 2.5, delay=1.2)
@@ -598,7 +608,7 @@ def f8():
         f.glass((1, 1), (1, 2))
         f.button(BLUE, (0, 0), -2.5, -2.5)
         f.button(RED, (2, 0), 2.5, -2.5)
-        f.enemy(5, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=1)
+        f.enemy(5, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
         f.enemy(6, (0, 0), (0, 0), face=0)
         f.enemy(4, (0, 1), (0, -2.0), dest=(0, 2.0), shield=1)
         f.enemy(6, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5))
@@ -606,7 +616,7 @@ def f8():
         f.enemy(3, (2, 2), (2.5, -2.0), face=270, shield=1)
         f.cam((0, 1), -3.2, 3.2, 135, 2.2)
         f.turret((2, 1), 3.2, -3.2, 315, 2.5)
-        f.turret((1, 1), -3.2, 3.2, 135, 2.5)
+        f.cam((1, 1), -3.2, 3.2, 135, 2.5)
         f.laser((0, 1), (0, -1.0), (0, 1.5), duration=2.5)
         f.elec((2, 0), -2.0, 2.0, delay=0.6)
         f.elec((2, 1), 0, -2.5, delay=1.4)
@@ -630,10 +640,10 @@ def f9():
         f.door((2, 0), (2, 1), YELLOW)
         f.door((0, 1), (0, 2), BLUE)
         f.open((2, 1), (2, 2))
-        f.glass((1, 1), (1, 2))
+        f.window((0, 1), "W")
         f.button(YELLOW, (0, 0), -2.5, -2.5)
         f.button(BLUE, (2, 0), 2.5, -2.5)
-        f.enemy(6, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=1)
+        f.enemy(6, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
         f.enemy(5, (0, 0), (0, 0), face=0, shield=1)
         f.enemy(4, (0, 1), (0, -2.0), dest=(0, 2.0), shield=1)
         f.enemy(6, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5))
@@ -642,11 +652,11 @@ def f9():
         f.enemy(3, (2, 2), (2.5, -2.0), face=270, shield=2)
         f.cam((0, 1), -3.2, 3.2, 135, 2.4)
         f.cam((2, 1), 3.2, 3.2, 225, 2.4)
-        f.turret((1, 1), -3.2, 3.2, 135, 2.5)
+        f.cam((1, 1), -3.2, 3.2, 135, 2.5)
         f.turret((2, 0), -3.2, -3.2, 45, 2.5)
         f.laser((0, 1), (0, -1.0), (0, 1.5), duration=2.2)
         f.laser((2, 1), (0, -3.0), (0, -1.0), duration=2.2)
-        f.elec((1, 1), 0, 2.0, delay=0.4)
+        f.elec((2, 1), 0, 2.5, delay=0.4)
         f.prop(1, (0, 0), 2.0, 3.0)
         f.prop(3, (2, 0), 2.8, -3.3)
         f.crash(3, (0, 1), 3.2, 3.2)
@@ -668,19 +678,19 @@ def f10():
         f.open((2, 0), (2, 1))
         f.open((0, 1), (0, 2))
         f.door((2, 1), (2, 2), YELLOW)
-        f.glass((1, 1), (1, 2))
+        f.window((0, 1), "W")
         f.button(RED, (2, 0), 2.5, -2.5)
         f.button(YELLOW, (1, 1), 2.5, -2.5)
-        f.enemy(6, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=2)
-        f.enemy(5, (0, 0), (0, 0), face=0, shield=1)
+        f.enemy(4, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
+        f.enemy(5, (0, 0), (0, 0), face=0)
         f.enemy(6, (0, 1), (0, -2.0), dest=(0, 2.0), shield=1)
-        f.enemy(5, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5), shield=1)
-        f.enemy(4, (2, 0), (0, 1.5), face=180, shield=1)
+        f.enemy(3, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5), shield=1)
+        f.enemy(6, (2, 0), (0, 1.5), face=180)
         f.enemy(6, (0, 2), (-2.5, -2.0), face=90)
-        f.enemy(2, (2, 2), (2.5, -2.0), face=270, shield=2)
+        f.enemy(2, (2, 2), (2.5, -2.0), face=270, shield=1)
         f.cam((0, 1), -3.2, 3.2, 135, 2.4)
         f.cam((2, 0), 3.2, -3.2, 315, 2.4)
-        f.turret((1, 1), -3.2, 3.2, 135, 2.8)
+        f.cam((1, 1), -3.2, 3.2, 135, 2.8)
         f.turret((2, 1), 3.2, 3.2, 225, 2.8)
         f.laser((0, 1), (0, -3.0), (0, -1.0), duration=2.0)
         f.laser((2, 1), (0, -3.0), (0, -1.0), duration=2.0)
@@ -709,26 +719,26 @@ def f11():
         f.open((2, 0), (2, 1))
         f.door((0, 1), (0, 2), YELLOW)
         f.door((2, 1), (2, 2), RED)
-        f.glass((1, 1), (1, 2))
+        f.window((0, 1), "W")
         f.button(BLUE, (0, 1), 2.5, -2.5)
         f.button(YELLOW, (2, 0), 2.5, -2.5)
         f.button(RED, (2, 1), 2.5, -2.5)
-        f.enemy(6, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=2)
-        f.enemy(5, (0, 0), (0, 0), face=0, shield=1)
+        f.enemy(4, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
+        f.enemy(5, (0, 0), (0, 0), face=0)
         f.enemy(6, (0, 1), (0, -2.0), dest=(0, 2.0), shield=1)
-        f.enemy(5, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5), shield=2)
-        f.enemy(6, (2, 0), (0, 1.5), face=180, shield=1)
-        f.enemy(5, (0, 2), (-2.5, -2.0), face=90, shield=1)
-        f.enemy(4, (2, 2), (2.5, -2.0), face=270, shield=2)
-        f.enemy(2, (1, 2), (0, -2.5), face=0, shield=1)
+        f.enemy(5, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5), shield=1)
+        f.enemy(6, (2, 0), (0, 1.5), face=180)
+        f.enemy(3, (0, 2), (-2.5, -2.0), face=90, shield=1)
+        f.enemy(4, (2, 2), (2.5, -2.0), face=270, shield=1)
+        f.enemy(2, (1, 2), (0, -2.5), face=0)
         f.cam((0, 1), -3.2, 3.2, 135, 2.6)
         f.cam((2, 1), 3.2, -3.2, 315, 2.6)
-        f.turret((1, 1), -3.2, 3.2, 135, 3.0)
+        f.cam((1, 1), -3.2, 3.2, 135, 3.0)
         f.turret((2, 0), -3.2, -3.2, 45, 3.0)
         f.laser((0, 1), (0, -3.0), (0, -1.0), duration=1.8)
         f.laser((2, 1), (0, -3.0), (0, -1.0), duration=1.8)
         f.elec((0, 0), 1.5, 1.5, delay=0.2)
-        f.elec((1, 1), 0, 2.0, delay=0.7)
+        f.elec((2, 1), 0, 2.5, delay=0.7)
         f.prop(1, (0, 0), 2.0, 3.0)
         f.prop(3, (2, 0), 2.8, -3.3)
         f.crash(3, (0, 1), 3.2, 3.2)
@@ -753,28 +763,27 @@ def f12():
         f.open((2, 0), (2, 1))
         f.door((0, 1), (0, 2), YELLOW)
         f.open((2, 1), (2, 2))
-        f.glass((1, 1), (1, 2))
+        f.window((0, 1), "W")
         f.button(BLUE, (1, 1), -2.5, -2.5)
         f.button(RED, (0, 1), -2.5, -2.5)
         f.button(YELLOW, (2, 0), 2.5, -2.5)
-        f.enemy(6, (1, 1), (-2.5, 0), dest=(2.5, 0), shield=2)
-        f.enemy(6, (0, 0), (0, 0), face=0, shield=2)
-        f.enemy(5, (0, 1), (0, -2.0), dest=(0, 2.0), shield=2)
-        f.enemy(6, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5), shield=2)
-        f.enemy(5, (2, 0), (0, 1.5), face=180, shield=2)
-        f.enemy(6, (0, 2), (-2.5, -2.0), face=90, shield=1)
-        f.enemy(5, (2, 2), (2.5, -2.0), face=270, shield=2)
-        f.enemy(4, (1, 2), (0, -2.5), face=0, shield=2)
+        f.enemy(6, (1, 1), (-2.5, 2.0), dest=(2.5, 2.0), shield=1)
+        f.enemy(6, (0, 0), (0, 0), face=0, shield=1)
+        f.enemy(6, (0, 1), (0, -2.0), dest=(0, 2.0))
+        f.enemy(6, (2, 1), (-2.0, 1.5), dest=(2.0, 1.5), shield=1)
+        f.enemy(5, (2, 0), (0, 1.5), face=180, shield=1)
+        f.enemy(6, (0, 2), (-2.5, -2.0), face=90)
+        f.enemy(4, (2, 2), (2.5, -2.0), face=270, shield=1)
+        f.enemy(4, (1, 2), (0, -2.5), face=0)
         f.cam((0, 1), -3.2, 3.2, 135, 2.8)
         f.cam((2, 1), 3.2, -3.2, 315, 2.8)
         f.cam((2, 0), 3.2, 3.2, 225, 2.8)
-        f.turret((1, 1), -3.2, 3.2, 135, 3.0)
+        f.cam((1, 1), -3.2, 3.2, 135, 3.0)
         f.turret((0, 0), 3.2, -3.2, 315, 3.0)
         f.laser((0, 1), (0, -1.0), (0, 1.5), duration=1.6)
-        f.laser((2, 1), (0, -3.0), (0, -1.0), duration=1.6)
         f.elec((0, 0), 1.5, 1.5, delay=0.2)
         f.elec((2, 0), -1.5, 1.5, delay=0.6)
-        f.elec((1, 1), 0, 2.0, delay=1.0)
+        f.elec((2, 1), 0, 2.5, delay=1.0)
         f.prop(2, (0, 0), 3.2, 3.2)
         f.prop(4, (2, 0), 2.5, -3.2)
         f.crash(1, (0, 1), 3.2, 3.2)

@@ -45,7 +45,8 @@ constexpr int FloorCount = 12;
 const DoorType Colours[] = {DoorType::Green, DoorType::Blue, DoorType::Red, DoorType::Yellow};
 
 FloorConfigData LoadFloor(int n) {
-    const std::optional<FloorConfigData> layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), n);
+    const std::optional<FloorConfigData> layout =
+        FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), n);
     EXPECT_TRUE(layout) << "F" << n;
     return layout.value_or(FloorConfigData());
 }
@@ -152,8 +153,8 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
         if (f.HasBoss()) seen(fmt::format("boss {}", f.BossEnemyData->BossIndex), n);
     }
 
-    std::vector<std::string> kinds = {"glass",  "finish door", "electric trap", "laser trap", "gold",
-                                      "buzzer", "camera",      "turret"};
+    std::vector<std::string> kinds = {"glass", "finish door", "electric trap", "laser trap",
+                                      "gold",  "buzzer",      "camera",        "turret"};
     const auto numbered = [&](const char* name, int count) {
         for (int i = 1; i <= count; ++i)
             kinds.push_back(fmt::format("{} {}", name, i));
@@ -328,18 +329,21 @@ TEST_P(FloorBuild, BuildsWithoutErrorAndCanBeWon) {
         }
     }
     for (const DoorData& d : layout.ButtonDoorDataList)
-        EXPECT_TRUE(opened.contains(d.DoorType)) << "a door of colour " << static_cast<int>(d.DoorType)
-                                                 << " whose button is out of reach";
+        EXPECT_TRUE(opened.contains(d.DoorType))
+            << "a door of colour " << static_cast<int>(d.DoorType) << " whose button is out of reach";
     for (const DoorButtonData& b : layout.DoorButtonDataList)
         EXPECT_TRUE(Reachable(start, b.DoorButtonPos)) << "button " << static_cast<int>(b.DoorType);
 
     // Every enemy, coin and boss position can be walked to.
     for (const EnemyData& e : layout.EnemyDataList) {
-        EXPECT_TRUE(Reachable(start, e.EnemyPatrolStartPos)) << e.EnemyPatrolStartPos.x << ", " << e.EnemyPatrolStartPos.z;
-        EXPECT_TRUE(Reachable(start, e.EnemyPatrolDestPos)) << e.EnemyPatrolDestPos.x << ", " << e.EnemyPatrolDestPos.z;
+        EXPECT_TRUE(Reachable(start, e.EnemyPatrolStartPos))
+            << e.EnemyPatrolStartPos.x << ", " << e.EnemyPatrolStartPos.z;
+        EXPECT_TRUE(Reachable(start, e.EnemyPatrolDestPos))
+            << e.EnemyPatrolDestPos.x << ", " << e.EnemyPatrolDestPos.z;
     }
     for (const DropGoldData& g : layout.DropGoldDataList)
-        EXPECT_TRUE(Reachable(start, g.DropGoldPos)) << "coin at " << g.DropGoldPos.x << ", " << g.DropGoldPos.z;
+        EXPECT_TRUE(Reachable(start, g.DropGoldPos))
+            << "coin at " << g.DropGoldPos.x << ", " << g.DropGoldPos.z;
     if (layout.HasBoss()) {
         for (Vector3 at : layout.BossEnemyData->BossPosList)
             EXPECT_TRUE(Reachable(start, at)) << "boss position " << at.x << ", " << at.z;
@@ -359,6 +363,8 @@ TEST_P(FloorBuild, BuildsWithoutErrorAndCanBeWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FloorSet, FloorBuild, ::testing::Range(1, FloorCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return fmt::format("F{}", info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return fmt::format("F{}", info.param);
+                         });
 
 } // namespace
