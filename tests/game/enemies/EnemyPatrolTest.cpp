@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace enemy_test {
 namespace {
 
@@ -178,6 +180,43 @@ TEST_F(EnemyTest, IconsFollowTheStateAndStayWithoutAHudAnchor) {
     e->SetState(EnemyState::Chase);
     engine.Step();
     EXPECT_EQ(exclamation->GetTransform().Position(), before);
+}
+
+} // namespace
+} // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+// Every enemy kind's template carries the states its unit cross-fades to, the events of its attack and
+// hit, and the parts the unit uses; kinds differ by their headgear.
+TEST_F(EnemyTest, EveryEnemyTemplateCarriesItsStatesEventsAndParts) {
+    std::set<std::string> marks;
+    for (int kind = 1; kind <= UnitTemplates::EnemyKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        GameObject* go = UnitTemplates::Enemy(kind).Instantiate();
+        EnemyUnit* e = go->GetComponent<EnemyUnit>();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->EnemyIndex, kind);
+        EXPECT_TRUE(go->CompareTag("EnemyUnit"));
+        const auto& controller = e->AnimUnit->Controller();
+        for (const char* state : {"idle", "walk", "run", "attack", "hit", "die"})
+            EXPECT_NE(controller->FindState(0, state), nullptr) << state;
+        auto events = [&](const char* state) {
+            std::set<std::string> names;
+            for (const auto& ev : controller->FindState(0, state)->Clip->Events())
+                names.insert(ev.FunctionName);
+            return names;
+        };
+        EXPECT_EQ(events("attack"), (std::set<std::string>{"OnAttack", "OnAttackEnd"}));
+        EXPECT_EQ(events("hit"), (std::set<std::string>{"OnTakeHitEnd"}));
+        EXPECT_TRUE(e->TransAtkPoint && e->TransChestPoint && e->TransHudPos && e->TrailLine && e->PathSetter &&
+                    e->CurrVisionCone && e->GoShieldLv1 && e->GoShieldLv2 && e->FxBlackOut && e->FxMuzzle);
+        EXPECT_EQ(e->RenderBodyMeshList.size(), 2u);
+        for (const char* mark : {"Cap", "Helmet", "Shoulders", "Pack", "Crest", "Armour"})
+            if (go->GetTransform().Find("Visual")->Find(mark)) marks.insert(mark);
+    }
+    EXPECT_EQ(marks.size(), static_cast<size_t>(UnitTemplates::EnemyKinds));
 }
 
 } // namespace
