@@ -1,37 +1,129 @@
 #include "game/ui/hud/GameUIManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CommonUtil.h"
 #include "game/data/GameDataManager.h"
 #include "game/sound/GameSoundManager.h"
+#include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/ui/hud/BossHpFrame.h"
+#include "game/ui/hud/CharStatBar.h"
+#include "game/ui/hud/EnemyCountFrame.h"
 #include "game/ui/menus/CharacterPanel.h"
 #include "game/ui/menus/GoodsShopFrame.h"
 #include "game/ui/menus/StageInfoFrame.h"
 #include "game/ui/menus/SupplyPanel.h"
 
+#include <algorithm>
+
 namespace {
 
-bool ActiveInHierarchy(const engine::GameObject* go) {
-    return go && go->ActiveInHierarchy();
+constexpr const char* CamFadeId = "TweenCamFade";
+constexpr float CamFadeDuration = 0.4f;
+constexpr float CamFadeDelay = 0.5f;
+constexpr float IndicatorTurnPerSecond = -200.0f;
+constexpr int VibrateOnMilliseconds = 300;
+
+bool IsShown(const engine::Handle<engine::GameObject>& go) {
+    const engine::GameObject* object = go.Get();
+    return object && object->ActiveSelf();
 }
 
-void PlayClick() {
-    if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
+bool IsShownInHierarchy(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* object = go.Get()) object->SetActive(shown);
+}
+
+template <typename T> engine::GameObject* ObjectOf(const engine::Handle<T>& component) {
+    T* c = component.Get();
+    return c ? &c->GetGameObject() : nullptr;
+}
+
+GameDataManager* Data() {
+    return GameDataManager::Instance();
+}
+
+bool Contains(const std::vector<engine::Handle<engine::GameObject>>& list, const engine::GameObject* go) {
+    return std::any_of(list.begin(), list.end(), [go](const auto& h) { return h.Is(go); });
 }
 
 } // namespace
 
+GameUIManager::GameUIManager()
+    : ColorSubStageBefore(CommonUtil::ColorFrom255(60, 156, 234, 255)),
+      ColorSubStageCurrent(CommonUtil::ColorFrom255(255, 211, 19, 255)),
+      ColorSubStageNext(CommonUtil::ColorFrom255(255, 255, 255, 255)),
+      ColorSupplyText(CommonUtil::ColorFrom255(86, 80, 80, 255)),
+      ColorSupplyGrade1(CommonUtil::ColorFrom255(0, 156, 41, 255)),
+      ColorSupplyGrade2(CommonUtil::ColorFrom255(2, 151, 254, 255)),
+      ColorSupplyGrade3(CommonUtil::ColorFrom255(170, 79, 242, 255)),
+      ColorSupplyGrade4(CommonUtil::ColorFrom255(255, 156, 0, 255)),
+      ColorGoldDecoGlow(CommonUtil::ColorFrom255(126, 255, 0, 255)),
+      ColorDiamondDecoGlow(CommonUtil::ColorFrom255(185, 54, 245, 255)),
+      ColorAdsDecoGlow(CommonUtil::ColorFrom255(36, 102, 229, 255)) {}
+
 engine::GameObject* GameUIManager::GoShopUI() const {
-    return GoodsInfo ? &GoodsInfo->GetGameObject() : nullptr;
+    return ObjectOf(GoodsInfo);
 }
 
 engine::GameObject* GameUIManager::GoSupplyUI() const {
-    return PnSupply ? &PnSupply->GetGameObject() : nullptr;
+    return ObjectOf(PnSupply);
 }
 
 engine::GameObject* GameUIManager::GoCharacterUI() const {
-    return PnCharacter ? &PnCharacter->GetGameObject() : nullptr;
+    return ObjectOf(PnCharacter);
+}
+
+void GameUIManager::Start() {
+    if (GameDataManager* data = Data()) {
+        data->SetGold(data->Gold(), 0, 0, {}, {}, false);
+        data->SetDiamond(data->Diamond(), 0, 0, {}, {}, false);
+    }
+    RunErrorAlert({});
+    RefreshSettingIcons();
+}
+
+void GameUIManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnClickBack();
+    KillAlertTimer += engine::Time::DeltaTime();
+    if (IsShown(GoIndicator))
+        if (engine::Transform* spin = TransIndicator.Get())
+            spin->Rotate({0.0f, 0.0f, IndicatorTurnPerSecond * engine::Time::UnscaledDeltaTime()});
+}
+
+void GameUIManager::PlayClick() const {
+    if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlaySound(SoundType::Click, 0);
+}
+
+// ---- Popups and the back key ----
+
+void GameUIManager::OnClickSetting() {
+    PlayClick();
+    SetShown(GoSettingUI, true);
+}
+
+void GameUIManager::OnClickCloseSetting() {
+    PlayClick();
+    SetShown(GoSettingUI, false);
+}
+
+void GameUIManager::OnClickExitAlertYes() {
+    PlayClick();
+    SetShown(GoExitAlertUI, false);
+    engine::Application::Quit();
+}
+
+void GameUIManager::OnClickExitAlertNo() {
+    PlayClick();
+    SetShown(GoExitAlertUI, false);
 }
 
 void GameUIManager::OnClickSelectCharacter() {
@@ -44,56 +136,295 @@ void GameUIManager::OnClickGoodShopControl(bool show) {
     if (engine::GameObject* shop = GoShopUI()) shop->SetActive(show);
 }
 
-// No fly-in icons yet: the flight is over at once, so its callers go on.
-void GameUIManager::OnGoldRewardEventStart(engine::Vector3 /*from*/, std::function<void()> onEnd) {
-    if (onEnd) onEnd();
+void GameUIManager::OnClickMuteToggleBGM() {
+    PlayClick();
+    if (GameDataManager* data = Data()) data->SetIsBgmMute(!data->IsBgmMute());
+    RefreshSettingIcons();
 }
 
-void GameUIManager::OnDiamondRewardEventStart(engine::Vector3 /*from*/, std::function<void()> onEnd) {
-    if (onEnd) onEnd();
+void GameUIManager::OnClickMuteToggleSFX() {
+    PlayClick();
+    if (GameDataManager* data = Data()) data->SetIsSfxMute(!data->IsSfxMute());
+    RefreshSettingIcons();
+}
+
+void GameUIManager::OnClickMuteToggleVibrate() {
+    PlayClick();
+    if (GameDataManager* data = Data()) {
+        data->SetIsVibrateOff(!data->IsVibrateOff());
+        if (!data->IsVibrateOff())
+            if (GameMainManager* main = GameMainManager::Instance()) main->RunVibration(VibrateOnMilliseconds);
+    }
+    RefreshSettingIcons();
+}
+
+void GameUIManager::OnClickBack() {
+    if (IsShown(GoExitAlertUI)) {
+        OnClickExitAlertNo();
+    } else if (IsShown(GoSettingUI)) {
+        OnClickCloseSetting();
+    } else if (engine::GameObject* panel = GoCharacterUI(); panel && panel->ActiveSelf()) {
+        PlayClick();
+        panel->SetActive(false);
+    } else {
+        PlayClick();
+        SetShown(GoExitAlertUI, true);
+    }
 }
 
 bool GameUIManager::IsEnablePopup() const {
-    for (const auto* popup : {&GoSettingUI, &GoExitAlertUI})
-        if (const engine::GameObject* go = popup->Get(); go && go->ActiveSelf()) return true;
-    for (const engine::GameObject* go : {GoCharacterUI(), GoSupplyUI(), GoShopUI()})
-        if (go && go->ActiveSelf()) return true;
+    for (const engine::GameObject* popup :
+         {GoSettingUI.Get(), GoExitAlertUI.Get(), GoCharacterUI(), GoSupplyUI(), GoShopUI()})
+        if (popup && popup->ActiveSelf()) return true;
     return false;
 }
 
-// The shown menus follow the new balance.
+void GameUIManager::RefreshSettingIcons() {
+    const GameDataManager* data = Data();
+    const ResourceManager* resources = ResourceManager::Instance();
+    if (!data || !resources) return;
+    const ResourceUITexBundle& icons = resources->ResUITexBundle;
+    if (engine::Image* img = ImgBgmIcon.Get()) img->SetSprite(icons.GetBgmIcon(!data->IsBgmMute()));
+    if (engine::Image* img = ImgSfxIcon.Get()) img->SetSprite(icons.GetSfxIcon(!data->IsSfxMute()));
+    if (engine::Image* img = ImgVibrateIcon.Get()) img->SetSprite(icons.GetVibrateIcon(!data->IsVibrateOff()));
+}
+
+// ---- Services ----
+
 void GameUIManager::OnChangeGold() {
-    if (ActiveInHierarchy(GoShopUI())) GoodsInfo->Init();
-    if (ActiveInHierarchy(GoSupplyUI())) PnSupply->OnChangeGoodsValue();
-    if (ActiveInHierarchy(GoCharacterUI())) PnCharacter->OnChangeGoods();
+    OnChangeGoods();
 }
 
 void GameUIManager::OnChangeDiamond() {
-    OnChangeGold();
+    OnChangeGoods();
 }
 
-// The alert icons come with the HUD's enemy alerts; until then there are none to hide.
-void GameUIManager::DisableUnusedEnemyEmotionImg() {}
+void GameUIManager::OnChangeGoods() {
+    if (IsShownInHierarchy(GoShopUI())) GoodsInfo->Init();
+    if (IsShownInHierarchy(GoSupplyUI())) PnSupply->OnChangeGoodsValue();
+    if (IsShownInHierarchy(GoCharacterUI())) PnCharacter->OnChangeGoods();
+    if (IsShownInHierarchy(GoInGameUI.Get()) && IsShownInHierarchy(GoReadyStateBtns.Get()))
+        if (engine::GameObject* badge = GoShopNotification.Get()) {
+            const GameDataManager* data = Data();
+            badge->SetActive(data && data->GetPurchaseAbleAllyChar());
+        }
+}
 
-void GameUIManager::DisposePooledEnemyEmotionImg() {}
+void GameUIManager::RunErrorAlert(const std::string& text) {
+    if (engine::Text* line = TxtErrAlert.Get()) line->SetText(text);
+    if (VelmoraTweenColor* fade = DctFadeErrAlert.Get()) fade->RunTween();
+}
 
 void GameUIManager::SetIndicator(bool on) {
-    if (engine::GameObject* indicator = GoIndicator.Get()) indicator->SetActive(on);
+    SetShown(GoIndicator, on);
 }
 
-void GameUIManager::RunKillAlert() {}
+void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
+    IsFadedOut = fadeOut;
+    engine::Camera* filter = FilterBrightness.Get();
+    // The flows that wait on the fade go on from its callback, so a scene without the filter still
+    // gets it; a fade it replaces is dropped as a newer fade would drop it.
+    engine::Tween::Kill(CamFadeId);
+    if (!filter) {
+        fields_.Report(*this, "GameUIManager.FilterBrightness");
+        if (onComplete) onComplete();
+        return;
+    }
+    filter->SetBrightness(fadeOut ? 1.0f : 0.0f);
+    // Unscaled: a fade started under a pausing popup still ends.
+    engine::Tween::To(
+        *filter, [filter] { return filter->Brightness(); }, [filter](float b) { filter->SetBrightness(b); },
+        fadeOut ? 0.0f : 1.0f, CamFadeDuration)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(fadeOut ? 0.0f : CamFadeDelay)
+        .SetId(CamFadeId)
+        .SetUpdate(true)
+        .OnComplete([done = std::move(onComplete)] {
+            if (done) done();
+        });
+}
+
+// ---- Reward fly-in ----
+
+void GameUIManager::OnGoldRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
+    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, worldPosition, std::move(onEnd), "gold");
+}
+
+void GameUIManager::OnDiamondRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
+    RewardEventStart(TrfDiamondEffectGroup, DctDiamondEarnEffList, worldPosition, std::move(onEnd),
+                     "diamond");
+}
+
+void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
+                                     std::vector<Ref<VelmoraTweenPosition>>& icons,
+                                     engine::Vector3 worldPosition, std::function<void()> onEnd,
+                                     const char* kind) {
+    engine::GameObject* block =
+        fields_.Require(GoBlockPanelUI.Get(), *this, "GameUIManager.GoBlockPanelUI");
+    engine::Transform* group = fields_.Require(groupRef.Get(), *this, kind[0] == 'g'
+                                                                          ? "GameUIManager.TrfGoldEffectGroup"
+                                                                          : "GameUIManager.TrfDiamondEffectGroup");
+    // The icon first among its siblings ends the fly-in with its fade; without one that will end, no
+    // fade would ever release the input, so the fly-in is skipped and its caller goes on at once.
+    const auto endsFlyIn = [](const VelmoraTweenPosition* icon) {
+        if (!icon || icon->GetTransform().GetSiblingIndex() != 0) return false;
+        const VelmoraTweenColor* fade = icon->GetComponent<VelmoraTweenColor>();
+        return fade && fade->Loop >= 0 &&
+               (fade->GetComponent<engine::Image>() || fade->GetComponent<engine::Text>());
+    };
+    const bool ends = std::any_of(icons.begin(), icons.end(), [&](const auto& h) { return endsFlyIn(h.Get()); });
+    if (!block || !group || !ends) {
+        if (group && !ends)
+            engine::Log::Error("The {} fly-in has no first icon with a fade that ends; it is skipped", kind);
+        if (block) block->SetActive(false);
+        if (group) group->GetGameObject().SetActive(false);
+        if (onEnd) onEnd();
+        return;
+    }
+
+    block->SetActive(true);
+    group->GetGameObject().SetActive(true);
+    group->SetPosition(worldPosition);
+    auto end = std::make_shared<std::function<void()>>(std::move(onEnd));
+    const engine::Handle<GameUIManager> self(this);
+    const engine::Handle<engine::Transform> groupHandle(group);
+    for (const Ref<VelmoraTweenPosition>& entry : icons) {
+        VelmoraTweenPosition* icon = entry.Get();
+        if (!icon) continue;
+        if (engine::Image* image = icon->GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
+        icon->GetGameObject().SetActive(true);
+        icon->Init(false);
+        const engine::Handle<VelmoraTweenPosition> iconHandle(icon);
+        icon->RunTween([self, groupHandle, iconHandle, end] {
+            VelmoraTweenPosition* flown = iconHandle.Get();
+            VelmoraTweenColor* fade = flown ? flown->GetComponent<VelmoraTweenColor>() : nullptr;
+            if (!fade) return;
+            const bool first = flown->GetTransform().GetSiblingIndex() == 0;
+            fade->RunTween([self, groupHandle, first, end] {
+                if (!first) return;
+                if (*end) std::exchange(*end, {})();
+                if (engine::Transform* g = groupHandle.Get()) g->GetGameObject().SetActive(false);
+                if (GameUIManager* ui = self.Get()) SetShown(ui->GoBlockPanelUI, false);
+            });
+        });
+    }
+}
+
+void GameUIManager::InitGoodsEffect() {
+    SetShown(GoBlockPanelUI, false);
+    const auto reset = [](Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons) {
+        if (engine::Transform* g = group.Get()) g->GetGameObject().SetActive(false);
+        for (const Ref<VelmoraTweenPosition>& entry : icons)
+            if (VelmoraTweenPosition* icon = entry.Get()) icon->GetGameObject().SetActive(false);
+    };
+    reset(TrfGoldEffectGroup, DctGoldEarnEffList);
+    reset(TrfDiamondEffectGroup, DctDiamondEarnEffList);
+}
+
+// ---- Kill alert ----
+
+void GameUIManager::RunKillAlert() {
+    engine::Text* text = TxtKillAlert.Get();
+    engine::GameObject* banner = GoKillAlert.Get();
+    if (!text || !banner) return;
+    const GameDataManager* data = Data();
+    const float coolTime = data ? data->KillAlertCooltime() : 2.5f;
+    KillStreak = KillAlertTimer > coolTime ? 1.0f : KillStreak + 1.0f;
+    KillAlertTimer = 0.0f;
+    banner->SetActive(false);
+
+    struct Alert {
+        const char* Text;
+        SoundType Voice;
+    };
+    static constexpr Alert Alerts[] = {{"DOUBLE KILL!", SoundType::KillAlertDouble},
+                                       {"TRIPLE KILL!", SoundType::KillAlertTriple},
+                                       {"QUAD KILL!", SoundType::KillAlertQuad},
+                                       {"MEGA KILL!!", SoundType::KillAlertMega},
+                                       {"ULTRA KILL!!!", SoundType::KillAlertUltra}};
+    if (KillStreak < 2.0f) return;
+    const Alert& alert = Alerts[std::min<size_t>(static_cast<size_t>(KillStreak) - 2, std::size(Alerts) - 1)];
+    text->SetText(alert.Text);
+    if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlayKillAlertVoice(alert.Voice);
+    banner->SetActive(true);
+}
+
+// ---- Alert icons ----
+
+engine::GameObject* GameUIManager::GetPooledExclamationImg() {
+    return GetPooledImg(PooledExclamationList, UsedExclamationList, ExclamationIconTemplate, "exclamation");
+}
+
+engine::GameObject* GameUIManager::GetPooledQuestionImg() {
+    return GetPooledImg(PooledQuestionList, UsedQuestionList, QuestionIconTemplate, "question");
+}
+
+engine::GameObject* GameUIManager::GetPooledImg(std::vector<GoRef>& pool, std::vector<GoRef>& used,
+                                                const ObjectTemplate& copyTemplate, const char* kind) {
+    if (ResourceManager::IsMapEditorScene()) return nullptr;
+    std::erase_if(used, [](const GoRef& h) { return !h.IsAlive(); });
+    for (const GoRef& entry : pool)
+        if (engine::GameObject* icon = entry.Get(); icon && !Contains(used, icon)) {
+            used.push_back(entry);
+            return icon;
+        }
+    engine::GameObject* first = nullptr;
+    for (const GoRef& entry : pool)
+        if ((first = entry.Get())) break;
+    if (!first || !copyTemplate.IsSet()) {
+        engine::Log::Error("The {} alert icon pool has no icon to copy; the enemy gets none", kind);
+        return nullptr;
+    }
+    engine::GameObject* copy = copyTemplate.Instantiate(first->GetTransform().Parent());
+    if (!copy) {
+        engine::Log::Error("The {} alert icon template made nothing; the enemy gets none", kind);
+        return nullptr;
+    }
+    copy->GetTransform().SetLocalScale(engine::Vector3::One());
+    copy->SetActive(first->ActiveSelf());
+    pool.emplace_back(copy);
+    used.emplace_back(copy);
+    return copy;
+}
+
+void GameUIManager::DisableUnusedEnemyEmotionImg() {
+    if (ResourceManager::IsMapEditorScene()) return;
+    for (const auto* lists : {&PooledExclamationList, &PooledQuestionList}) {
+        const std::vector<GoRef>& used = lists == &PooledExclamationList ? UsedExclamationList : UsedQuestionList;
+        for (const GoRef& entry : *lists)
+            if (engine::GameObject* icon = entry.Get(); icon && !Contains(used, icon)) icon->SetActive(false);
+    }
+}
+
+void GameUIManager::DisposePooledEnemyEmotionImg() {
+    if (ResourceManager::IsMapEditorScene()) return;
+    for (const auto* lists : {&PooledExclamationList, &PooledQuestionList})
+        for (const GoRef& entry : *lists) SetShown(entry, false);
+    UsedExclamationList.clear();
+    UsedQuestionList.clear();
+}
+
+// ---- Run displays ----
 
 void GameUIManager::OnSubStageStart() {
     ShownResult.reset();
-    if (engine::GameObject* inGame = GoInGameUI.Get()) inGame->SetActive(true);
-    if (engine::GameObject* loading = GoLoadingUI.Get()) loading->SetActive(false);
+    KillAlertTimer = 0.0f;
+    KillStreak = 0.0f;
+    SetShown(GoKillAlert, false);
+    SetShown(GoInGameUI, true);
+    SetShown(GoCommonUI, true);
+    SetShown(GoReadyStateBtns, true);
+    for (const GoRef* hidden : {&GoResultUI, &GoSettingUI, &GoExitAlertUI, &GoLoadingUI}) SetShown(*hidden, false);
+    if (engine::GameObject* bar = ObjectOf(PlayerStatInfo)) bar->SetActive(false);
+    if (engine::GameObject* counter = ObjectOf(EnemyCntInfo)) counter->SetActive(false);
+    if (engine::GameObject* gauge = ObjectOf(BossHpInfo)) gauge->SetActive(false);
     OpenSubStageMenus();
 }
 
 // A stage's first sub-stage opens the weapon choice (while the agent carries the katana) and the
 // character panel; a supply stop opens its offers.
 void GameUIManager::OpenSubStageMenus() {
-    GameDataManager* data = GameDataManager::Instance();
+    GameDataManager* data = Data();
     if (!data) return;
     if (data->CurrSubStage() == 1) {
         if (data->CurrWeapon() == WeaponType::Katana && PnSupply) PnSupply->InitWeaponSelect();
@@ -105,48 +436,36 @@ void GameUIManager::OpenSubStageMenus() {
     if (data->IsSupplyCurrSubStage() && PnSupply) PnSupply->InitSupply();
 }
 
-// The start door's other displays (sub-stage info, enemy counter, boss gauge, status bar) come with
-// the HUD. The stage map drops in on an ordinary floor.
 void GameUIManager::OnOpenStartDoor() {
-    StageInfoFrame* map = InGameStageInfo.Get();
-    if (!map) return;
-    const GameDataManager* data = GameDataManager::Instance();
-    const MapUnit* floor = MapUnit::Instance();
-    const bool hidden = (data && data->IsSupplyCurrSubStage()) || (floor && floor->CurrBoss);
-    map->GetGameObject().SetActive(!hidden);
-    if (!hidden) map->Init(true);
+    SetShown(GoCommonUI, false);
+    SetShown(GoReadyStateBtns, false);
+    SetShown(GoSubStageInfo, true);
+    if (EnemyCountFrame* counter = EnemyCntInfo.Get()) {
+        counter->GetGameObject().SetActive(true);
+        counter->Init();
+    }
+    if (BossHpFrame* gauge = BossHpInfo.Get()) gauge->Init();
+    if (CharStatBar* bar = PlayerStatInfo.Get()) {
+        bar->GetGameObject().SetActive(true);
+        bar->Init();
+    }
+    // The stage map drops in on an ordinary floor.
+    if (StageInfoFrame* map = InGameStageInfo.Get()) {
+        const GameDataManager* data = Data();
+        const MapUnit* floor = MapUnit::Instance();
+        const bool hidden = (data && data->IsSupplyCurrSubStage()) || (floor && floor->CurrBoss);
+        map->GetGameObject().SetActive(!hidden);
+        if (!hidden) map->Init(true);
+    }
 }
 
 void GameUIManager::OnResultGame(bool success) {
-    if (!success)
-        if (GameDataManager* data = GameDataManager::Instance())
-            LostRunSnapshot = RunSnapshot{data->CurrSubStage(), data->CurrWeapon(), data->CurrBuffStr()};
-    ShownResult = success;
     for (engine::GameObject* panel : {GoCharacterUI(), GoSupplyUI()})
         if (panel) panel->SetActive(false);
     if (!success)
         if (StageInfoFrame* map = ResultStageInfo.Get()) map->Init(false);
-}
-
-void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
-    constexpr const char* FadeId = "TweenCamFade";
-    constexpr float FadeDuration = 0.4f;
-    constexpr float FadeInDelay = 0.5f;
-    IsFadedOut = fadeOut;
-    engine::Camera* filter = FilterBrightness.Get();
-    if (!filter) {
-        if (onComplete) onComplete();
-        return;
-    }
-    engine::Tween::Kill(FadeId);
-    filter->SetBrightness(fadeOut ? 1.0f : 0.0f);
-    engine::Tween::To(
-        *filter, [filter] { return filter->Brightness(); }, [filter](float b) { filter->SetBrightness(b); },
-        fadeOut ? 0.0f : 1.0f, FadeDuration)
-        .SetEase(engine::Ease::Linear)
-        .SetDelay(fadeOut ? 0.0f : FadeInDelay)
-        .SetId(FadeId)
-        .OnComplete([done = std::move(onComplete)] {
-            if (done) done();
-        });
+    if (!success)
+        if (GameDataManager* data = Data())
+            LostRunSnapshot = RunSnapshot{data->CurrSubStage(), data->CurrWeapon(), data->CurrBuffStr()};
+    ShownResult = success;
 }

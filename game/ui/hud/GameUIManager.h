@@ -1,91 +1,196 @@
-// The HUD manager: the screen's displays, popups and currency counters. Minimal for now (the currency
-// counters and their change notices, the blocking popups' test, the displays the game flow switches,
-// the result it is handed and the camera fade); the HUD's own work completes it.
+// The HUD manager: every screen root of a run (common bar, in-play display, result, settings, exit
+// alert, loading screen, input block), the bars and counters above the play field, the camera fade,
+// the busy indicator, the error line, the reward fly-in, the kill alert and the enemies' alert icons.
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
 #include "game/core/WeaponType.h"
+#include "game/stage/ObjectTemplate.h"
+#include "game/ui/hud/SceneFieldCheck.h"
+#include "game/ui/widgets/VelmoraTweenColor.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+namespace engine {
+class ParticleSystem;
+}
+class BossHpFrame;
+class CharacterPanel;
+class CharStatBar;
 class EnemyCountFrame;
 class FloatingJoystick;
-class BossHpFrame;
-class CharStatBar;
 class GainGoldFrame;
-class StageInfoFrame;
 class GoodsShopFrame;
-class CharacterPanel;
+class StageInfoFrame;
 class SupplyPanel;
 
 class GameUIManager : public MonoSingletonWithCreateDontDestory<GameUIManager> {
 public:
-    // Colours the menus read: the stage map's rows, the supply cards' texts and grades, and the deco
-    // tints of offers priced in gold, diamonds or an advertisement.
-    engine::Color ColorSubStageBefore = engine::Color(60 / 255.0f, 156 / 255.0f, 234 / 255.0f, 1.0f);
-    engine::Color ColorSubStageCurrent = engine::Color(1.0f, 211 / 255.0f, 19 / 255.0f, 1.0f);
-    engine::Color ColorSubStageNext = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
-    engine::Color ColorSupplyText = engine::Color(86 / 255.0f, 80 / 255.0f, 80 / 255.0f, 1.0f);
-    engine::Color ColorSupplyGrade1 = engine::Color(0.0f, 156 / 255.0f, 41 / 255.0f, 1.0f);
-    engine::Color ColorSupplyGrade2 = engine::Color(2 / 255.0f, 151 / 255.0f, 254 / 255.0f, 1.0f);
-    engine::Color ColorSupplyGrade3 = engine::Color(170 / 255.0f, 79 / 255.0f, 242 / 255.0f, 1.0f);
-    engine::Color ColorSupplyGrade4 = engine::Color(1.0f, 156 / 255.0f, 0.0f, 1.0f);
-    engine::Color ColorGoldDecoGlow = engine::Color(126 / 255.0f, 1.0f, 0.0f, 1.0f);
-    engine::Color ColorDiamondDecoGlow = engine::Color(185 / 255.0f, 54 / 255.0f, 245 / 255.0f, 1.0f);
-    engine::Color ColorAdsDecoGlow = engine::Color(36 / 255.0f, 102 / 255.0f, 229 / 255.0f, 1.0f);
+    template <typename T> using Ref = engine::Handle<T>;
+    using GoRef = engine::Handle<engine::GameObject>;
 
+    GameUIManager();
+
+    // Colours the menus read (stage map, supply slots, deco glows).
+    engine::Color ColorSubStageBefore;
+    engine::Color ColorSubStageCurrent;
+    engine::Color ColorSubStageNext;
+    engine::Color ColorSupplyText;
+    engine::Color ColorSupplyGrade1;
+    engine::Color ColorSupplyGrade2;
+    engine::Color ColorSupplyGrade3;
+    engine::Color ColorSupplyGrade4;
+    engine::Color ColorGoldDecoGlow;
+    engine::Color ColorDiamondDecoGlow;
+    engine::Color ColorAdsDecoGlow;
+
+    // The camera that draws the screen.
+    Ref<engine::Camera> UICam;
+    // The game camera whose brightness the fade drives; may be unset.
+    Ref<engine::Camera> FilterBrightness;
+    // The error line and its fade.
+    Ref<engine::Text> TxtErrAlert;
+    Ref<VelmoraTweenColor> DctFadeErrAlert;
+    // Counting texts of gold and diamonds; either may be unset.
+    Ref<VelmoraTweenNumberText> DctTxtGold;
+    Ref<VelmoraTweenNumberText> DctTxtDiamond;
+    // The reward fly-in: each group is moved to the start point, its icons fly to the counter.
+    Ref<engine::Transform> TrfGoldEffectGroup;
+    Ref<engine::Transform> TrfDiamondEffectGroup;
+    std::vector<Ref<VelmoraTweenPosition>> DctGoldEarnEffList;
+    std::vector<Ref<VelmoraTweenPosition>> DctDiamondEarnEffList;
+    // The kill banner.
+    Ref<engine::Text> TxtKillAlert;
+    GoRef GoKillAlert;
+    // The bars and counters of a run; each may be unset.
+    Ref<EnemyCountFrame> EnemyCntInfo;
+    Ref<BossHpFrame> BossHpInfo;
+    Ref<CharStatBar> PlayerStatInfo;
+    Ref<GainGoldFrame> GainGoldInfo;
     // The menus: the stage maps in play and on the result, the goods shop, the character and supply
     // panels; any may be unset.
-    engine::Handle<StageInfoFrame> InGameStageInfo;
-    engine::Handle<StageInfoFrame> ResultStageInfo;
-    engine::Handle<GoodsShopFrame> GoodsInfo;
-    engine::Handle<CharacterPanel> PnCharacter;
-    engine::Handle<SupplyPanel> PnSupply;
-    // Their scene objects, or none.
+    Ref<StageInfoFrame> InGameStageInfo;
+    Ref<StageInfoFrame> ResultStageInfo;
+    Ref<GoodsShopFrame> GoodsInfo;
+    Ref<CharacterPanel> PnCharacter;
+    Ref<SupplyPanel> PnSupply;
+    // The in-game screen's stick, handed to every new agent; may be unset.
+    Ref<FloatingJoystick> JoyStick;
+    // The sub-stage information in play, the buttons before the start door opens, the shop badge.
+    GoRef GoSubStageInfo;
+    GoRef GoReadyStateBtns;
+    GoRef GoShopNotification;
+    // The enemies' alert icons; the first of each pool is the model of the copies.
+    std::vector<GoRef> PooledExclamationList;
+    std::vector<GoRef> PooledQuestionList;
+    // How the copies of the first icon of each pool are made; an icon has no other way to be copied.
+    ObjectTemplate ExclamationIconTemplate;
+    ObjectTemplate QuestionIconTemplate;
+    // The result popup.
+    GoRef GoResSucc;
+    GoRef GOResRankUIGroup;
+    GoRef GOResSuccUIGroup;
+    GoRef GoResFail;
+    GoRef GoNoThanks;
+    GoRef GoGiveUpBtn;
+    Ref<engine::Transform> TrfResultGoldIcon;
+    Ref<engine::Transform> TrfResultDiamondIcon;
+    Ref<engine::Text> TxtEarnedGold;
+    Ref<engine::Text> TxtEarnedDiamond;
+    Ref<engine::Text> TxtExpectedReward;
+    Ref<engine::Text> TxtRetryPrice;
+    Ref<VelmoraTweenNumberText> DctPlayerRank;
+    Ref<engine::ParticleSystem> FxFirework;
+    // The settings popup's three toggles.
+    Ref<engine::Image> ImgBgmIcon;
+    Ref<engine::Image> ImgSfxIcon;
+    Ref<engine::Image> ImgVibrateIcon;
+    // The busy indicator and its spinning part.
+    GoRef GoIndicator;
+    Ref<engine::Transform> TransIndicator;
+    // Screen roots.
+    GoRef GoCommonUI;
+    GoRef GoInGameUI;
+    GoRef GoResultUI;
+    GoRef GoSettingUI;
+    GoRef GoExitAlertUI;
+    GoRef GoLoadingUI;
+    GoRef GoBlockPanelUI;
+
+    // The scene objects of the shop, the supply panel and the character panel, or none.
     engine::GameObject* GoShopUI() const;
     engine::GameObject* GoSupplyUI() const;
     engine::GameObject* GoCharacterUI() const;
 
-    // Buttons: the character panel shown; the goods shop shown or hidden. Both play Click.
+    // Button handlers.
+    // The character panel shown; the goods shop shown or hidden.
     void OnClickSelectCharacter();
     void OnClickGoodShopControl(bool show);
-    // The gold or diamond fly-in from a world position; the end callback runs when it has ended.
-    void OnGoldRewardEventStart(engine::Vector3 from, std::function<void()> onEnd);
-    void OnDiamondRewardEventStart(engine::Vector3 from, std::function<void()> onEnd);
+    void OnClickSetting();
+    void OnClickCloseSetting();
+    void OnClickExitAlertYes();
+    void OnClickExitAlertNo();
+    void OnClickMuteToggleBGM();
+    void OnClickMuteToggleSFX();
+    void OnClickMuteToggleVibrate();
+    // The back step: closes the exit alert, else the settings, else the character panel, else opens
+    // the exit alert.
+    void OnClickBack();
 
-    // Counting texts of gold and diamonds; either may be unset.
-    engine::Handle<VelmoraTweenNumberText> DctTxtGold;
-    engine::Handle<VelmoraTweenNumberText> DctTxtDiamond;
-    // Screen roots of the settings popup and the exit alert; either may be unset.
-    engine::Handle<engine::GameObject> GoSettingUI;
-    engine::Handle<engine::GameObject> GoExitAlertUI;
-
-    // A blocking popup is shown (its own active flag): the agent ignores the joystick meanwhile.
+    // A blocking popup is shown (settings, exit alert, character panel, supply panel, shop): the agent
+    // ignores the joystick meanwhile. The result, the loading screen and the block panel do not count.
     bool IsEnablePopup() const;
 
-    // The camera that draws the screen.
-    engine::Handle<engine::Camera> UICam;
-    // The game camera whose brightness the fade drives; may be unset.
-    engine::Handle<engine::Camera> FilterBrightness;
-    // The bars and counters of a run; the enemy counter and the boss gauge may be unset.
-    engine::Handle<EnemyCountFrame> EnemyCntInfo;
-    engine::Handle<BossHpFrame> BossHpInfo;
-    engine::Handle<CharStatBar> PlayerStatInfo;
-    engine::Handle<GainGoldFrame> GainGoldInfo;
-    // The busy indicator; may be unset.
-    engine::Handle<engine::GameObject> GoIndicator;
-    // The in-game screen's stick, handed to every new agent; may be unset.
-    engine::Handle<FloatingJoystick> JoyStick;
-    // The in-game and loading displays; either may be unset.
-    engine::Handle<engine::GameObject> GoInGameUI;
-    engine::Handle<engine::GameObject> GoLoadingUI;
+    // Called after every gold or diamond change once the new total is stored.
+    void OnChangeGold();
+    void OnChangeDiamond();
+    // Shows the text on the error line and plays its fade.
+    void RunErrorAlert(const std::string& text);
+    // Shows or hides the busy indicator.
+    void SetIndicator(bool on);
+    // Fades the game camera out to black (true) or back in over 0.4 s (a fade in after 0.5 s), in
+    // unscaled time; a newer fade replaces a running one, whose `onComplete` then never runs. Without
+    // the brightness filter `onComplete` runs at once, so the flows waiting on it go on.
+    void RunFadeCam(bool fadeOut, std::function<void()> onComplete);
+
+    // The reward fly-in from a world point; `onEnd` runs once, when the icon first among its siblings
+    // has faded, and input is blocked until then. A fly-in nothing would end runs `onEnd` at once.
+    void OnGoldRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd);
+    void OnDiamondRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd);
+    // Both fly-ins back to idle at once, without running their callbacks.
+    void InitGoodsEffect();
+
+    // One kill for the streak; from the second kill within the cool time the banner and its voice.
+    void RunKillAlert();
+    float GetKillStreak() const { return KillStreak; }
+    float GetKillAlertTimer() const { return KillAlertTimer; }
+
+    // One alert icon for an enemy (a copy of the pool's first when all are in use); none in the
+    // floor-layout editor.
+    engine::GameObject* GetPooledExclamationImg();
+    engine::GameObject* GetPooledQuestionImg();
+    // Hides the icons not handed out; hides all and marks them free.
+    void DisableUnusedEnemyEmotionImg();
+    void DisposePooledEnemyEmotionImg();
+
+    // A new sub-stage: kill streak cleared, the in-game and common displays shown, the result,
+    // settings, exit alert and loading displays hidden, the agent's status bar hidden.
+    void OnSubStageStart();
+    // The start door opened: the common display and ready buttons hidden; the sub-stage info, the
+    // enemy counter, the boss gauge (on a boss floor) and the agent's status bar shown and set up.
+    void OnOpenStartDoor();
 
     // The run as it stood when a sub-stage was lost; a revive writes it back.
     struct RunSnapshot {
@@ -98,30 +203,25 @@ public:
     std::optional<RunSnapshot> LostRunSnapshot;
     // The screen is black from a fade out until the next fade in.
     bool IsFadedOut = false;
-
-    // Called after every gold or diamond change once the new total is stored.
-    void OnChangeGold();
-    void OnChangeDiamond();
-
-    // A new sub-stage: the in-game display shown, the loading display and the result hidden.
-    void OnSubStageStart();
-    // The start door opened.
-    void OnOpenStartDoor();
     // Shows the won or lost result; a loss first takes the run snapshot.
     void OnResultGame(bool success);
-    // Fades the game camera out to black (true) or back in over 0.4 s (a fade in after 0.5 s); a newer
-    // fade replaces a running one, whose `onComplete` then never runs. Without the brightness filter
-    // `onComplete` runs at once, so the flows waiting on it go on.
-    void RunFadeCam(bool fadeOut, std::function<void()> onComplete);
 
-    // The enemies' alert icons: hides those not in use; hides all and marks them free.
-    void DisableUnusedEnemyEmotionImg();
-    void DisposePooledEnemyEmotionImg();
-    // Shows or hides the busy indicator.
-    void SetIndicator(bool on);
-    // One kill for the streak banner; nothing while the HUD has no banner.
-    void RunKillAlert();
+    void Start() override;
+    void Update() override;
 
 private:
+    void RewardEventStart(Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons,
+                          engine::Vector3 worldPosition, std::function<void()> onEnd, const char* kind);
+    void OnChangeGoods();
     void OpenSubStageMenus();
+    void RefreshSettingIcons();
+    engine::GameObject* GetPooledImg(std::vector<GoRef>& pool, std::vector<GoRef>& used,
+                                     const ObjectTemplate& copyTemplate, const char* kind);
+    void PlayClick() const;
+
+    float KillAlertTimer = 0.0f;
+    float KillStreak = 0.0f;
+    std::vector<GoRef> UsedExclamationList;
+    std::vector<GoRef> UsedQuestionList;
+    SceneFieldCheck fields_;
 };

@@ -151,6 +151,11 @@ TEST_F(GameSceneTest, TheFrameShowsTheFloorItsWallsAndTheAgentFromAbove) {
     Frames(25);
     CloseLobbyMenus();
     Frames(65); // built, the fade in done and the camera settled over the agent
+    // The status bar waits for the start door.
+    ASSERT_TRUE(scene.Hud.Get()->PlayerStatInfo);
+    EXPECT_FALSE(scene.Hud.Get()->PlayerStatInfo.Get()->GetGameObject().ActiveSelf());
+    scene.Main.Get()->OnOpenStartDoor();
+    Frames(2);
     const engine::FrameImage frame = platform->Capture();
     const engine::Camera& cam = *scene.MainCamera.Get();
     const auto pixel = [&](Vector3 world) {
