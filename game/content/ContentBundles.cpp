@@ -10,6 +10,7 @@
 #include "game/content/IconArt.h"
 #include "game/content/LevelObjectTemplates.h"
 #include "game/content/UnitTemplates.h"
+#include "game/ui/hud/SkillCountItem.h"
 
 using engine::Color;
 using IconArt::Mark;
@@ -105,7 +106,19 @@ ResourceUITexBundle ContentBundles::MakeUITexBundle() {
             parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
         engine::RectTransform* rt = engine::RectTransform::Create("SkillCountItem", parentRect);
         rt->SetSizeDelta(engine::Vector2(24, 24));
-        rt->GetGameObject().AddComponent<engine::Image>()->SetSprite(pip);
+        auto* dark = rt->GetGameObject().AddComponent<engine::Image>();
+        dark->SetSprite(pip);
+        dark->SetColor(Color(0.25f, 0.28f, 0.34f, 0.9f));
+        dark->RaycastTarget = false;
+        // The lit part over the dark pip.
+        engine::RectTransform* lit = engine::RectTransform::Create("Active", rt);
+        lit->SetAnchors({0, 0}, {1, 1});
+        lit->SetSizeDelta({0, 0});
+        auto* litImage = lit->GetGameObject().AddComponent<engine::Image>();
+        litImage->SetSprite(pip);
+        litImage->RaycastTarget = false;
+        lit->GetGameObject().SetActive(false);
+        rt->GetGameObject().AddComponent<SkillCountItem>()->GoActiveUI = &lit->GetGameObject();
         return &rt->GetGameObject();
     });
     return b;

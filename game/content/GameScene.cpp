@@ -8,6 +8,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteShapes.h"
@@ -15,6 +16,7 @@
 #include "game/content/ContentBundles.h"
 #include "game/content/GameDataBinding.h"
 #include "game/content/GameLayers.h"
+#include "game/content/HudTemplates.h"
 #include "game/content/MenuScreens.h"
 #include "game/core/GameSetting.h"
 #include "game/data/GameDataManager.h"
@@ -163,6 +165,12 @@ CharStatBar* MakeStatBar(RectTransform* parent) {
     RectTransform* pips = RectTransform::Create("SkillCountGroup", root);
     pips->SetSizeDelta({110, 14});
     pips->SetAnchoredPosition({0, 58});
+    auto* row = pips->GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    row->CellSize = {14, 14};
+    row->Spacing = {4, 0};
+    row->ChildAlignment = engine::TextAnchor::MiddleCenter;
+    row->ConstraintMode = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    row->ConstraintCount = 1;
     pips->GetGameObject().SetActive(false);
     bar->GoSkillCountGroup = &pips->GetGameObject();
     return bar;
@@ -235,7 +243,10 @@ GameScene GameScene::Build(const GameSceneOptions& options) {
     hud->GoInGameUI = &inGame->GetGameObject();
     hud->GoLoadingUI = loading;
     hud->PlayerStatInfo = statBar;
+    HudTemplates::Build(*hud, *canvas, *inGame, resources->ResUITexBundle);
     MenuScreens::Build(*canvas, *hud);
+    // The result, the fly-ins, the popups and the input block stay over the menus.
+    HudTemplates::RaiseOverlays(*hud);
     scene.Hud = hud;
 
     const engine::ApplicationInfo& app = engine::Engine::Instance().GetApplication();

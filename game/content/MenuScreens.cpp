@@ -462,7 +462,8 @@ namespace MenuScreens {
 void Build(RectTransform& canvas, GameUIManager& hud) {
     RectTransform* inGame = hud.GoInGameUI ? hud.GoInGameUI->GetComponent<RectTransform>() : nullptr;
     hud.InGameStageInfo = MakeStageMap(inGame ? inGame : &canvas);
-    MakeLobbyBar(&canvas, hud);
+    // The HUD's common bar holds the balances and its ready buttons the shop and the agents.
+    if (!hud.GoCommonUI) MakeLobbyBar(&canvas, hud);
     hud.PnSupply = MakeSupplyPanel(&canvas);
     hud.PnCharacter = MakeCharacterPanel(&canvas);
     hud.GoodsInfo = MakeShop(&canvas, hud);
