@@ -147,9 +147,9 @@ VelmoraTweenColor* Fade(GameObject& on, Color from, Color to, float duration, fl
 // A balance of the common bar: a pill with the currency's icon and its counting number.
 VelmoraTweenNumberText* MakeBalance(const char* name, RectTransform* bar, float x, Color color,
                                     std::shared_ptr<engine::Sprite> icon) {
-    RectTransform* pill = Box(name, bar, {0.0f, 0.5f}, {x, 0}, {200, 60}, PanelColor, 28);
-    Icon("Icon", pill, {0.0f, 0.5f}, {32, 0}, 52, std::move(icon));
-    engine::Text* value = Label("Value", pill, {0.0f, 0.5f}, {120, 0}, {120, 50}, "0", 32, color, true,
+    RectTransform* pill = Box(name, bar, {0.0f, 0.5f}, {x, 0}, {160, 56}, PanelColor, 26);
+    Icon("Icon", pill, {0.0f, 0.5f}, {28, 0}, 46, std::move(icon));
+    engine::Text* value = Label("Value", pill, {0.0f, 0.5f}, {102, 0}, {96, 48}, "0", 30, color, true,
                                 TextAnchor::MiddleRight);
     auto* counter = pill->GetGameObject().AddComponent<VelmoraTweenNumberText>();
     counter->TxtValue = value;
@@ -161,8 +161,8 @@ void MakeCommonBar(GameUIManager& hud, RectTransform& canvas, const ResourceUITe
     RectTransform* root = Stretched("CommonUI", &canvas);
     RectTransform* bar = Rect("TopBar", root, {0.5f, 1.0f}, {0, -50}, {720, 100});
     Paint(bar, Color(0.04f, 0.05f, 0.08f, 0.55f));
-    hud.DctTxtGold = MakeBalance("Gold", bar, 130, GoldColor, icons.SprGoldIcon);
-    hud.DctTxtDiamond = MakeBalance("Diamond", bar, 350, DiamondColor, icons.SprDiamondIcon);
+    hud.DctTxtGold = MakeBalance("Gold", bar, 92, GoldColor, icons.SprGoldIcon);
+    hud.DctTxtDiamond = MakeBalance("Diamond", bar, 264, DiamondColor, icons.SprDiamondIcon);
     RectTransform* settings = MakeButton("SettingButton", bar, {1.0f, 0.5f}, {-60, 0}, {76, 76}, ButtonGrey,
                                          "", hud, [](GameUIManager& ui) { ui.OnClickSetting(); });
     Label("Gear", settings, {0.5f, 0.5f}, {0, 2}, {76, 76}, "\u2699", 50);
@@ -220,13 +220,17 @@ void MakeKillAlert(GameUIManager& hud, RectTransform& inGame) {
 // The "+" label over the agent: a coin and the running sum, both fading out after each pickup.
 void MakeGoldLabel(GameUIManager& hud, RectTransform& inGame, const ResourceUITexBundle& icons) {
     RectTransform* root = Rect("GainGold", &inGame, {0.0f, 0.0f}, {0, 0}, {150, 44});
-    engine::Image* coin = Icon("Coin", root, {0.0f, 0.5f}, {20, 0}, 36, icons.SprGoldIcon);
-    engine::Text* text = Label("Text", root, {0.0f, 0.5f}, {95, 0}, {110, 44}, "", 32, GoldColor, true,
+        // Drawn above its anchor: seen from above, the unit it rises over the bars is only a few pixels.
+    engine::Image* coin = Icon("Coin", root, {0.0f, 0.5f}, {20, 46}, 36, icons.SprGoldIcon);
+    engine::Text* text = Label("Text", root, {0.0f, 0.5f}, {95, 46}, {110, 44}, "", 32, GoldColor, true,
                                TextAnchor::MiddleLeft);
     auto* frame = root->GetGameObject().AddComponent<GainGoldFrame>();
     frame->TxtGain = text;
     frame->DctFadeTxt = Fade(text->GetGameObject(), GoldColor, Color(GoldColor.r, GoldColor.g, GoldColor.b, 0), 1.0f, 0.4f);
     frame->DctFadeIcon = Fade(coin->GetGameObject(), Color::White(), Color(1, 1, 1, 0), 1.0f, 0.4f);
+    // Nothing shows until the first pickup runs the fades.
+    coin->SetColor(Color::Clear());
+    text->SetColor(Color::Clear());
     hud.GainGoldInfo = frame;
 }
 
