@@ -257,6 +257,22 @@ void MakeAlertIcons(GameUIManager& hud, RectTransform& inGame) {
     }
 }
 
+// The buttons before the start door opens: the allies and the shop, with the badge that says an ally
+// can be bought.
+void MakeReadyButtons(GameUIManager& hud, RectTransform& inGame) {
+    RectTransform* ready = Stretched("ReadyStateBtns", &inGame);
+    MakeButton("Character", ready, {0.5f, 0.0f}, {-130, 150}, {220, 90}, ButtonBlue, "ALLIES", hud,
+               [](GameUIManager& ui) { ui.OnClickSelectCharacter(); });
+    RectTransform* shop = MakeButton("Shop", ready, {0.5f, 0.0f}, {130, 150}, {220, 90}, ButtonBlue, "SHOP", hud,
+                                     [](GameUIManager& ui) { ui.OnClickGoodShopControl(true); });
+    RectTransform* badge = Rect("ShopNotification", shop, {1.0f, 1.0f}, {-10, -10}, {30, 30});
+    Paint(badge, Color(0.95f, 0.2f, 0.2f), engine::SpriteShapes::Circle(32));
+    Label("Mark", badge, {0.5f, 0.5f}, {0, 1}, {30, 30}, "!", 22, Color(1, 1, 1));
+    badge->GetGameObject().SetActive(false);
+    hud.GoReadyStateBtns = &ready->GetGameObject();
+    hud.GoShopNotification = &badge->GetGameObject();
+}
+
 // The result popup's frame: the won and the lost groups; the run's flows fill and drive them.
 void MakeResultFrame(GameUIManager& hud, RectTransform& canvas, const ResourceUITexBundle& icons) {
     RectTransform* panel = nullptr;
@@ -390,8 +406,7 @@ void HudTemplates::Build(GameUIManager& hud, RectTransform& canvas, RectTransfor
     MakeKillAlert(hud, inGame);
     RectTransform* subStage = Stretched("SubStageInfo", &inGame);
     hud.GoSubStageInfo = &subStage->GetGameObject();
-    RectTransform* ready = Stretched("ReadyStateBtns", &inGame);
-    hud.GoReadyStateBtns = &ready->GetGameObject();
+    MakeReadyButtons(hud, inGame);
 
     MakeCommonBar(hud, canvas, icons);
     MakeResultFrame(hud, canvas, icons);

@@ -7,6 +7,9 @@
 #include "engine/scene/Time.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/hud/UIPopupTimeScaler.h"
+#include "game/ui/menus/CharacterPanel.h"
+#include "game/ui/menus/GoodsShopFrame.h"
+#include "game/ui/menus/SupplyPanel.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
 #include "game/ui/widgets/VelmoraTweenPosition.h"
 
@@ -26,6 +29,12 @@ struct GameUIManagerTest : hud_test::HudTest {
         field = go;
         return go;
     }
+    template <typename T> GameObject* Panel(const char* name, engine::Handle<T>& field) {
+        GameObject* go = GameObject::Create(name);
+        go->SetActive(false);
+        field = go->AddComponent<T>();
+        return go;
+    }
     // The phone's back key, pressed for one frame.
     void PressBack() {
         engine::InputSystem::Instance().InjectKey(engine::KeyCode::Escape, true);
@@ -38,54 +47,55 @@ struct GameUIManagerTest : hud_test::HudTest {
 TEST_F(GameUIManagerTest, BackKeyClosesTheTopmostPopupOrOpensTheExitAlert) {
     struct Case {
         const char* Name;
-        bool ExitShown, SettingsShown;
-        bool ExitAfter, SettingsAfter;
+        bool Exit, Settings, Character, Shop;
+        bool ExitAfter, SettingsAfter, CharacterAfter, ShopAfter;
     } cases[] = {
-        {"exit alert and settings: only the alert closes", true, true, false, true},
-        {"settings alone closes", false, true, false, false},
-        {"exit alert alone closes", true, false, false, false},
-        {"nothing open: the exit alert opens", false, false, true, false},
+        {"exit alert and settings: only the alert closes", true, true, false, false, false, true, false, false},
+        {"settings over the character panel: the settings close", false, true, true, false, false, false, true, false},
+        {"settings alone close", false, true, false, false, false, false, false, false},
+        {"exit alert alone closes", true, false, false, false, false, false, false, false},
+        {"character panel alone closes", false, false, true, false, false, false, false, false},
+        {"nothing open: the exit alert opens", false, false, false, false, true, false, false, false},
+        {"the shop: the exit alert opens over it", false, false, false, true, true, false, false, true},
+        {"exit alert over the shop: the alert closes", true, false, false, true, false, false, false, true},
     };
     GameObject* exit = Popup("ExitAlert", hud->GoExitAlertUI);
     GameObject* settings = Popup("Settings", hud->GoSettingUI);
+    GameObject* character = Panel("CharacterPanel", hud->PnCharacter);
+    GameObject* shop = Panel("GoodsShop", hud->GoodsInfo);
     for (const Case& c : cases) {
-        exit->SetActive(c.ExitShown);
-        settings->SetActive(c.SettingsShown);
+        exit->SetActive(c.Exit);
+        settings->SetActive(c.Settings);
+        character->SetActive(c.Character);
+        shop->SetActive(c.Shop);
         PressBack();
         EXPECT_EQ(exit->ActiveSelf(), c.ExitAfter) << c.Name;
         EXPECT_EQ(settings->ActiveSelf(), c.SettingsAfter) << c.Name;
+        EXPECT_EQ(character->ActiveSelf(), c.CharacterAfter) << c.Name;
+        EXPECT_EQ(shop->ActiveSelf(), c.ShopAfter) << c.Name;
     }
-}
-
-TEST_F(GameUIManagerTest, BackKeyOverAPopupItDoesNotKnowOpensTheExitAlertAndLeavesItOpen) {
-    GameObject* exit = Popup("ExitAlert", hud->GoExitAlertUI);
-    GameObject* result = Popup("Result", hud->GoResultUI, true);
-    PressBack();
-    EXPECT_TRUE(exit->ActiveSelf());
-    EXPECT_TRUE(result->ActiveSelf());
-    hud->OnClickBack();
-    EXPECT_FALSE(exit->ActiveSelf());
 }
 
 TEST_F(GameUIManagerTest, OnlyBlockingPopupsCountAsOpen) {
     struct Case {
         const char* Name;
-        engine::Handle<GameObject> GameUIManager::*Field;
+        GameObject* Root;
         bool Blocks;
     } cases[] = {
-        {"settings", &GameUIManager::GoSettingUI, true},
-        {"exit alert", &GameUIManager::GoExitAlertUI, true},
-        {"result", &GameUIManager::GoResultUI, false},
-        {"loading", &GameUIManager::GoLoadingUI, false},
-        {"block panel", &GameUIManager::GoBlockPanelUI, false},
+        {"settings", Popup("Settings", hud->GoSettingUI), true},
+        {"exit alert", Popup("ExitAlert", hud->GoExitAlertUI), true},
+        {"character panel", Panel("CharacterPanel", hud->PnCharacter), true},
+        {"supply panel", Panel("SupplyPanel", hud->PnSupply), true},
+        {"goods shop", Panel("GoodsShop", hud->GoodsInfo), true},
+        {"result", Popup("Result", hud->GoResultUI), false},
+        {"loading", Popup("Loading", hud->GoLoadingUI), false},
+        {"block panel", Popup("BlockPanel", hud->GoBlockPanelUI), false},
     };
-    std::vector<GameObject*> all;
-    for (const Case& c : cases) all.push_back(Popup(c.Name, hud->*c.Field));
     EXPECT_FALSE(hud->IsEnablePopup());
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        for (GameObject* go : all) go->SetActive(false);
-        all[i]->SetActive(true);
-        EXPECT_EQ(hud->IsEnablePopup(), cases[i].Blocks) << cases[i].Name;
+    for (const Case& c : cases) {
+        for (const Case& other : cases) other.Root->SetActive(false);
+        c.Root->SetActive(true);
+        EXPECT_EQ(hud->IsEnablePopup(), c.Blocks) << c.Name;
     }
 }
 

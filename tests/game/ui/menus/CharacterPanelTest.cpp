@@ -242,6 +242,7 @@ TEST_F(CharacterPanelTest, TheCopyIsAnInertModelUnderAWarmLightThatTurnsAndFollo
 
 TEST_F(CharacterPanelTest, SkillPanelFliesOpenAndBackFromWhereItStands) {
     Build();
+    Frames(1); // the HUD's start writes the balances, which refreshes an open panel
     Open();
     engine::GameObject* skill = panel->GoSkillContentsPanel.Get();
     EXPECT_EQ(skill->GetTransform().Position(), panel->GoSkillBtn->GetTransform().Position());
