@@ -141,6 +141,21 @@ TEST_F(GameUIManagerTest, TheCameraFadeEndsUnderAPausingPopup) {
     EXPECT_FLOAT_EQ(camera->Brightness(), 1.0f);
 }
 
+TEST_F(GameUIManagerTest, TheBusyIndicatorSpinsInRealTimeWhilePlayIsPaused) {
+    GameObject* indicator = Popup("Indicator", hud->GoIndicator);
+    engine::Transform& spinner = GameObject::Create("Spinner", &indicator->GetTransform())->GetTransform();
+    hud->TransIndicator = &spinner;
+    hud->SetIndicator(true);
+    EXPECT_TRUE(indicator->ActiveSelf());
+    engine::Time::SetTimeScale(0.0f);
+    RunFor(0.5f);
+    EXPECT_NEAR(spinner.EulerAngles().z, 260.0f, 1.0f) << "-100 degrees about its own z";
+    hud->SetIndicator(false);
+    RunFor(0.5f);
+    EXPECT_NEAR(spinner.EulerAngles().z, 260.0f, 1.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
 struct KillAlertTest : GameUIManagerTest {
     engine::Text* text = Add<engine::Text>(nullptr, "TxtKillAlert");
     GameObject* banner = Child(nullptr, "GoKillAlert");
