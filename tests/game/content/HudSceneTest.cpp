@@ -43,9 +43,13 @@ protected:
         engine = std::make_unique<engine::Engine>();
         platform->Attach(*engine);
         scene = GameScene::Build({folder.Path(), {}});
-        platform->Run(*engine, 90); // built, faded in, the camera over the agent
+        platform->Run(*engine, 25);
         hud = scene.Hud.Get();
         ASSERT_NE(hud, nullptr);
+        // A stage opens on the character panel over the weapon choice; the player closes them.
+        for (engine::GameObject* panel : {hud->GoCharacterUI(), hud->GoSupplyUI()})
+            if (panel) panel->SetActive(false);
+        platform->Run(*engine, 65); // built, faded in, the camera over the agent
     }
     void TearDown() override {
         engine.reset();
