@@ -358,9 +358,18 @@ void MapUnit::InitProp() {
 
 void MapUnit::InitEnemies() {
     FoundDiedEnemyList = {};
+    CurrEnemyUnitList = {};
     ResourceManager* pools = Pools();
-    FillList(CurrEnemyUnitList, ListOf(CurrConfig, &FloorConfigData::EnemyDataList),
-             [pools](const EnemyData& r) { return pools ? pools->GetPooledEnemyUnit(r.EnemyIdx) : nullptr; });
+    if (!CurrConfig || !pools) return;
+    // Each enemy gets the HUD's next free alert icons with its record.
+    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
+    for (const EnemyData& record : CurrConfig->EnemyDataList) {
+        EnemyUnit* unit = pools->GetPooledEnemyUnit(record.EnemyIdx);
+        if (!unit) continue;
+        unit->Init(&record, hud ? hud->GetPooledExclamationImg() : nullptr,
+                   hud ? hud->GetPooledQuestionImg() : nullptr);
+        CurrEnemyUnitList.emplace_back(unit);
+    }
 }
 
 void MapUnit::InitBoss() {

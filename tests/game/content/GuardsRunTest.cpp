@@ -131,6 +131,8 @@ TEST_F(GuardsRunTest, AGuardPatrolsSeesTheAgentWalkInShootsAndChases) {
     const Vector3 start = guard->GetTransform().Position();
     Frames(60);
     EXPECT_EQ(guard->GetCurrState(), EnemyState::Patrol);
+    ASSERT_TRUE(guard->ExclamationIcon);
+    EXPECT_FALSE(guard->ExclamationIcon->ActiveInHierarchy());
     EXPECT_GT(Vector3::Distance(guard->GetTransform().Position(), start), 0.5f);
     const Color32 white = ConeColour(platform->Capture());
 
@@ -148,6 +150,9 @@ TEST_F(GuardsRunTest, AGuardPatrolsSeesTheAgentWalkInShootsAndChases) {
         attacked = guard->GetCurrState() == EnemyState::Attack;
     }
     ASSERT_TRUE(attacked) << "the guard never noticed the agent";
+    ASSERT_TRUE(guard->ExclamationIcon);
+    EXPECT_TRUE(guard->ExclamationIcon->ActiveInHierarchy()) << "the alert icon shows over the attacking guard";
+    EXPECT_FALSE(guard->QuestionIcon->ActiveInHierarchy());
     Frames(3);
     const engine::FrameImage frame = platform->Capture();
     Save(frame, "guards_run.png");
