@@ -72,6 +72,11 @@ ResourceManager* Pools() {
     return ResourceManager::Instance();
 }
 
+// The sound manager when the scene has one; none is made for a floor event.
+GameSoundManager* Sounds() {
+    return GameSoundManager::IsValid() ? GameSoundManager::Instance() : nullptr;
+}
+
 } // namespace
 
 void MapUnit::CleanupFields() {
@@ -462,7 +467,7 @@ void MapUnit::OnPushDoorButton(DoorType type) {
 }
 
 void MapUnit::OnBuzzerAlert(bool on, EnemyUnit* corpse) {
-    GameSoundManager* sound = GameSoundManager::Instance();
+    GameSoundManager* sound = Sounds();
     if (on) {
         if (!IsBuzzerAlert())
             for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i) {
@@ -509,7 +514,7 @@ MapUnit::UnitList<EnemyUnit> MapUnit::GetDiedEnemyList(const EnemyUnit* asker) c
 void MapUnit::OnExplosion(Vector3 point) {
     if (ResourceManager* pools = Pools())
         if (engine::ParticleSystem* fx = pools->GetPooledExplosionFx()) {
-            if (GameSoundManager* sound = GameSoundManager::Instance())
+            if (GameSoundManager* sound = Sounds())
                 sound->PlaySound(SoundType::ExplosionRpg, 0.0f);
             fx->Stop();
             fx->GetTransform().SetPosition(point);
@@ -544,7 +549,7 @@ void MapUnit::OnDeathEnemy(EnemyUnit* enemy) {
                         [](const engine::Handle<EnemyUnit>& h) { return h && !h->IsDied(); });
         if (!anyAlive) {
             if (FinishDoorUnit* door = CurrFinishDoorUnit.Get()) door->OpenDoor(true);
-            if (GameSoundManager* sound = GameSoundManager::Instance())
+            if (GameSoundManager* sound = Sounds())
                 sound->PlaySound(SoundType::SectorClear, 1.5f);
         }
     }
