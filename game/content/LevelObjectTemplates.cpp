@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -10,9 +11,11 @@
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/level_objects/BombBarrelUnit.h"
+#include "game/level_objects/BrokenParts.h"
 #include "game/level_objects/BuzzerUnit.h"
 #include "game/level_objects/CrashPropUnit.h"
 #include "game/level_objects/DropGoldUnit.h"
+#include "game/level_objects/GlassTrigger.h"
 #include "game/level_objects/GlassUnit.h"
 #include "game/level_objects/LightUnit.h"
 #include "game/level_objects/PropUnit.h"
@@ -47,14 +50,25 @@ engine::BoxCollider* Box(GameObject& go, Vector3 size, Vector3 center, bool trig
     return box;
 }
 
-// Shards of a broken pane or prop, shown only once broken.
-GameObject* Pieces(const std::string& name, Transform* parent, Color color,
-                   const std::vector<Vector3>& places, Vector3 size, std::vector<Transform*>& parts) {
+// Loose fragments under one group: each a shape held by a kinematic rigid body with its own collider,
+// off the obstacle layers, so loose pieces never stop a shot or a sight ray.
+GameObject* Fragments(const std::string& name, Transform* parent, Color color,
+                      const std::vector<Vector3>& places, Vector3 size, float mass,
+                      std::vector<engine::Handle<BrokenParts>>& parts) {
     GameObject* group = LookKit::Node(name, parent);
-    for (size_t i = 0; i < places.size(); ++i)
-        parts.push_back(&Shape(PrimitiveType::Cube, fmt::format("Part{}", i), &group->GetTransform(),
-                               places[i], size, color)
-                             ->GetTransform());
+    group->SetLayer(GameLayers::LevelObject);
+    for (size_t i = 0; i < places.size(); ++i) {
+        GameObject* piece =
+            Shape(PrimitiveType::Cube, fmt::format("Part{}", i), &group->GetTransform(), places[i], size, color);
+        piece->SetLayer(GameLayers::LevelObject);
+        auto* body = piece->AddComponent<engine::Rigidbody>();
+        body->SetMass(mass);
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+        body->SetDrag(0.1f);
+        piece->AddComponent<engine::BoxCollider>();
+        parts.emplace_back(piece->AddComponent<BrokenParts>());
+    }
     return group;
 }
 
@@ -64,20 +78,28 @@ ObjectTemplate LevelObjectTemplates::GlassWall() {
     return ObjectTemplate("GlassWall", [](Transform* parent) {
         GameObject* go = Root("GlassWall", parent, GameLayers::Glass, "Glass");
         auto* glass = go->AddComponent<GlassUnit>();
-        GameObject* whole = GlowShape(PrimitiveType::Cube, "Glass", &go->GetTransform(), Vector3(0, 1.0f, 0),
-                                      Vector3(2.0f, 2.0f, 0.1f), Palette::Glass);
+        // The whole pane carries the collider that shots and walkers meet; it goes when the pane breaks.
+        GameObject* whole = LookKit::Node("Glass", &go->GetTransform());
+        whole->SetLayer(GameLayers::Glass);
+        whole->SetTag("Glass");
+        GlowShape(PrimitiveType::Cube, "Pane", &whole->GetTransform(), Vector3(0, 1.0f, 0),
+                  Vector3(2.0f, 2.0f, 0.1f), Palette::Glass);
         // The frame's top edge keeps the pane visible from above.
-        GlowShape(PrimitiveType::Cube, "Edge", &go->GetTransform(), Vector3(0, 2.01f, 0),
+        GlowShape(PrimitiveType::Cube, "Edge", &whole->GetTransform(), Vector3(0, 2.01f, 0),
                   Vector3(2.0f, 0.02f, 0.14f), Color(0.75f, 0.92f, 1.0f));
-        std::vector<Transform*> parts;
-        GameObject* broken = Pieces("BrokenGlass", &go->GetTransform(), Palette::Glass,
-                                    {{-0.6f, 0.5f, 0}, {0.5f, 0.6f, 0}, {-0.4f, 1.4f, 0}, {0.6f, 1.5f, 0}},
-                                    Vector3(0.6f, 0.6f, 0.05f), parts);
-        glass->BrokenParts.Capture(parts);
+        Box(*whole, Vector3(2.0f, 2.0f, 0.2f), Vector3(0, 1.0f, 0));
+        // Active while the fragments record their rest pose, hidden from then on.
+        GameObject* broken = Fragments("BrokenGlass", &go->GetTransform(), Palette::Glass,
+                                       {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 1.5f, 0}, {0.5f, 1.5f, 0}},
+                                       Vector3(0.9f, 0.9f, 0.08f), 0.5f, glass->PartsList);
         broken->SetActive(false);
         glass->GoGlass = whole;
         glass->GoBrokenGlass = broken;
-        Box(*go, Vector3(2.0f, 2.0f, 0.2f), Vector3(0, 1.0f, 0));
+        // The agent counts as standing at the pane within a short step of either face.
+        GameObject* volume = LookKit::Node("GlassTrigger", &go->GetTransform());
+        volume->SetLayer(GameLayers::LevelObject);
+        Box(*volume, Vector3(2.4f, 2.0f, 1.6f), Vector3(0, 1.0f, 0), true);
+        glass->GlassTrig = volume->AddComponent<GlassTrigger>();
         return go;
     });
 }
@@ -141,31 +163,56 @@ ObjectTemplate LevelObjectTemplates::CrashProp(int crashPropIndex) {
             Root(fmt::format("CrashProp{}", crashPropIndex), parent, GameLayers::CrashProp, "CrashProp");
         auto* prop = go->AddComponent<CrashPropUnit>();
         prop->CrashPropIndex = crashPropIndex;
-        // 1 a wooden crate, 2 a stack of boxes, 3 a vending machine.
-        const Color wood(0.65f, 0.45f, 0.22f), card(0.75f, 0.62f, 0.42f), vend(0.25f, 0.55f, 0.6f);
-        std::vector<Transform*> parts;
+        // 1 a wooden crate, 2 a stack of boxes, 3 a vending machine, 4 a potted plant, 5 a gas capsule.
+        const Color wood(0.65f, 0.45f, 0.22f), card(0.75f, 0.62f, 0.42f), vend(0.25f, 0.55f, 0.6f),
+            leaf(0.25f, 0.6f, 0.3f), tank(0.85f, 0.85f, 0.9f);
         Vector3 size;
-        if (crashPropIndex == 1) {
+        switch (crashPropIndex) {
+        case 1:
             size = Vector3(1.0f, 1.0f, 1.0f);
-            Pieces("Parts", &go->GetTransform(), wood,
-                   {{-0.25f, 0.25f, -0.25f},
-                    {0.25f, 0.25f, 0.25f},
-                    {-0.25f, 0.75f, 0.25f},
-                    {0.25f, 0.75f, -0.25f}},
-                   Vector3(0.5f, 0.5f, 0.5f), parts);
-        } else if (crashPropIndex == 2) {
+            prop->CrashSoundType = SoundType::CrashProp_Box;
+            Fragments("Parts", &go->GetTransform(), wood,
+                      {{-0.25f, 0.25f, -0.25f},
+                       {0.25f, 0.25f, 0.25f},
+                       {-0.25f, 0.75f, 0.25f},
+                       {0.25f, 0.75f, -0.25f},
+                       {0.25f, 0.25f, -0.25f},
+                       {-0.25f, 0.75f, -0.25f}},
+                      Vector3(0.48f, 0.48f, 0.48f), 0.5f, prop->PartsList);
+            break;
+        case 2:
             size = Vector3(1.2f, 1.2f, 0.8f);
-            Pieces("Parts", &go->GetTransform(), card, {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0, 0.9f, 0}},
-                   Vector3(0.6f, 0.6f, 0.8f), parts);
-        } else {
+            prop->CrashSoundType = SoundType::CrashProp_Box;
+            Fragments("Parts", &go->GetTransform(), card, {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0, 0.9f, 0}},
+                      Vector3(0.58f, 0.58f, 0.78f), 0.5f, prop->PartsList);
+            break;
+        case 3: {
             size = Vector3(1.0f, 1.8f, 0.7f);
-            Pieces("Parts", &go->GetTransform(), vend, {{0, 0.45f, 0}, {0, 1.35f, 0}},
-                   Vector3(1.0f, 0.9f, 0.7f), parts);
-            GlowShape(PrimitiveType::Cube, "Screen", parts.back(), Vector3(0, 0, -0.51f),
+            prop->CrashSoundType = SoundType::CrashProp_Metal;
+            GameObject* parts = Fragments("Parts", &go->GetTransform(), vend, {{0, 0.45f, 0}, {0, 1.35f, 0}},
+                                          Vector3(1.0f, 0.88f, 0.7f), 2.0f, prop->PartsList);
+            GlowShape(PrimitiveType::Cube, "Screen", parts->GetTransform().GetChild(1), Vector3(0, 0, -0.51f),
                       Vector3(0.7f, 0.5f, 0.02f), Color(0.5f, 0.95f, 1.0f));
+            break;
         }
-        prop->BrokenParts.Capture(parts);
-        prop->PropCollider = Box(*go, size, Vector3(0, size.y * 0.5f, 0));
+        case 4:
+            size = Vector3(0.7f, 1.2f, 0.7f);
+            prop->CrashSoundType = SoundType::CrashProp_Plant;
+            Fragments("Parts", &go->GetTransform(), Color(0.6f, 0.3f, 0.2f), {{0, 0.2f, 0}},
+                      Vector3(0.5f, 0.4f, 0.5f), 1.0f, prop->PartsList);
+            Fragments("Leaves", &go->GetTransform(), leaf,
+                      {{-0.15f, 0.65f, -0.15f}, {0.15f, 0.65f, 0.15f}, {-0.15f, 0.95f, 0.15f},
+                       {0.15f, 0.95f, -0.15f}},
+                      Vector3(0.3f, 0.3f, 0.3f), 0.2f, prop->PartsList);
+            break;
+        default:
+            size = Vector3(0.8f, 1.4f, 0.8f);
+            prop->CrashSoundType = SoundType::CrashProp_Capsule;
+            Fragments("Parts", &go->GetTransform(), tank, {{0, 0.35f, 0}, {0, 1.05f, 0}},
+                      Vector3(0.7f, 0.68f, 0.7f), 1.0f, prop->PartsList);
+            break;
+        }
+        Box(*go, size, Vector3(0, size.y * 0.5f, 0));
         return go;
     });
 }
@@ -228,6 +275,11 @@ ObjectTemplate LevelObjectTemplates::BombBarrel(int bombBarrelIndex) {
         collider->SetRadius(0.4f);
         collider->SetHeight(1.0f);
         collider->SetCenter(Vector3(0, 0.5f, 0));
+        // A little wider than the body, so whatever is flung against the barrel reaches its contact test.
+        auto* trigger = go->AddComponent<engine::SphereCollider>();
+        trigger->SetRadius(0.6f);
+        trigger->SetCenter(Vector3(0, 0.5f, 0));
+        trigger->SetIsTrigger(true);
         return go;
     });
 }

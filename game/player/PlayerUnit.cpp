@@ -25,6 +25,9 @@
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/EnemyUnit.h"
+#include "game/level_objects/BombBarrelUnit.h"
+#include "game/level_objects/CrashPropUnit.h"
+#include "game/level_objects/GlassUnit.h"
 #include "game/player/BulletUnit.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/player/PlayerWeaponModule.h"
@@ -942,6 +945,7 @@ engine::Routine PlayerUnit::AttackRoutine() {
         Invoke("ClearTarget", GameConst::ShotTargetHoldTime, [this] { ClearTarget(); });
         RunSlowDown();
         ShootTarget();
+        if (MapUnit* map = MapUnit::Instance()) map->OnPlayerAttack();
         break;
     case WeaponType::Rpg:
     case WeaponType::SRpg:
@@ -950,6 +954,7 @@ engine::Routine PlayerUnit::AttackRoutine() {
         RunSlowDown();
         if (PlayerWeaponModule* module = WeaponModule.Get()) module->RunMuzzleFx();
         FireMissile(weapon);
+        if (MapUnit* map = MapUnit::Instance()) map->OnPlayerAttack();
         break;
     case WeaponType::Katana:
         PlayShotSound(SoundType::ShotKatana, KatanaSoundDelay);
@@ -981,6 +986,7 @@ void PlayerUnit::OnAttackAnimEvent() {
     // died since takes no hit.
     if (BaseEnemyUnit* target = CurrTarget.Get(); target && !target->IsDied())
         target->OnDamage(GetTransform().Position());
+    if (MapUnit* map = MapUnit::Instance()) map->OnPlayerAttack();
 }
 
 void PlayerUnit::ShootTarget() {
@@ -1016,15 +1022,21 @@ void PlayerUnit::ShootTarget() {
         if (engine::GameObject* chest = unit->TransChestPoint.Get())
             LinePoints.EndTrans = &chest->GetTransform();
     };
-    const int layer = hit.GetGameObject() ? hit.GetGameObject()->Layer() : -1;
+    engine::GameObject* struck = hit.GetGameObject();
+    const int layer = struck ? struck->Layer() : -1;
     if (engine::LayerMask::Contains(glass, layer)) {
         // The pane gives way and the same ray goes on; what stands behind the glass other than a unit
         // is not hit.
+        if (GlassUnit* pane = struck->GetComponentInParent<GlassUnit>()) pane->BrokeGlass(origin);
         mask &= ~glass;
         engine::RaycastHit behind;
         if (engine::Physics::Raycast(origin, direction, behind, ShotRayLength, mask)) damageUnitAt(behind);
+    } else if (struck && layer == engine::LayerMask::NameToLayer("BombBarrel")) {
+        if (BombBarrelUnit* barrel = struck->GetComponentInParent<BombBarrelUnit>()) barrel->RunExplosion();
+    } else if (struck && layer == engine::LayerMask::NameToLayer("CrashProp")) {
+        if (CrashPropUnit* prop = struck->GetComponentInParent<CrashPropUnit>()) prop->BrokeProp(hit.Point);
     } else {
-        // Barrels, props, walls and doors stop the shot; only a unit takes it.
+        // Walls and doors stop the shot; only a unit takes it.
         damageUnitAt(hit);
     }
 

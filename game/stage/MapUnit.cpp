@@ -559,6 +559,11 @@ void MapUnit::OnDeathEnemy(EnemyUnit* enemy) {
     }
 }
 
+void MapUnit::OnPlayerAttack() {
+    for (size_t i = 0; i < CurrGlassUnitList.size(); ++i)
+        if (GlassUnit* glass = CurrGlassUnitList[i].Get(); glass && !glass->IsBroken()) glass->OnPlayerAttack();
+}
+
 void MapUnit::BlackOutControl(bool on) {
     for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i)
         if (EnemyUnit* enemy = CurrEnemyUnitList[i].Get()) enemy->OnBlackOutControl(on);

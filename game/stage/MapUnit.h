@@ -120,6 +120,8 @@ public:
     // A blast at a point: every live enemy, barrel (in a chain), unbroken prop and unbroken pane whose
     // position lies within the blast radius of the point on the ground plane is hit; the boss is not.
     void OnExplosion(engine::Vector3 point);
+    // The agent attacked: every whole pane it stands at breaks.
+    void OnPlayerAttack();
     // Every enemy, turret and security camera switches its sight off (true) or on again.
     void BlackOutControl(bool on);
     // The agent is back: every enemy, then the boss, drops its attack on it.

@@ -9,10 +9,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
 
 #include <memory>
 #include <string>
@@ -21,12 +23,18 @@ namespace level_object_test {
 
 class LevelObjectScene {
 public:
-    LevelObjectScene() {
+    LevelObjectScene() { MakeScene(); }
+
+    // A fresh engine and scene, the old ones gone.
+    void MakeScene() {
+        engine.reset();
         engine = std::make_unique<engine::Engine>();
         GameLayers::Register();
         map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
         main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
         sound = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
+        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
         const auto clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
         for (int i = 0; i < SoundTypeCount; ++i) {
             auto* source = engine::GameObject::Create("Sound", &sound->GetTransform())
@@ -50,6 +58,15 @@ public:
         return go;
     }
 
+    // A static floor slab on the ground layer with its top at height 0.
+    engine::GameObject* Floor() {
+        engine::GameObject* go = engine::GameObject::Create("Floor");
+        go->SetLayer(GameLayers::Ground);
+        go->GetTransform().SetPosition({0, -0.5f, 0});
+        go->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
+        return go;
+    }
+
     bool Playing(SoundType id) const { return sound->IsPlaying(id); }
     float SoundTime(SoundType id) const { return sound->GetAudioSourceByType(id)->GetTime(); }
 
@@ -57,6 +74,7 @@ public:
     MapUnit* map = nullptr;
     GameMainManager* main = nullptr;
     GameSoundManager* sound = nullptr;
+    ResourceManager* resources = nullptr;
 };
 
 } // namespace level_object_test
