@@ -163,9 +163,9 @@ ObjectTemplate LevelObjectTemplates::CrashProp(int crashPropIndex) {
             Root(fmt::format("CrashProp{}", crashPropIndex), parent, GameLayers::CrashProp, "CrashProp");
         auto* prop = go->AddComponent<CrashPropUnit>();
         prop->CrashPropIndex = crashPropIndex;
-        // 1 a wooden crate, 2 a stack of boxes, 3 a vending machine, 4 a potted plant, 5 a gas capsule.
-        const Color wood(0.65f, 0.45f, 0.22f), card(0.75f, 0.62f, 0.42f), vend(0.25f, 0.55f, 0.6f),
-            leaf(0.25f, 0.6f, 0.3f), tank(0.85f, 0.85f, 0.9f);
+        // 1 a wooden crate, 2 a potted plant, 3 a vending machine.
+        const Color wood(0.65f, 0.45f, 0.22f), pot(0.6f, 0.3f, 0.2f), leaf(0.25f, 0.6f, 0.3f),
+            vend(0.25f, 0.55f, 0.6f);
         Vector3 size;
         switch (crashPropIndex) {
         case 1:
@@ -181,12 +181,16 @@ ObjectTemplate LevelObjectTemplates::CrashProp(int crashPropIndex) {
                       Vector3(0.48f, 0.48f, 0.48f), 0.5f, prop->PartsList);
             break;
         case 2:
-            size = Vector3(1.2f, 1.2f, 0.8f);
-            prop->CrashSoundType = SoundType::CrashProp_Box;
-            Fragments("Parts", &go->GetTransform(), card, {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0, 0.9f, 0}},
-                      Vector3(0.58f, 0.58f, 0.78f), 0.5f, prop->PartsList);
+            size = Vector3(0.7f, 1.2f, 0.7f);
+            prop->CrashSoundType = SoundType::CrashProp_Plant;
+            Fragments("Pot", &go->GetTransform(), pot, {{0, 0.2f, 0}}, Vector3(0.5f, 0.4f, 0.5f), 1.0f,
+                      prop->PartsList);
+            Fragments("Leaves", &go->GetTransform(), leaf,
+                      {{-0.15f, 0.65f, -0.15f}, {0.15f, 0.65f, 0.15f}, {-0.15f, 0.95f, 0.15f},
+                       {0.15f, 0.95f, -0.15f}},
+                      Vector3(0.3f, 0.3f, 0.3f), 0.2f, prop->PartsList);
             break;
-        case 3: {
+        default: {
             size = Vector3(1.0f, 1.8f, 0.7f);
             prop->CrashSoundType = SoundType::CrashProp_Metal;
             GameObject* parts = Fragments("Parts", &go->GetTransform(), vend, {{0, 0.45f, 0}, {0, 1.35f, 0}},
@@ -195,22 +199,6 @@ ObjectTemplate LevelObjectTemplates::CrashProp(int crashPropIndex) {
                       Vector3(0.7f, 0.5f, 0.02f), Color(0.5f, 0.95f, 1.0f));
             break;
         }
-        case 4:
-            size = Vector3(0.7f, 1.2f, 0.7f);
-            prop->CrashSoundType = SoundType::CrashProp_Plant;
-            Fragments("Parts", &go->GetTransform(), Color(0.6f, 0.3f, 0.2f), {{0, 0.2f, 0}},
-                      Vector3(0.5f, 0.4f, 0.5f), 1.0f, prop->PartsList);
-            Fragments("Leaves", &go->GetTransform(), leaf,
-                      {{-0.15f, 0.65f, -0.15f}, {0.15f, 0.65f, 0.15f}, {-0.15f, 0.95f, 0.15f},
-                       {0.15f, 0.95f, -0.15f}},
-                      Vector3(0.3f, 0.3f, 0.3f), 0.2f, prop->PartsList);
-            break;
-        default:
-            size = Vector3(0.8f, 1.4f, 0.8f);
-            prop->CrashSoundType = SoundType::CrashProp_Capsule;
-            Fragments("Parts", &go->GetTransform(), tank, {{0, 0.35f, 0}, {0, 1.05f, 0}},
-                      Vector3(0.7f, 0.68f, 0.7f), 1.0f, prop->PartsList);
-            break;
         }
         Box(*go, size, Vector3(0, size.y * 0.5f, 0));
         return go;

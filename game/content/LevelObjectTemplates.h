@@ -5,7 +5,7 @@
 #include "game/stage/ObjectTemplate.h"
 
 namespace LevelObjectTemplates {
-constexpr int CrashPropKinds = 5;
+constexpr int CrashPropKinds = 3;
 constexpr int PropKinds = 4;
 constexpr int BombBarrelKinds = 1;
 constexpr int LightKinds = 2;

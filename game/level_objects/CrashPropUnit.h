@@ -25,11 +25,11 @@ public:
     // The prop kind, set on the template; the pool's key.
     int CrashPropIndex = 0;
     std::vector<engine::Handle<BrokenParts>> PartsList;
+    // The prop's own collider, found on the unit when first needed unless set before.
+    engine::Handle<engine::Collider> PropCollider;
 
     // Its collider exists and is off; a prop without a collider never counts as crashed.
     bool IsCrashed() const;
-    // The prop's own collider, found on the unit when first needed.
-    engine::Collider* GetPropCollider() const { return PropCollider.Get(); }
 
     // Turns the collider on (also without a record); with a record, placed and shown.
     void Init(const CrashPropData* data);
@@ -42,7 +42,4 @@ public:
 
 protected:
     void CleanupFields() override;
-
-private:
-    engine::Handle<engine::Collider> PropCollider;
 };

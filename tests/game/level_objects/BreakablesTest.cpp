@@ -152,7 +152,7 @@ TEST_F(BreakablesTest, WalkingIntoAPropBreaksItOnceWithItsSound) {
                          Case{"Untagged", false}}) {
         SCOPED_TRACE(c.Tag);
         CrashPropUnit* prop = Prop({0, 0, 0});
-        ASSERT_NE(prop->GetPropCollider(), nullptr);
+        ASSERT_NE(prop->PropCollider.Get(), nullptr);
         EXPECT_FALSE(prop->IsCrashed());
         engine::GameObject* walker = Body(c.Tag, {0, 0.5f, -3});
         engine->RunFrames(2);
