@@ -17,6 +17,9 @@
 #include "game/services/ServiceBackends.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/menus/CharacterPanel.h"
+#include "game/ui/menus/SupplyPanel.h"
 #include "game/ui/widgets/VelmoraTweenPosition.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,9 @@ protected:
 
 TEST_F(BreakRunTest, GreenButtonOpensPlayAndABarrelBlastKillsAnEnemyWhoseCoinsPayTheAgent) {
     engine->RunFrames(22); // the start sequence, the build steps and the callback
+    // The stage opens on the character panel and the weapon choice; a player leaves both.
+    scene.Hud.Get()->PnCharacter->GetGameObject().SetActive(false);
+    scene.Hud.Get()->PnSupply->GetGameObject().SetActive(false);
     MapUnit& map = *scene.Map.Get();
     GameMainManager& main = *scene.Main.Get();
     GameDataManager& gameData = *scene.Data.Get();
