@@ -185,6 +185,12 @@ TEST_F(EnemyCombatTest, ReviveAndBlackoutInRangeDropTheAttack) {
     far->SetState(EnemyState::Attack);
     EnemyUnit* chaser = MakeEnemy(Record({3, 0, 0}, {3, 0, 0}, 0, false), 2);
     chaser->SetState(EnemyState::Chase);
+    // Without the current ally's row there is no blackout at all.
+    data->SetCurrAllyCharacter(9);
+    near->OnBlackOutControl(true);
+    EXPECT_FALSE(near->IsBlackOut);
+    EXPECT_EQ(near->GetCurrState(), EnemyState::Attack);
+    data->SetCurrAllyCharacter(1);
     // The ally blacks out within 5 units: the unit 4 away drops its attack, the one 6 away keeps it.
     near->OnBlackOutControl(true);
     far->OnBlackOutControl(true);
