@@ -9,15 +9,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "game/content/GameScene.h"
-#include "game/ui/hud/GameUIManager.h"
-#include "game/ui/menus/CharacterPanel.h"
-#include "game/ui/menus/SupplyPanel.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/player/PlayerUnit.h"
 #include "game/services/ServiceBackends.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/menus/CharacterPanel.h"
+#include "game/ui/menus/SupplyPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,8 @@ TEST_F(GuardsRunTest, AGuardPatrolsSeesTheAgentWalkInShootsAndChases) {
     }
     ASSERT_TRUE(attacked) << "the guard never noticed the agent";
     ASSERT_TRUE(guard->ExclamationIcon);
-    EXPECT_TRUE(guard->ExclamationIcon->ActiveInHierarchy()) << "the alert icon shows over the attacking guard";
+    EXPECT_TRUE(guard->ExclamationIcon->ActiveInHierarchy())
+        << "the alert icon shows over the attacking guard";
     EXPECT_FALSE(guard->QuestionIcon->ActiveInHierarchy());
     Frames(3);
     const engine::FrameImage frame = platform->Capture();

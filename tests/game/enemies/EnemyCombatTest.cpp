@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
+#include "game/level_objects/DropGoldUnit.h"
 #include "game/level_objects/GlassUnit.h"
 
 #include <fmt/format.h>
@@ -260,6 +261,33 @@ TEST_F(EnemyCombatTest, NearPlayerIsStrictlyWithinFifteenUnitsWhilePlayingAndNot
     e->SetState(EnemyState::Die);
     e->OnBlackOutControl(true);
     EXPECT_FALSE(e->IsBlackOut);
+}
+
+} // namespace
+} // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+// Half the kill reward in coins, rounded down: reward 5 gives 2, 4 gives 2, 1 gives none.
+TEST_F(EnemyCombatTest, ADeathDropsHalfTheKillRewardInCoins) {
+    MakeAgent({20, 0, 20});
+    const struct {
+        int Kind;
+        size_t Coins;
+    } cases[] = {{1, 2}, {3, 2}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        pools->DisposeAllPooling();
+        EnemyUnit* e = MakeEnemy(Record({0, 0, 0}, {0, 0, 0}, 0, false), c.Kind);
+        e->OnDamage({0, 0, -1});
+        ASSERT_TRUE(e->IsDied());
+        size_t shown = 0;
+        for (const auto& coin : pools->DropGoldUnitPool.Used())
+            if (coin && coin->GetGameObject().ActiveSelf()) ++shown;
+        EXPECT_EQ(shown, c.Coins);
+        EXPECT_EQ(pools->DropGoldUnitPool.Used().size(), c.Coins);
+    }
 }
 
 } // namespace

@@ -210,8 +210,9 @@ TEST_F(EnemyTest, EveryEnemyTemplateCarriesItsStatesEventsAndParts) {
         };
         EXPECT_EQ(events("attack"), (std::set<std::string>{"OnAttack", "OnAttackEnd"}));
         EXPECT_EQ(events("hit"), (std::set<std::string>{"OnTakeHitEnd"}));
-        EXPECT_TRUE(e->TransAtkPoint && e->TransChestPoint && e->TransHudPos && e->TrailLine && e->PathSetter &&
-                    e->CurrVisionCone && e->GoShieldLv1 && e->GoShieldLv2 && e->FxBlackOut && e->FxMuzzle);
+        EXPECT_TRUE(e->TransAtkPoint && e->TransChestPoint && e->TransHudPos && e->TrailLine &&
+                    e->PathSetter && e->CurrVisionCone && e->GoShieldLv1 && e->GoShieldLv2 && e->FxBlackOut &&
+                    e->FxMuzzle);
         EXPECT_EQ(e->RenderBodyMeshList.size(), 2u);
         for (const char* mark : {"Cap", "Helmet", "Shoulders", "Pack", "Crest", "Armour"})
             if (go->GetTransform().Find("Visual")->Find(mark)) marks.insert(mark);
