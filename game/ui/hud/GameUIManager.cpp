@@ -19,7 +19,14 @@
 #include "game/ui/menus/StageInfoFrame.h"
 #include "game/ui/menus/SupplyPanel.h"
 
+#include "game/services/GameAdsHelper.h"
+#include "game/services/VelmoraRequestReviewController.h"
+#include "game/player/PlayerUnit.h"
+#include "game/core/GameConst.h"
+#include "engine/render/ParticleSystem.h"
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -404,20 +411,65 @@ void GameUIManager::DisposePooledEnemyEmotionImg() {
     UsedQuestionList.clear();
 }
 
-// ---- Run displays ----
+// ---- Run flows ----
+
+namespace {
+
+constexpr const char* WaitNoThanksId = "WaitNoThanks";
+constexpr const char* WaitGiveUpId = "WaitGiveUp";
+constexpr float NoThanksWait = 3.0f;
+constexpr float GiveUpWait = 3.5f;
+constexpr float RankCountFrom = 300;
+constexpr float RankCountDuration = 1.0f;
+constexpr float RankShowTime = 3.0f;
+constexpr int SuccessVibrationMilliseconds = 1000;
+
+void PlaySfx(SoundType id) {
+    if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(id, 0);
+}
+
+// The stage row of the floor being played, or none.
+const Tarnwick::TableStage* CurrStageRow() {
+    const MapUnit* map = MapUnit::Instance();
+    return map && map->CurrStageData ? &*map->CurrStageData : nullptr;
+}
+
+bool FloorHasBoss() {
+    const MapUnit* map = MapUnit::Instance();
+    return map && map->CurrBoss;
+}
+
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+} // namespace
+
+GameUIManager::RunSnapshot::RunSnapshot(int subStage, WeaponType weapon, std::string buffStr)
+    : SubStage(subStage), Weapon(weapon), BuffStr(std::move(buffStr)) {}
+
+void GameUIManager::ShowRunScreens(bool common, bool inGame) {
+    SetShown(GoCommonUI, common);
+    SetShown(GoInGameUI, inGame);
+    for (const GoRef* hidden : {&GoResultUI, &GoSettingUI, &GoExitAlertUI, &GoLoadingUI}) SetShown(*hidden, false);
+}
 
 void GameUIManager::OnSubStageStart() {
+    IsResultBusy = false;
     ShownResult.reset();
     KillAlertTimer = 0.0f;
     KillStreak = 0.0f;
+    // A failure popup's wait from before never shows its button on the new sub-stage.
+    engine::Tween::Kill(WaitGiveUpId);
+    fields_.Require(GoKillAlert.Get(), *this, "GameUIManager.GoKillAlert");
     SetShown(GoKillAlert, false);
-    SetShown(GoInGameUI, true);
-    SetShown(GoCommonUI, true);
+    SetShown(GoSubStageInfo, false);
     SetShown(GoReadyStateBtns, true);
-    for (const GoRef* hidden : {&GoResultUI, &GoSettingUI, &GoExitAlertUI, &GoLoadingUI}) SetShown(*hidden, false);
+    ShowRunScreens(true, true);
     if (engine::GameObject* bar = ObjectOf(PlayerStatInfo)) bar->SetActive(false);
     if (engine::GameObject* counter = ObjectOf(EnemyCntInfo)) counter->SetActive(false);
     if (engine::GameObject* gauge = ObjectOf(BossHpInfo)) gauge->SetActive(false);
+    if (GameDataManager* data = Data()) SetShown(GoShopNotification, data->GetPurchaseAbleAllyChar());
     OpenSubStageMenus();
 }
 
@@ -433,39 +485,242 @@ void GameUIManager::OpenSubStageMenus() {
         return;
     }
     if (engine::GameObject* panel = GoCharacterUI()) panel->SetActive(false);
-    if (data->IsSupplyCurrSubStage() && PnSupply) PnSupply->InitSupply();
+    if (data->IsSupplyCurrSubStage()) {
+        if (PnSupply) PnSupply->InitSupply();
+    } else {
+        SetShown(GoSubStageInfo, false);
+        SetShown(GoReadyStateBtns, true);
+    }
 }
 
 void GameUIManager::OnOpenStartDoor() {
+    fields_.Require(GoCommonUI.Get(), *this, "GameUIManager.GoCommonUI");
     SetShown(GoCommonUI, false);
     SetShown(GoReadyStateBtns, false);
     SetShown(GoSubStageInfo, true);
+    const bool boss = FloorHasBoss();
     if (EnemyCountFrame* counter = EnemyCntInfo.Get()) {
-        counter->GetGameObject().SetActive(true);
         counter->Init();
+        counter->GetGameObject().SetActive(true);
     }
-    if (BossHpFrame* gauge = BossHpInfo.Get()) gauge->Init();
-    if (CharStatBar* bar = PlayerStatInfo.Get()) {
-        bar->GetGameObject().SetActive(true);
-        bar->Init();
+    if (BossHpFrame* gauge = BossHpInfo.Get()) {
+        if (boss) gauge->Init();
+        gauge->GetGameObject().SetActive(boss);
     }
     // The stage map drops in on an ordinary floor.
     if (StageInfoFrame* map = InGameStageInfo.Get()) {
         const GameDataManager* data = Data();
-        const MapUnit* floor = MapUnit::Instance();
-        const bool hidden = (data && data->IsSupplyCurrSubStage()) || (floor && floor->CurrBoss);
+        const bool hidden = (data && data->IsSupplyCurrSubStage()) || boss;
         map->GetGameObject().SetActive(!hidden);
         if (!hidden) map->Init(true);
+    }
+    if (CharStatBar* bar = PlayerStatInfo.Get()) {
+        bar->GetGameObject().SetActive(true);
+        bar->Init();
     }
 }
 
 void GameUIManager::OnResultGame(bool success) {
+    GameSoundManager* sound = GameSoundManager::Instance();
+    if (sound) sound->StopAllBgm();
+    const SoundType music = FloorHasBoss() ? SoundType::Bgmboss : SoundType::BgmBattle;
+    GameDataManager* data = Data();
+    if (success) {
+        InitGoodsEffect();
+        if (GameMainManager* main = GameMainManager::Instance()) main->RunVibration(SuccessVibrationMilliseconds);
+        if (sound) sound->PlayBgm(music, 4.5f);
+        PlaySfx(SoundType::GameSuccess);
+        if (data) data->OnClearStage();
+        OnResultRank();
+    } else {
+        if (sound) sound->PlayBgm(music, 5.0f);
+        PlaySfx(SoundType::GameFail);
+        if (data) LastRunSnapshot = RunSnapshot(data->CurrSubStage(), data->CurrWeapon(), data->CurrBuffStr());
+        fields_.Require(ResultStageInfo.Get(), *this, "GameUIManager.ResultStageInfo");
+        if (StageInfoFrame* map = ResultStageInfo.Get()) map->Init(false);
+        fields_.Require(GOResRankUIGroup.Get(), *this, "GameUIManager.GOResRankUIGroup");
+        fields_.Require(GOResSuccUIGroup.Get(), *this, "GameUIManager.GOResSuccUIGroup");
+        SetShown(GOResRankUIGroup, false);
+        SetShown(GoKillAlert, false);
+        SetShown(GOResSuccUIGroup, true);
+        SetText(TxtRetryPrice, CommonUtil::FormatKM(data ? data->RevivePrice() : 0));
+    }
+
+    ShowRunScreens(true, false);
     for (engine::GameObject* panel : {GoCharacterUI(), GoSupplyUI()})
         if (panel) panel->SetActive(false);
-    if (!success)
-        if (StageInfoFrame* map = ResultStageInfo.Get()) map->Init(false);
-    if (!success)
-        if (GameDataManager* data = Data())
-            LostRunSnapshot = RunSnapshot{data->CurrSubStage(), data->CurrWeapon(), data->CurrBuffStr()};
+    SetShown(GoNoThanks, false);
+    SetShown(GoGiveUpBtn, false);
+    SetShown(GoResSucc, success);
+    SetShown(GoResFail, !success);
     ShownResult = success;
+
+    if (success) {
+        const Tarnwick::TableStage* stage = CurrStageRow();
+        const int gold = stage ? stage->REWARD : 0;
+        const int diamonds = stage ? stage->REWARD_DIAMOND : 0;
+        SetText(TxtEarnedGold, "+" + CommonUtil::FormatKM(gold));
+        SetText(TxtEarnedDiamond, "+" + CommonUtil::FormatKM(diamonds));
+        SetText(TxtExpectedReward, CommonUtil::FormatKM(gold * 2));
+        SetShown(GoResultUI, true);
+        if (GoNoThanks)
+            engine::Tween::DelayedCall(*this, NoThanksWait, [this] { SetShown(GoNoThanks, true); })
+                .SetId(WaitNoThanksId);
+    } else {
+        SetShown(GoResultUI, true);
+        if (GoGiveUpBtn)
+            engine::Tween::DelayedCall(*this, GiveUpWait, [this] { SetShown(GoGiveUpBtn, true); })
+                .SetId(WaitGiveUpId);
+        if (engine::ParticleSystem* fx = FxFirework.Get()) {
+            fx->Stop();
+            fx->GetGameObject().SetActive(false);
+        }
+    }
+}
+
+int GameUIManager::ResultRankValue() {
+    const Tarnwick::TableStage* stage = CurrStageRow();
+    const std::string text = stage ? stage->TOP_RANK_NOTI_VALUE : std::string();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        engine::Log::Error("The stage's rank \"{}\" is not a whole number; 0 is shown", text);
+        return 0;
+    }
+    return value;
+}
+
+void GameUIManager::OnResultRank() {
+    fields_.Require(GOResRankUIGroup.Get(), *this, "GameUIManager.GOResRankUIGroup");
+    fields_.Require(GOResSuccUIGroup.Get(), *this, "GameUIManager.GOResSuccUIGroup");
+    SetShown(GOResRankUIGroup, true);
+    SetShown(GOResSuccUIGroup, false);
+    if (VelmoraTweenNumberText* rank = DctPlayerRank.Get())
+        rank->TweenValueChange(static_cast<int>(RankCountFrom), ResultRankValue(), RankCountDuration, 0, {}, {},
+                               false);
+    // A second result while the first still counts starts the wait afresh.
+    if (!RankRoutine.IsEmpty()) StopRoutine(RankRoutine);
+    RankRoutine = StartRoutine(CoShowRankResult());
+}
+
+engine::Routine GameUIManager::CoShowRankResult() {
+    co_await engine::WaitSeconds{RankShowTime};
+    if (VelmoraRequestReviewController* review = VelmoraRequestReviewController::Instance())
+        if (GameDataManager* data = Data()) review->IsRequestReview(data->CurrStage(), {});
+    SetShown(GOResRankUIGroup, false);
+    SetShown(GOResSuccUIGroup, true);
+    if (engine::ParticleSystem* fx = FxFirework.Get()) {
+        fx->Stop();
+        fx->GetGameObject().SetActive(true);
+        fx->Play();
+    }
+    RankRoutine.Reset();
+}
+
+void GameUIManager::OnClickNoThanks() {
+    if (IsResultBusy) return;
+    PlayClick();
+    OnCompleteReward(false);
+    IsResultBusy = true;
+}
+
+void GameUIManager::OnClickAdsReward() {
+    if (IsResultBusy) return;
+    // The plain-reward button of this popup is never shown once an advertisement is asked for.
+    engine::Tween::Kill(WaitNoThanksId);
+    GameAdsHelper::CallbackMap callbacks{{true, [this] { OnCompleteReward(true); }},
+                                         {false, [this] { OnCompleteReward(false); }}};
+    PlayClick();
+    IsResultBusy = true;
+    if (GameAdsHelper* ads = GameAdsHelper::Instance())
+        ads->OnRewardedAd(std::move(callbacks));
+    else
+        OnCompleteReward(false);
+}
+
+void GameUIManager::OnCompleteReward(bool doubled) {
+    const Tarnwick::TableStage* stage = CurrStageRow();
+    const int reward = stage ? stage->REWARD : 0;
+    const int gold = doubled ? reward * 2 : reward;
+    if (GameDataManager* data = Data()) {
+        data->AddGold(gold, GameConst::CurrencyTweenDuration, 0, {}, {}, true);
+        data->AddDiamond(stage ? stage->REWARD_DIAMOND : 0, GameConst::CurrencyTweenDuration, 0, {}, {}, true);
+    }
+    SetText(TxtEarnedGold, "+" + CommonUtil::FormatThousands(static_cast<int64_t>(gold)));
+    PlaySfx(SoundType::ResCoinGet);
+    const auto from = [](const Ref<engine::Transform>& icon) {
+        const engine::Transform* t = icon.Get();
+        return t ? t->Position() : engine::Vector3::Zero();
+    };
+    OnDiamondRewardEventStart(from(TrfResultDiamondIcon), {});
+    OnGoldRewardEventStart(from(TrfResultGoldIcon), [this] { OnRewardCollected(); });
+}
+
+void GameUIManager::OnRewardCollected() {
+    if (GameDataManager* data = Data()) data->OnClearStage();
+    RunFadeCam(true, [this] { OnFadeOutRestartSubStage(); });
+}
+
+void GameUIManager::OnFadeOutRestartSubStage() {
+    if (GameMainManager* main = GameMainManager::Instance()) main->OnSubStageStart();
+    RunFadeCam(false, {});
+}
+
+void GameUIManager::OnClickRetry() {
+    GameDataManager* data = Data();
+    if (!data) return;
+    if (data->Diamond() < data->RevivePrice()) {
+        OnClickGoodShopControl(true);
+        return;
+    }
+    if (IsResultBusy) return;
+    // Nothing is paid for a revive that has no agent to bring back.
+    const MapUnit* map = MapUnit::Instance();
+    if (!map || !map->CurrPlayer || !LastRunSnapshot) {
+        engine::Log::Error("A revive was asked for without an agent on the floor; nothing is paid");
+        return;
+    }
+    const int price = data->RevivePrice();
+    data->SetDiamond(data->Diamond() - price, GameConst::CurrencyTweenDuration, 0, {}, {}, false);
+    data->SetRevivePrice(static_cast<int>(std::nearbyint(static_cast<double>(price) * data->RevivePriceMultiply())));
+    if (engine::GameObject* stageMap = ObjectOf(InGameStageInfo)) stageMap->SetActive(true);
+    PlayClick();
+    IsResultBusy = true;
+    ResultPurchaseRevive();
+}
+
+void GameUIManager::ResultPurchaseRevive() {
+    GameDataManager* data = Data();
+    MapUnit* map = MapUnit::Instance();
+    PlayerUnit* agent = map ? map->CurrPlayer.Get() : nullptr;
+    if (!data || !agent || !LastRunSnapshot) return;
+    data->SetCurrSubStage(LastRunSnapshot->SubStage);
+    data->SetCurrWeapon(LastRunSnapshot->Weapon);
+    data->SetCurrBuffStr(LastRunSnapshot->BuffStr);
+    agent->Revive(true, [this] { OnReviveDone(); });
+}
+
+void GameUIManager::OnReviveDone() {
+    IsResultBusy = false;
+    engine::Tween::Kill(WaitGiveUpId);
+    ShownResult.reset();
+    if (GameMainManager* main = GameMainManager::Instance()) {
+        main->IsReadyPlaying = true;
+        main->IsGamePlaying = true;
+    }
+    SetShown(GoSubStageInfo, true);
+    SetShown(GoReadyStateBtns, false);
+    const bool boss = FloorHasBoss();
+    if (engine::GameObject* counter = ObjectOf(EnemyCntInfo)) counter->SetActive(!boss);
+    if (engine::GameObject* gauge = ObjectOf(BossHpInfo)) gauge->SetActive(boss);
+    ShowRunScreens(false, true);
+    if (engine::GameObject* bar = ObjectOf(PlayerStatInfo)) bar->SetActive(true);
+}
+
+void GameUIManager::OnClickGiveUp() {
+    if (IsResultBusy) return;
+    PlayClick();
+    if (GameDataManager* data = Data()) data->OnClearStage();
+    IsResultBusy = true;
+    RunFadeCam(true, [this] { OnFadeOutRestartSubStage(); });
 }

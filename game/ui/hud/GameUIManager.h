@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -185,26 +186,47 @@ public:
     void DisableUnusedEnemyEmotionImg();
     void DisposePooledEnemyEmotionImg();
 
-    // A new sub-stage: kill streak cleared, the in-game and common displays shown, the result,
-    // settings, exit alert and loading displays hidden, the agent's status bar hidden.
+    // A new sub-stage: the result latch opened, the kill streak cleared, the ready state shown (common
+    // bar, in-game display and ready buttons), the result, settings, exit alert and loading hidden, the
+    // agent's bars hidden; the first sub-stage opens the character panel (and the weapon choice), a
+    // supply stop its offers.
     void OnSubStageStart();
     // The start door opened: the common display and ready buttons hidden; the sub-stage info, the
-    // enemy counter, the boss gauge (on a boss floor) and the agent's status bar shown and set up.
+    // enemy counter, the boss gauge (on a boss floor), the stage map (on an ordinary floor) and the
+    // agent's status bar shown and set up.
     void OnOpenStartDoor();
 
-    // The run as it stood when a sub-stage was lost; a revive writes it back.
+    // The run as it stood when a sub-stage was lost; a paid revive writes it back.
     struct RunSnapshot {
-        int SubStage = 1;
-        WeaponType Weapon = WeaponType::Katana;
-        std::string Buffs;
+        RunSnapshot(int subStage, WeaponType weapon, std::string buffStr);
+        int SubStage;
+        WeaponType Weapon;
+        std::string BuffStr;
     };
     // The result on screen: won (true), lost (false) or none.
     std::optional<bool> ShownResult;
-    std::optional<RunSnapshot> LostRunSnapshot;
+    std::optional<RunSnapshot> LastRunSnapshot;
     // The screen is black from a fade out until the next fade in.
     bool IsFadedOut = false;
-    // Shows the won or lost result; a loss first takes the run snapshot.
+    // One choice of the result popup is taken once.
+    bool IsResultBusy = false;
+    engine::RoutineHandle RankRoutine;
+
+    // The result popup of a won floor (its rank count, then the reward choice) or a lost one (revive
+    // or give up); a loss first takes the run snapshot.
     void OnResultGame(bool success);
+    // The rank counts up to the stage's value; 3 s later the main group and the firework replace it.
+    void OnResultRank();
+    // The result popup's buttons.
+    void OnClickNoThanks();
+    void OnClickAdsReward();
+    void OnClickRetry();
+    void OnClickGiveUp();
+    // The stage reward, its gold doubled by an advertisement; the next stage starts once the gold has
+    // flown in.
+    void OnCompleteReward(bool doubled);
+    // The lost run written back and the agent revived.
+    void ResultPurchaseRevive();
 
     void Start() override;
     void Update() override;
@@ -218,6 +240,12 @@ private:
     engine::GameObject* GetPooledImg(std::vector<GoRef>& pool, std::vector<GoRef>& used,
                                      const ObjectTemplate& copyTemplate, const char* kind);
     void PlayClick() const;
+    void ShowRunScreens(bool common, bool inGame);
+    static int ResultRankValue();
+    engine::Routine CoShowRankResult();
+    void OnRewardCollected();
+    void OnFadeOutRestartSubStage();
+    void OnReviveDone();
 
     float KillAlertTimer = 0.0f;
     float KillStreak = 0.0f;

@@ -91,10 +91,10 @@ TEST_F(GameMainManagerTest, LostSubStageShowsTheRunToTheHudBeforeTheRunIsReset) 
     EXPECT_FALSE(main->IsGamePlaying);
     EXPECT_FALSE(main->IsReadyPlaying);
     EXPECT_EQ(hud->ShownResult, false);
-    ASSERT_TRUE(hud->LostRunSnapshot.has_value());
-    EXPECT_EQ(hud->LostRunSnapshot->SubStage, 2);
-    EXPECT_EQ(hud->LostRunSnapshot->Weapon, WeaponType::Rifle);
-    EXPECT_EQ(hud->LostRunSnapshot->Buffs, "3/");
+    ASSERT_TRUE(hud->LastRunSnapshot.has_value());
+    EXPECT_EQ(hud->LastRunSnapshot->SubStage, 2);
+    EXPECT_EQ(hud->LastRunSnapshot->Weapon, WeaponType::Rifle);
+    EXPECT_EQ(hud->LastRunSnapshot->BuffStr, "3/");
     EXPECT_EQ(data->CurrSubStage(), 1);
     EXPECT_EQ(data->CurrWeapon(), WeaponType::Katana);
     EXPECT_EQ(data->CurrBuffStr(), "");
