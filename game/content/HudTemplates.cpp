@@ -293,7 +293,13 @@ void MakeResultFrame(GameUIManager& hud, RectTransform& canvas, const ResourceUI
         &Icon("DiamondIcon", rewards, {0.5f, 0.5f}, {70, -20}, 64, icons.SprDiamondIcon)->GetTransform();
     hud.TxtEarnedDiamond = Label("EarnedDiamond", rewards, {0.5f, 0.5f}, {170, -20}, {130, 60}, "0", 38,
                                  DiamondColor, true, TextAnchor::MiddleLeft);
-    RectTransform* noThanks = Rect("NoThanks", won, {0.5f, 0.0f}, {0, 70}, {300, 50});
+    // The doubled reward for an advertisement, and the plain one shown a little later.
+    RectTransform* adsReward = MakeButton("AdsReward", rewards, {0.5f, 0.5f}, {0, -140}, {380, 100}, ButtonBlue, "",
+                                        hud, [](GameUIManager& ui) { ui.OnClickAdsReward(); });
+    Label("Caption", adsReward, {0.5f, 0.5f}, {0, 18}, {380, 40}, "WATCH AD", 26, TextColor, false);
+    hud.TxtExpectedReward = Label("ExpectedReward", adsReward, {0.5f, 0.5f}, {0, -20}, {380, 44}, "", 34, GoldColor);
+    RectTransform* noThanks = MakeButton("NoThanks", rewards, {0.5f, 0.0f}, {0, 70}, {300, 56}, ButtonGrey, "", hud,
+                                         [](GameUIManager& ui) { ui.OnClickNoThanks(); });
     Label("Caption", noThanks, {0.5f, 0.5f}, {0, 0}, {300, 50}, "NO THANKS", 28, TextColor, false);
     hud.GoResSucc = &won->GetGameObject();
     hud.GOResRankUIGroup = &rank->GetGameObject();
@@ -303,11 +309,13 @@ void MakeResultFrame(GameUIManager& hud, RectTransform& canvas, const ResourceUI
 
     RectTransform* lost = Stretched("Fail", panel);
     Label("Title", lost, {0.5f, 1.0f}, {0, -60}, {560, 70}, "FAILED", 50, Color(1.0f, 0.42f, 0.36f));
-    hud.TxtExpectedReward = Label("ExpectedReward", lost, {0.5f, 0.5f}, {0, 80}, {520, 50}, "", 30, TextColor, false);
-    RectTransform* retry = Box("Retry", lost, {0.5f, 0.5f}, {0, -40}, {320, 90}, ButtonBlue, 20);
+    Label("Offer", lost, {0.5f, 0.5f}, {0, 80}, {520, 50}, "CONTINUE?", 30, TextColor, false);
+    RectTransform* retry = MakeButton("Retry", lost, {0.5f, 0.5f}, {0, -40}, {320, 90}, ButtonBlue, "", hud,
+                                      [](GameUIManager& ui) { ui.OnClickRetry(); });
     Icon("DiamondIcon", retry, {0.0f, 0.5f}, {50, 0}, 56, icons.SprDiamondIcon);
     hud.TxtRetryPrice = Label("Price", retry, {0.5f, 0.5f}, {30, 0}, {200, 70}, "", 40);
-    RectTransform* giveUp = Rect("GiveUp", lost, {0.5f, 0.0f}, {0, 70}, {300, 50});
+    RectTransform* giveUp = MakeButton("GiveUp", lost, {0.5f, 0.0f}, {0, 70}, {300, 56}, ButtonGrey, "", hud,
+                                       [](GameUIManager& ui) { ui.OnClickGiveUp(); });
     Label("Caption", giveUp, {0.5f, 0.5f}, {0, 0}, {300, 50}, "GIVE UP", 28, TextColor, false);
     hud.GoResFail = &lost->GetGameObject();
     hud.GoGiveUpBtn = &giveUp->GetGameObject();
