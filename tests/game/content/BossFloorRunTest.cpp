@@ -69,10 +69,11 @@ TEST_F(BossFloorRunTest, TheAgentsHitsSendTheBossThroughItsPositionsAndItsDeathW
         const Vector3 at = boss->GetTransform().Position();
         Vector3 back = -boss->GetTransform().Forward();
         back.y = 0;
+        const int hpBefore = boss->CurrHp;
         agent->GetTransform().SetPosition(at + back.Normalized() * 1.6f);
         engine->Step();
-        const int hpBefore = boss->CurrHp;
-        boss->OnDamage(agent->GetTransform().Position());
+        // The agent's own swing may land first; either way the boss takes one hit.
+        if (boss->CurrHp == hpBefore) boss->OnDamage(agent->GetTransform().Position());
         ASSERT_EQ(boss->CurrHp, hpBefore - 1);
         if (boss->CurrHp == 0) break;
         ASSERT_EQ(boss->GetCurrState(), EnemyState::Hit);
