@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteShapes.h"
 
+#include <functional>
+
 namespace {
 
 using engine::GameObject;
@@ -35,24 +37,23 @@ struct SettingsTest : stage_test::FlowTest {
 TEST_F(SettingsTest, EachToggleFlipsItsSavedSettingAndItsIcon) {
     struct Case {
         const char* Name;
-        void (GameUIManager::*Click)();
-        bool (GameDataManager::*Flag)() const;
-        engine::Image* SettingsTest::*Image;
+        std::function<void()> Click;
+        std::function<bool()> Flag;
+        engine::Image* Image;
         int OnIcon;
     } cases[] = {
-        {"music", &GameUIManager::OnClickMuteToggleBGM, &GameDataManager::IsBgmMute, &SettingsTest::bgm, 0},
-        {"effects", &GameUIManager::OnClickMuteToggleSFX, &GameDataManager::IsSfxMute, &SettingsTest::sfx, 2},
-        {"vibration", &GameUIManager::OnClickMuteToggleVibrate, &GameDataManager::IsVibrateOff,
-         &SettingsTest::vibrate, 4},
+        {"music", [&] { hud->OnClickMuteToggleBGM(); }, [&] { return data->IsBgmMute(); }, bgm, 0},
+        {"effects", [&] { hud->OnClickMuteToggleSFX(); }, [&] { return data->IsSfxMute(); }, sfx, 2},
+        {"vibration", [&] { hud->OnClickMuteToggleVibrate(); }, [&] { return data->IsVibrateOff(); }, vibrate, 4},
     };
     for (const Case& c : cases) {
-        const bool before = (data->*c.Flag)();
-        (hud->*c.Click)();
-        EXPECT_EQ((data->*c.Flag)(), !before) << c.Name;
-        EXPECT_EQ((this->*c.Image)->GetSprite(), Icon(c.OnIcon + (before ? 0 : 1))) << c.Name;
-        (hud->*c.Click)();
-        EXPECT_EQ((data->*c.Flag)(), before) << c.Name;
-        EXPECT_EQ((this->*c.Image)->GetSprite(), Icon(c.OnIcon + (before ? 1 : 0))) << c.Name;
+        const bool before = c.Flag();
+        c.Click();
+        EXPECT_EQ(c.Flag(), !before) << c.Name;
+        EXPECT_EQ(c.Image->GetSprite(), Icon(c.OnIcon + (before ? 0 : 1))) << c.Name;
+        c.Click();
+        EXPECT_EQ(c.Flag(), before) << c.Name;
+        EXPECT_EQ(c.Image->GetSprite(), Icon(c.OnIcon + (before ? 1 : 0))) << c.Name;
     }
 }
 
