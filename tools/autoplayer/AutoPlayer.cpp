@@ -7,6 +7,7 @@
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/level_objects/DoorButtonUnit.h"
+#include "game/level_objects/FinishDoorPortalTrigger.h"
 #include "game/level_objects/FinishDoorUnit.h"
 #include "game/player/PlayerUnit.h"
 #include "game/stage/GameMainManager.h"
@@ -114,7 +115,9 @@ std::optional<Vector3> AutoPlayer::ChooseGoal() {
     }
     if (const FinishDoorUnit* finish = map->CurrFinishDoorUnit.Get()) {
         goal_ = "the finish door";
-        return finish->GetTransform().Position();
+        // Through the opened door into the portal behind it.
+        const auto* portal = finish->GetGameObject().GetComponentInChildren<FinishDoorPortalTrigger>();
+        return (portal ? portal->GetTransform() : finish->GetTransform()).Position();
     }
     goal_ = "nothing left to do";
     return std::nullopt;

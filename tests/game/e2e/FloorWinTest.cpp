@@ -1,0 +1,68 @@
+// Every floor can be won by a player: the automatic player, using only the joystick, pushes the start
+// button, clears the floor and walks into the finish door, and the run moves on to the next sub-stage.
+#include "../../engine/store/TempFolder.h"
+#include "tools/autoplayer/AutoPlayer.h"
+
+#include "engine/scene/Engine.h"
+#include "game/content/GameScene.h"
+#include "game/data/GameDataManager.h"
+#include "game/services/ServiceBackends.h"
+#include "game/stage/FloorLayoutLoader.h"
+#include "game/stage/MapUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The first stage and sub-stage (1-based) that play floor `floor`.
+std::optional<std::pair<int, int>> FirstPlayOf(GameDataManager& data, int floor) {
+    const std::string code = fmt::format("F{}", floor);
+    for (int stage = 1; stage <= 100; ++stage) {
+        const auto list = data.GetSubStageDataList(stage);
+        if (!list) break;
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].Code == code) return std::pair(stage, static_cast<int>(i) + 1);
+    }
+    return std::nullopt;
+}
+
+class FloorWinTest : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override {
+        engine.reset();
+        ServiceBackends::Install({});
+    }
+
+    engine::testing::TempFolder folder;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_P(FloorWinTest, TheAutomaticPlayerWinsTheFloorThroughTheJoystick) {
+    const int floor = GetParam();
+    if (!std::filesystem::exists(FloorLayoutLoader::DefaultFolder() / fmt::format("F{}.json", floor)))
+        GTEST_SKIP() << "no layout for floor " << floor;
+    engine = std::make_unique<engine::Engine>();
+    engine->GetApplication().ScreenWidth = 720;
+    engine->GetApplication().ScreenHeight = 1280;
+    GameScene scene = GameScene::Build({folder.Path(), {}});
+    GameDataManager& data = *scene.Data.Get();
+    const auto play = FirstPlayOf(data, floor);
+    ASSERT_TRUE(play) << "no stage plays floor " << floor;
+    data.SetCurrStage(play->first);
+    data.SetCurrSubStage(play->second);
+
+    AutoPlayer player(scene, [&] { engine->RunFrames(1); });
+    const AutoPlayer::Outcome outcome = player.PlayFloor(60 * 240);
+    EXPECT_EQ(outcome, AutoPlayer::Outcome::Won)
+        << "floor F" << floor << " after " << player.FramesRun() << " frames, going for " << player.LastGoal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, FloorWinTest, ::testing::Range(1, 13),
+                         [](const auto& info) { return fmt::format("F{}", info.param); });
+
+} // namespace
