@@ -9,6 +9,9 @@
 #include "game/services/ServiceBackends.h"
 #include "game/stage/FloorLayoutLoader.h"
 #include "game/stage/MapUnit.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/menus/CharacterPanel.h"
+#include "game/ui/menus/SupplyPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,17 @@ TEST_P(FloorWinTest, TheAutomaticPlayerWinsTheFloorThroughTheJoystick) {
     data.SetCurrStage(play->first);
     data.SetCurrSubStage(play->second);
 
-    AutoPlayer player(scene, [&] { engine->RunFrames(1); });
+    // A stage opens on the character panel over the weapon choice; the player leaves both for the floor.
+    GameUIManager& hud = *scene.Hud.Get();
+    const auto leaveLobby = [&] {
+        for (engine::Component* panel : {static_cast<engine::Component*>(hud.PnCharacter.Get()),
+                                          static_cast<engine::Component*>(hud.PnSupply.Get())})
+            if (panel && panel->GetGameObject().ActiveSelf()) panel->GetGameObject().SetActive(false);
+    };
+    AutoPlayer player(scene, [&] {
+        engine->RunFrames(1);
+        leaveLobby();
+    });
     const AutoPlayer::Outcome outcome = player.PlayFloor(60 * 240);
     EXPECT_EQ(outcome, AutoPlayer::Outcome::Won)
         << "floor F" << floor << " after " << player.FramesRun() << " frames, going for " << player.LastGoal();
