@@ -1,7 +1,7 @@
 // The game scene, headless, on the first floor: an enemy that sees the agent shoots it down by the
 // enemy table's attack times the agent's defence a shot, the agent dies, and a revive bought on the
 // fail result brings it back with its share of hit points and a window in which shots do nothing.
-#include "../../engine/store/TempFolder.h"
+#include "SceneRun.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
@@ -24,23 +24,17 @@ namespace {
 
 using engine::Vector3;
 
-TEST(AgentHitPointsRun, AnEnemysShotsTakeWhatTheTableSaysUntilTheAgentDiesAndARevive) {
-    engine::testing::TempFolder folder;
-    engine::PlatformOptions options;
-    options.Headless = true;
-    options.Audio = false;
-    auto platform = std::make_unique<engine::Platform>(options);
-    ASSERT_TRUE(platform->Start());
-    auto engine = std::make_unique<engine::Engine>();
-    platform->Attach(*engine);
-    GameScene scene = GameScene::Build({folder.Path(), {}});
-    const auto frames = [&](int n) { platform->Run(*engine, n); };
-    frames(25); // the start sequence builds the saved floor first
+class AgentHitPointsRun : public SceneRun {};
+
+TEST_F(AgentHitPointsRun, AnEnemysShotsTakeWhatTheTableSaysUntilTheAgentDiesAndARevive) {
+    ASSERT_NO_FATAL_FAILURE(StartScreen());
+    BuildScene();
+    Frames(25); // the start sequence builds the saved floor first
     auto layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), 1);
     ASSERT_TRUE(layout);
     MapUnit& map = *scene.Map.Get();
     map.SyncInit(&*layout, scene.Data.Get()->GetStageData(1));
-    frames(2);
+    Frames(2);
     ASSERT_TRUE(map.CurrPlayer);
     ASSERT_FALSE(map.CurrEnemyUnitList.empty());
     PlayerUnit& agent = *map.CurrPlayer.Get();
@@ -63,7 +57,7 @@ TEST(AgentHitPointsRun, AnEnemysShotsTakeWhatTheTableSaysUntilTheAgentDiesAndARe
     float last = agent.CurrHp;
     int hits = 0;
     for (int frame = 0; frame < 60 * 60 && !agent.IsDied(); ++frame) {
-        frames(1);
+        Frames(1);
         if (agent.CurrHp < last) {
             ++hits;
             EXPECT_NEAR(last - agent.CurrHp, std::min(shot, last), 1e-3f) << "shot " << hits;
@@ -81,7 +75,7 @@ TEST(AgentHitPointsRun, AnEnemysShotsTakeWhatTheTableSaysUntilTheAgentDiesAndARe
         main.IsGamePlaying = true;
         main.IsReadyPlaying = true;
     });
-    frames(70); // the fade to dark and back
+    Frames(70); // the fade to dark and back
     EXPECT_TRUE(back);
     EXPECT_FALSE(agent.IsDied());
     EXPECT_FLOAT_EQ(agent.CurrHp, agent.MaxHp * scene.Data.Get()->ReviveHpRatio());
@@ -89,10 +83,6 @@ TEST(AgentHitPointsRun, AnEnemysShotsTakeWhatTheTableSaysUntilTheAgentDiesAndARe
     const float revived = agent.CurrHp;
     EXPECT_FALSE(agent.OnDamage(shot, false, false)) << "the revive's window";
     EXPECT_FLOAT_EQ(agent.CurrHp, revived);
-
-    engine.reset();
-    platform.reset();
-    ServiceBackends::Install({});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The play command's scene, headless: floor 1 built from its layout file with the game's templates, the
 // agent at its start, and the frame a player sees from the camera above.
-#include "../../engine/store/TempFolder.h"
+#include "SceneRun.h"
 
 #include "engine/platform/FrameImage.h"
 #include "engine/platform/Platform.h"
@@ -39,48 +39,19 @@ namespace {
 using engine::Color32;
 using engine::Vector3;
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public SceneRun {
 protected:
-    void TearDown() override {
-        engine.reset();
-        platform.reset();
-        ServiceBackends::Install({});
-    }
     // With a platform, frames are drawn into its headless screen.
     void Build(bool drawn) {
         if (drawn) {
-            engine::PlatformOptions options;
-            options.Headless = true;
-            options.Audio = false;
-            platform = std::make_unique<engine::Platform>(options);
-            ASSERT_TRUE(platform->Start());
-        }
-        engine = std::make_unique<engine::Engine>();
-        if (platform) {
-            platform->Attach(*engine);
+            ASSERT_NO_FATAL_FAILURE(StartScreen());
         } else {
+            engine = std::make_unique<engine::Engine>();
             engine->GetApplication().ScreenWidth = 720;
             engine->GetApplication().ScreenHeight = 1280;
         }
-        scene = GameScene::Build({folder.Path(), {}});
+        BuildScene();
     }
-    // The stage's first sub-stage opens the character panel and the weapon choice on the first frame;
-    // closed as a player leaves them, so the stick steers the agent.
-    void CloseLobbyMenus() {
-        scene.Hud.Get()->PnCharacter->GetGameObject().SetActive(false);
-        scene.Hud.Get()->PnSupply->GetGameObject().SetActive(false);
-    }
-    void Frames(int n) {
-        if (platform)
-            platform->Run(*engine, n);
-        else
-            engine->RunFrames(n);
-    }
-
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    GameScene scene;
 };
 
 TEST_F(GameSceneTest, BuildsTheSavedFloorWithTheAgentAtItsStart) {

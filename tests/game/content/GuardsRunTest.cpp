@@ -1,7 +1,7 @@
 // The game scene, headless and drawn, on a small test floor with one guard: the guard walks its route, the
 // agent walks on the screen's stick into its cone, the guard turns on it and shoots, then chases it when
 // it steps out of sight; frames show the cone white while the guard patrols and red while it attacks.
-#include "../../engine/store/TempFolder.h"
+#include "SceneRun.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/FrameImage.h"
@@ -50,22 +50,13 @@ FloorConfigData GuardFloor() {
     return f;
 }
 
-class GuardsRunTest : public ::testing::Test {
+class GuardsRunTest : public SceneRun {
 protected:
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.Headless = true;
-        options.Audio = false;
-        platform = std::make_unique<engine::Platform>(options);
-        ASSERT_TRUE(platform->Start());
-        engine = std::make_unique<engine::Engine>();
-        platform->Attach(*engine);
-        scene = GameScene::Build({folder.Path(), {}});
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
+        BuildScene();
         Frames(25); // the start sequence builds the saved floor first
-        // The stage's first sub-stage opens the character panel and the weapon choice; left as a
-        // player leaves them.
-        scene.Hud.Get()->PnCharacter->GetGameObject().SetActive(false);
-        scene.Hud.Get()->PnSupply->GetGameObject().SetActive(false);
+        CloseLobbyMenus();
         layout = GuardFloor();
         map = scene.Map.Get();
         map->SyncInit(&*layout, scene.Data.Get()->GetStageData(1));
@@ -80,11 +71,8 @@ protected:
     }
     void TearDown() override {
         engine::Input::InjectTouch(1, engine::TouchPhase::Ended, StickCentre);
-        engine.reset();
-        platform.reset();
-        ServiceBackends::Install({});
+        SceneRun::TearDown();
     }
-    void Frames(int n) { platform->Run(*engine, n); }
     // The stick held towards a ground point (the screen's up is the floor's +z).
     void SteerTowards(Vector3 target) {
         Vector3 d = target - agent->GetTransform().Position();
@@ -116,10 +104,6 @@ protected:
     }
 
     static constexpr Vector2 StickCentre{360, 400};
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    GameScene scene;
     std::optional<FloorConfigData> layout;
     MapUnit* map = nullptr;
     PlayerUnit* agent = nullptr;

@@ -1,7 +1,7 @@
 // The HUD on the game scene, drawn headless on floor 1: the bars over the agent, the enemy counter and
 // the gold balance once the start door is open, and a pausing popup over it all. Set
 // HUD_SCREENSHOT_DIR to keep the frames as PNG files.
-#include "../../engine/store/TempFolder.h"
+#include "SceneRun.h"
 
 #include "engine/platform/FrameImage.h"
 #include "engine/platform/Platform.h"
@@ -32,29 +32,18 @@ namespace {
 
 using engine::Color32;
 
-class HudSceneTest : public ::testing::Test {
+class HudSceneTest : public SceneRun {
 protected:
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.Headless = true;
-        options.Audio = false;
-        platform = std::make_unique<engine::Platform>(options);
-        ASSERT_TRUE(platform->Start());
-        engine = std::make_unique<engine::Engine>();
-        platform->Attach(*engine);
-        scene = GameScene::Build({folder.Path(), {}});
-        platform->Run(*engine, 25);
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
+        BuildScene();
+        Frames(25);
         hud = scene.Hud.Get();
         ASSERT_NE(hud, nullptr);
         // A stage opens on the character panel over the weapon choice; the player closes them.
         for (engine::GameObject* panel : {hud->GoCharacterUI(), hud->GoSupplyUI()})
             if (panel) panel->SetActive(false);
-        platform->Run(*engine, 65); // built, faded in, the camera over the agent
-    }
-    void TearDown() override {
-        engine.reset();
-        platform.reset();
-        ServiceBackends::Install({});
+        Frames(65); // built, faded in, the camera over the agent
     }
     engine::FrameImage Capture(const char* name) {
         engine::FrameImage frame = platform->Capture();
@@ -71,10 +60,6 @@ protected:
     }
     static int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    GameScene scene;
     GameUIManager* hud = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The game scene's menus, headless and drawn: the character panel with its turning copy, the weapon
 // choice, the goods shop bought from by touch, the stage map in play and a supply stop.
-#include "../../engine/store/TempFolder.h"
+#include "SceneRun.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/FrameDrawer.h"
@@ -43,29 +43,17 @@ int Diff(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-class MenuScreensTest : public ::testing::Test {
+class MenuScreensTest : public SceneRun {
 protected:
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.Headless = true;
-        options.Audio = false;
-        platform = std::make_unique<engine::Platform>(options);
-        ASSERT_TRUE(platform->Start());
-        engine = std::make_unique<engine::Engine>();
-        platform->Attach(*engine);
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
         // Only the frames looked at are drawn.
         drawer = engine->FindSystem<engine::FrameDrawer>();
         drawer->SetDrawEachFrame(false);
-        scene = GameScene::Build({folder.Path(), {}});
+        BuildScene();
         hud = scene.Hud.Get();
         data = scene.Data.Get();
     }
-    void TearDown() override {
-        engine.reset();
-        platform.reset();
-        ServiceBackends::Install({});
-    }
-    void Frames(int n) { platform->Run(*engine, n); }
     engine::FrameImage Capture() {
         drawer->DrawFrame();
         return platform->Capture();
@@ -93,10 +81,6 @@ protected:
     }
     void Save(const char* name) const { platform->SaveScreenshot(name); } // kept in the build folder
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    GameScene scene;
     GameUIManager* hud = nullptr;
     GameDataManager* data = nullptr;
     engine::FrameDrawer* drawer = nullptr;

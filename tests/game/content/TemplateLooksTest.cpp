@@ -1,4 +1,6 @@
 // Every template drawn once, from above, on a headless screen: one of each kind laid out in rows.
+#include "../HeadlessRun.h"
+
 #include "engine/platform/FrameImage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -31,16 +33,10 @@ struct Placed {
     Vector3 At;
 };
 
-class TemplateLooks : public ::testing::Test {
+class TemplateLooks : public HeadlessRun {
 protected:
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.Headless = true;
-        options.Audio = false;
-        platform = std::make_unique<engine::Platform>(options);
-        ASSERT_TRUE(platform->Start());
-        engine = std::make_unique<engine::Engine>();
-        platform->Attach(*engine);
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
 
         engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
         camGo->SetTag("MainCamera");
@@ -118,11 +114,6 @@ protected:
             "template_looks.png";
         image.WritePng(png.string());
     }
-    void TearDown() override {
-        engine.reset();
-        platform.reset();
-    }
-
     Vector3 Of(const std::string& name) const {
         for (const Placed& p : placed)
             if (p.Name == name) return p.At;
@@ -139,8 +130,6 @@ protected:
         return std::max({std::abs(a.r - c.r), std::abs(a.g - c.g), std::abs(a.b - c.b)});
     }
 
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
     engine::Camera* camera = nullptr;
     std::vector<Placed> placed;
     std::vector<engine::GameObject*> objects;

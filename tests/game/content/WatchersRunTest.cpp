@@ -1,7 +1,7 @@
 // The game scene, headless and drawn, on a floor with a camera, a turret and a laser: the agent walks
 // into the turret's circle on the screen's stick and loses what the tuning table says a shot takes, and
 // a frame shows the camera's swept circle and the laser beam.
-#include "../../engine/store/TempFolder.h"
+#include "SceneRun.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/FrameImage.h"
@@ -44,22 +44,13 @@ using engine::Vector3;
 // A floor with all three.
 constexpr int WatchedFloor = 5;
 
-class WatchersRunTest : public ::testing::Test {
+class WatchersRunTest : public SceneRun {
 protected:
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.Headless = true;
-        options.Audio = false;
-        platform = std::make_unique<engine::Platform>(options);
-        ASSERT_TRUE(platform->Start());
-        engine = std::make_unique<engine::Engine>();
-        platform->Attach(*engine);
-        scene = GameScene::Build({folder.Path(), {}});
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
+        BuildScene();
         Frames(25); // the start sequence builds the saved floor first
-        // The stage's first sub-stage opens the character panel and the weapon choice; left as a
-        // player leaves them.
-        scene.Hud.Get()->PnCharacter->GetGameObject().SetActive(false);
-        scene.Hud.Get()->PnSupply->GetGameObject().SetActive(false);
+        CloseLobbyMenus();
         layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), WatchedFloor);
         ASSERT_TRUE(layout);
         map = scene.Map.Get();
@@ -77,11 +68,8 @@ protected:
     }
     void TearDown() override {
         engine::Input::InjectTouch(1, engine::TouchPhase::Ended, StickCentre);
-        engine.reset();
-        platform.reset();
-        ServiceBackends::Install({});
+        SceneRun::TearDown();
     }
-    void Frames(int n) { platform->Run(*engine, n); }
     // The stick held towards a ground point (the screen's up is the floor's +z).
     void SteerTowards(Vector3 target) {
         Vector3 d = target - agent->GetTransform().Position();
@@ -93,10 +81,6 @@ protected:
     static Vector3 Marker(const BaseCamUnit& unit) { return unit.TransTargetPoint.Get()->Position(); }
 
     static constexpr Vector2 StickCentre{360, 400};
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
-    GameScene scene;
     std::optional<FloorConfigData> layout;
     MapUnit* map = nullptr;
     PlayerUnit* agent = nullptr;

@@ -1,6 +1,6 @@
 // A headless run of the game's advertisement flow on the local ad network: the panel is drawn in the
 // window and closed by a player's touch, and the flow that asked for the advertisement goes on.
-#include "../../engine/store/TempFolder.h"
+#include "../HeadlessRun.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
@@ -27,10 +27,7 @@
 
 namespace {
 
-struct RewardedAdHeadlessTest : ::testing::Test {
-    engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Engine> engine;
+struct RewardedAdHeadlessTest : HeadlessRun {
     std::shared_ptr<engine::LocalAdNetwork> network = std::make_shared<engine::LocalAdNetwork>(
         engine::LocalAdNetworkTiming{0.1f, 0.2f, 1.0f, 0.001, {"reward", 1}});
     engine::LocalAdNetworkPanel* panel = nullptr;
@@ -39,13 +36,7 @@ struct RewardedAdHeadlessTest : ::testing::Test {
     std::vector<std::string> flow;
 
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.Headless = true;
-        options.Audio = false;
-        platform = std::make_unique<engine::Platform>(options);
-        ASSERT_TRUE(platform->Start());
-        engine = std::make_unique<engine::Engine>();
-        platform->Attach(*engine);
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
         const LocalServices local =
             LocalServices::Install(folder.Path(), std::make_shared<engine::SaveStore>(folder.Path()),
                                    {0.1f, 0.2f, 1.0f, 0.001, {"reward", 1}});
@@ -68,13 +59,7 @@ struct RewardedAdHeadlessTest : ::testing::Test {
         managers->SetActive(true);
         helper->Init();
     }
-    void TearDown() override {
-        engine.reset();
-        platform.reset();
-        ServiceBackends::Install({});
-    }
 
-    void Frames(int n) { platform->Run(*engine, n); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     void PushMouse(engine::Vector2 screen, bool down) {
         const engine::Vector2 w = platform->ScreenToWindow(screen);
