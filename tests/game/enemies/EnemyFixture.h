@@ -3,14 +3,14 @@
 // the game's own templates.
 #pragma once
 
+#include "../DataFolder.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/SaveStore.h"
 #include "engine/tween/Tween.h"
 #include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
@@ -26,14 +26,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace enemy_test {
 
@@ -68,16 +65,9 @@ protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("enemy_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = game_test::FreshFolder("enemy_test_");
         std::ofstream(folder / "tables.json") << EnemyTables;
-        GameDataManager::SetSaveStore(std::make_shared<engine::SaveStore>(
-            folder / "save", engine::SaveStore::DefaultFileName, engine::FileSync::None));
-        GameDataManager::SetPreferenceStore(std::make_shared<engine::PreferenceStore>(folder / "save"));
-        GameDataManager::SetTableDataPath(folder / "tables.json");
+        game_test::BindDataFolder(folder);
         GameLayers::Register();
         data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
         data->SetCurrAllyCharacter(1);
@@ -96,9 +86,7 @@ protected:
     }
 
     void TearDown() override {
-        GameDataManager::SetSaveStore(nullptr);
-        GameDataManager::SetPreferenceStore(nullptr);
-        GameDataManager::SetTableDataPath({});
+        game_test::UnbindDataFolder();
         std::filesystem::remove_all(folder);
     }
 

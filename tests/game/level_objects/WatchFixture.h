@@ -3,14 +3,14 @@
 // content, a ground slab and an agent that the tests move about.
 #pragma once
 
+#include "../DataFolder.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/SaveStore.h"
 #include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/data/GameDataManager.h"
@@ -22,13 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace watch_test {
 
@@ -52,16 +49,9 @@ protected:
     static constexpr Vector3 Away{0, 0, -40};
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("watch_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = game_test::FreshFolder("watch_test_");
         std::ofstream(folder / "tables.json") << WatchTables;
-        GameDataManager::SetSaveStore(std::make_shared<engine::SaveStore>(
-            folder / "save", engine::SaveStore::DefaultFileName, engine::FileSync::None));
-        GameDataManager::SetPreferenceStore(std::make_shared<engine::PreferenceStore>(folder / "save"));
-        GameDataManager::SetTableDataPath(folder / "tables.json");
+        game_test::BindDataFolder(folder);
         GameLayers::Register();
         data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
         data->SetCurrAllyCharacter(1);
@@ -83,9 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        GameDataManager::SetSaveStore(nullptr);
-        GameDataManager::SetPreferenceStore(nullptr);
-        GameDataManager::SetTableDataPath({});
+        game_test::UnbindDataFolder();
         std::filesystem::remove_all(folder);
     }
 

@@ -4,6 +4,8 @@
 // line, spine point).
 #pragma once
 
+#include "../DataFolder.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -28,14 +30,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace player_test {
 
@@ -88,17 +87,9 @@ protected:
     static constexpr Vector2 StickCentre{360, 640};
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("player_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = game_test::FreshFolder("player_test_");
         std::ofstream(folder / "tables.json") << PlayerTables;
-        saveStore = std::make_shared<engine::SaveStore>(folder / "save", engine::SaveStore::DefaultFileName,
-                                                        engine::FileSync::None);
-        GameDataManager::SetSaveStore(saveStore);
-        GameDataManager::SetPreferenceStore(std::make_shared<engine::PreferenceStore>(folder / "save"));
-        GameDataManager::SetTableDataPath(folder / "tables.json");
+        saveStore = game_test::BindDataFolder(folder);
         data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
         data->SetCurrAllyCharacter(1);
         data->SetCurrWeapon(WeaponType::Katana);
@@ -111,9 +102,7 @@ protected:
     }
 
     void TearDown() override {
-        GameDataManager::SetSaveStore(nullptr);
-        GameDataManager::SetPreferenceStore(nullptr);
-        GameDataManager::SetTableDataPath({});
+        game_test::UnbindDataFolder();
         std::filesystem::remove_all(folder);
     }
 

@@ -3,6 +3,8 @@
 // recording ad network and a recording vibrator, and the game flow itself. Start() makes it afresh.
 #pragma once
 
+#include "../DataFolder.h"
+
 #include "../../engine/store/TempFolder.h"
 
 #include "engine/render/Animator.h"
@@ -55,9 +57,7 @@ protected:
     void TearDown() override {
         engine.reset();
         ServiceBackends::Install({});
-        GameDataManager::SetSaveStore(nullptr);
-        GameDataManager::SetPreferenceStore(nullptr);
-        GameDataManager::SetTableDataPath({});
+        game_test::UnbindDataFolder();
     }
 
     // A new application on a new save folder, up to the first frame (the start sequence) excluded.
@@ -73,12 +73,7 @@ protected:
         folder->Write("tables.json", fmt::format(R"({{"Tarnwick.TableStage": {{{}}},
             "Tarnwick.TableSupply": {{"1": {{"SUPPLY_INDEX": 1}}}}}})",
                                                  stages));
-        save = std::make_shared<engine::SaveStore>(
-            folder->Path() / "save", engine::SaveStore::DefaultFileName, engine::FileSync::None);
-        GameDataManager::SetSaveStore(save);
-        GameDataManager::SetPreferenceStore(
-            std::make_shared<engine::PreferenceStore>(folder->Path() / "save"));
-        GameDataManager::SetTableDataPath(folder->Path() / "tables.json");
+        save = game_test::BindDataFolder(folder->Path());
         ServiceBackends backends;
         backends.AdNetwork = ads = std::make_shared<engine::RecordingAdNetwork>();
         backends.Vibrator = vibrator = std::make_shared<engine::RecordingVibrator>();

@@ -3,6 +3,8 @@
 // recording ad network. Tables() gives the tables and can be changed before Start().
 #pragma once
 
+#include "../../DataFolder.h"
+
 #include "../../../engine/store/TempFolder.h"
 
 #include "engine/core/Clock.h"
@@ -84,9 +86,7 @@ protected:
     void TearDown() override {
         engine.reset();
         ServiceBackends::Install({});
-        GameDataManager::SetSaveStore(nullptr);
-        GameDataManager::SetPreferenceStore(nullptr);
-        GameDataManager::SetTableDataPath({});
+        game_test::UnbindDataFolder();
         engine::Clock::SetOverride({});
     }
 
@@ -99,11 +99,7 @@ protected:
         for (const auto& [name, rows] : tables)
             json += (json.size() > 1 ? "," : "") + fmt::format(R"("{}": {})", name, rows);
         folder.Write("tables.json", json + "}");
-        save = std::make_shared<engine::SaveStore>(folder.Path() / "save", engine::SaveStore::DefaultFileName,
-                                                   engine::FileSync::None);
-        GameDataManager::SetSaveStore(save);
-        GameDataManager::SetPreferenceStore(std::make_shared<engine::PreferenceStore>(folder.Path() / "save"));
-        GameDataManager::SetTableDataPath(folder.Path() / "tables.json");
+        save = game_test::BindDataFolder(folder.Path());
         ServiceBackends backends;
         backends.AdNetwork = ads = std::make_shared<engine::RecordingAdNetwork>();
         backends.Save = save;
