@@ -226,7 +226,7 @@ void BossUnit::DropGold() {
     ResourceManager* pools = ResourceManager::Instance();
     if (!pools) return;
     for (int i = 0; i < TableData->KILL_REWARD / 2; ++i)
-        if (DropGoldUnit* coin = pools->GetPooledDropGoldUnit()) (void)coin;
+        if (DropGoldUnit* coin = pools->GetPooledDropGoldUnit()) coin->Init(this);
 }
 
 // ---- the per-frame driver ----

@@ -233,6 +233,13 @@ TEST_F(BossUnitTest, DiesAtTheHitOfItsLastPositionAndRunsToEachPositionBefore) {
         EXPECT_EQ(boss->GetCurrState(), EnemyState::Die);
         EXPECT_EQ(boss->BossOrder, positions - 1);
         EXPECT_EQ(*coinsMade - coinsBefore, 3); // a reward of 7 drops 7 / 2 coins
+        Seconds(1.0f);
+        int scattered = 0;
+        for (const DropGoldUnit* coin : engine->FindObjectsOfType<DropGoldUnit>()) {
+            const Vector3 from = coin->GetTransform().Position() - stands.back();
+            scattered += coin->GetGameObject().ActiveSelf() && Vector3(from.x, 0, from.z).Magnitude() < 2.5f;
+        }
+        EXPECT_EQ(scattered, 3);
         // Dead, the boss ignores every change.
         boss->LookAround(true);
         boss->OnHitEnd();
