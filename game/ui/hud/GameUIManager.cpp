@@ -254,27 +254,27 @@ void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
 // ---- Reward fly-in ----
 
 void GameUIManager::OnGoldRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, worldPosition, std::move(onEnd), "gold");
+    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, worldPosition, std::move(onEnd),
+                     "GameUIManager.TrfGoldEffectGroup");
 }
 
 void GameUIManager::OnDiamondRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
     RewardEventStart(TrfDiamondEffectGroup, DctDiamondEarnEffList, worldPosition, std::move(onEnd),
-                     "diamond");
+                     "GameUIManager.TrfDiamondEffectGroup");
 }
 
 void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
                                      std::vector<Ref<VelmoraTweenPosition>>& icons,
                                      engine::Vector3 worldPosition, std::function<void()> onEnd,
-                                     const char* kind) {
+                                     const char* groupField) {
     engine::GameObject* block =
         fields_.Require(GoBlockPanelUI.Get(), *this, "GameUIManager.GoBlockPanelUI");
-    engine::Transform* group = fields_.Require(groupRef.Get(), *this, kind[0] == 'g'
-                                                                          ? "GameUIManager.TrfGoldEffectGroup"
-                                                                          : "GameUIManager.TrfDiamondEffectGroup");
-    // The icon first among its siblings ends the fly-in with its fade; without one that will end, no
-    // fade would ever release the input, so the fly-in is skipped and its caller goes on at once.
+    engine::Transform* group = fields_.Require(groupRef.Get(), *this, groupField);
+    // The icon first among its siblings ends the fly-in with its fade once its flight is over; without
+    // one whose flight and fade both end, nothing would release the input, so the fly-in is skipped and
+    // its caller goes on at once.
     const auto endsFlyIn = [](const VelmoraTweenPosition* icon) {
-        if (!icon || icon->GetTransform().GetSiblingIndex() != 0) return false;
+        if (!icon || icon->Loop < 0 || icon->GetTransform().GetSiblingIndex() != 0) return false;
         const VelmoraTweenColor* fade = icon->GetComponent<VelmoraTweenColor>();
         return fade && fade->Loop >= 0 &&
                (fade->GetComponent<engine::Image>() || fade->GetComponent<engine::Text>());
@@ -282,7 +282,8 @@ void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
     const bool ends = std::any_of(icons.begin(), icons.end(), [&](const auto& h) { return endsFlyIn(h.Get()); });
     if (!block || !group || !ends) {
         if (group && !ends)
-            engine::Log::Error("The {} fly-in has no first icon with a fade that ends; it is skipped", kind);
+            engine::Log::Error("The fly-in of {} has no first icon whose flight and fade end; it is skipped",
+                               groupField);
         if (block) block->SetActive(false);
         if (group) group->GetGameObject().SetActive(false);
         if (onEnd) onEnd();

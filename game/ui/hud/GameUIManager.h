@@ -233,7 +233,7 @@ public:
 
 private:
     void RewardEventStart(Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons,
-                          engine::Vector3 worldPosition, std::function<void()> onEnd, const char* kind);
+                          engine::Vector3 worldPosition, std::function<void()> onEnd, const char* groupField);
     void OnChangeGoods();
     void OpenSubStageMenus();
     void RefreshSettingIcons();

@@ -259,11 +259,20 @@ TEST_F(FlyInTest, AFlyInNoFadeWouldEndGoesOnAtOnceWithoutBlockingInput) {
     struct Case {
         const char* Name;
         void (*Break)(FlyInTest&);
+        void (*Mend)(FlyInTest&);
     } cases[] = {
-        {"empty icon list", [](FlyInTest& t) { t.hud->DctGoldEarnEffList.clear(); }},
-        {"no fade on the first sibling",
-         [](FlyInTest& t) { engine::DestroyImmediate(t.icons[0]->GetComponent<VelmoraTweenColor>()); }},
-        {"no block panel", [](FlyInTest& t) { t.hud->GoBlockPanelUI = {}; }},
+        {"empty icon list", [](FlyInTest& t) { t.hud->DctGoldEarnEffList.clear(); },
+         [](FlyInTest& t) { t.hud->DctGoldEarnEffList.assign(t.icons.begin(), t.icons.end()); }},
+        {"the first sibling not in the list",
+         [](FlyInTest& t) { t.hud->DctGoldEarnEffList.erase(t.hud->DctGoldEarnEffList.begin()); },
+         [](FlyInTest& t) { t.hud->DctGoldEarnEffList.assign(t.icons.begin(), t.icons.end()); }},
+        {"an endless fade on the first sibling",
+         [](FlyInTest& t) { t.icons[0]->GetComponent<VelmoraTweenColor>()->Loop = -1; },
+         [](FlyInTest& t) { t.icons[0]->GetComponent<VelmoraTweenColor>()->Loop = 1; }},
+        {"an endless flight of the first sibling", [](FlyInTest& t) { t.icons[0]->Loop = -1; },
+         [](FlyInTest& t) { t.icons[0]->Loop = 1; }},
+        {"no block panel", [](FlyInTest& t) { t.hud->GoBlockPanelUI = {}; },
+         [](FlyInTest& t) { t.hud->GoBlockPanelUI = t.block; }},
     };
     for (const Case& c : cases) {
         c.Break(*this);
@@ -271,7 +280,17 @@ TEST_F(FlyInTest, AFlyInNoFadeWouldEndGoesOnAtOnceWithoutBlockingInput) {
         Start();
         EXPECT_EQ(ended, 1) << c.Name;
         EXPECT_FALSE(block->ActiveSelf()) << c.Name;
+        EXPECT_FALSE(group->ActiveSelf()) << c.Name;
+        c.Mend(*this);
     }
+    // Mended, the fly-in runs again and ends with its first sibling's fade.
+    ended = 0;
+    Start();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(block->ActiveSelf());
+    RunFor(1.5f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(block->ActiveSelf());
 }
 
 TEST_F(FlyInTest, ResetHidesEverythingAndRunsNoCallback) {
