@@ -193,6 +193,20 @@ std::optional<std::string> StringHelpers::NullIfNotAvailable(std::string_view te
     return std::string(text);
 }
 
+std::string StringHelpers::UnescapeLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 std::string StringHelpers::EscapeJson(std::string_view text) {
     std::string out;
     out.reserve(text.size());

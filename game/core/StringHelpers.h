@@ -25,6 +25,8 @@ public:
     // Backslash before '"', '\' and '/'; control characters become JSON escapes so the result is
     // always a valid JSON string body.
     static std::string EscapeJson(std::string_view text);
+    // Each backslash followed by 'n' (as designer texts write a line break) becomes a line break.
+    static std::string UnescapeLineBreaks(std::string_view text);
 
     static bool HasSpecialCharacter(std::string_view text);
     static bool IsEmailAddress(std::string_view text);

@@ -66,6 +66,16 @@ void BaseCamUnit::FollowGround(engine::Vector3 direction) {
         marker->SetPosition(hit.Point);
 }
 
+void BaseCamUnit::BlackOutInRange(bool on) {
+    if (!on) {
+        BaseCamUnit::OnBlackOutControl(false);
+        return;
+    }
+    if (!IsInBlackOutRange()) return;
+    BaseCamUnit::OnBlackOutControl(true);
+    OnTriggerTarget(false);
+}
+
 bool BaseCamUnit::IsInBlackOutRange() const {
     const MapUnit* map = MapUnit::Instance();
     const PlayerUnit* agent = map ? map->CurrPlayer.Get() : nullptr;

@@ -49,4 +49,7 @@ protected:
     // Whether a blackout started now reaches this unit: within the current ally's skill range of the
     // agent (inclusive). False without an agent or an ally row.
     bool IsInBlackOutRange() const;
+    // The blackout as the watchers take it: off always; on only within range, and then the target is
+    // dropped as if the agent went out of sight.
+    void BlackOutInRange(bool on);
 };

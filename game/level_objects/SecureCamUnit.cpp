@@ -19,13 +19,7 @@ void SecureCamUnit::OnTriggerTarget(bool found) {
 }
 
 void SecureCamUnit::OnBlackOutControl(bool on) {
-    if (!on) {
-        BaseCamUnit::OnBlackOutControl(false);
-        return;
-    }
-    if (!IsInBlackOutRange()) return;
-    BaseCamUnit::OnBlackOutControl(true);
-    OnTriggerTarget(false);
+    BlackOutInRange(on);
 }
 
 void SecureCamUnit::OnTriggerStayTarget() {

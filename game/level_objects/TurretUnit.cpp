@@ -46,13 +46,7 @@ void TurretUnit::OnTriggerTarget(bool found) {
 }
 
 void TurretUnit::OnBlackOutControl(bool on) {
-    if (!on) {
-        BaseCamUnit::OnBlackOutControl(false);
-        return;
-    }
-    if (!IsInBlackOutRange()) return;
-    BaseCamUnit::OnBlackOutControl(true);
-    OnTriggerTarget(false);
+    BlackOutInRange(on);
 }
 
 void TurretUnit::ClearShotLine() {

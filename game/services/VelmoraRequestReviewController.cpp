@@ -5,6 +5,7 @@
 #include "engine/services/LinkOpener.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Text.h"
+#include "game/core/StringHelpers.h"
 #include "game/services/ServiceBackends.h"
 #include "game/sound/GameSoundManager.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 void PlayClick() {
     if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(SoundType::Click, 0.0f);
-}
-
-std::string ReplaceEscapedNewlines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
 }
 
 // Whether the saved list ("3,12,") holds the stage as a whole entry.
@@ -52,7 +39,8 @@ void VelmoraRequestReviewController::Awake() {
     MonoSingletonDontDestory::Awake();
     if (Instance() != this) return;
     HidePopup();
-    if (engine::Text* text = TxtPopup.Get()) text->SetText(ReplaceEscapedNewlines(Data.StrPopupText));
+    if (engine::Text* text = TxtPopup.Get())
+        text->SetText(StringHelpers::UnescapeLineBreaks(Data.StrPopupText));
     OpenStretch();
     InitReviewKeys();
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "game/core/CommonUtil.h"
+#include "game/core/StringHelpers.h"
 #include "game/data/GameDataManager.h"
 #include "game/level_objects/LightUnit.h"
 #include "game/player/PlayerUnit.h"
@@ -36,21 +37,6 @@ void SetShown(const engine::Handle<engine::GameObject>& go, bool on) {
 
 void SetText(const engine::Handle<engine::Text>& text, std::string value) {
     if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-// The two characters backslash and n of the table text are a line break.
-std::string WithLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -116,7 +102,7 @@ void CharacterPanel::RefreshCharacter(bool rebuild) {
 
     SetText(TxtSkillTitle, row ? row->SKILL_TITLE : "");
     SetText(TxtSkillPanelTitle, row ? row->SKILL_TITLE : "");
-    SetText(TxtSkillPanelContents, row ? WithLineBreaks(row->SKILL_DESC) : "");
+    SetText(TxtSkillPanelContents, row ? StringHelpers::UnescapeLineBreaks(row->SKILL_DESC) : "");
     const ResourceManager* resources = ResourceManager::Instance();
     const auto icon = resources ? resources->ResUITexBundle.GetSkillIcon(shownAllyIndex_) : nullptr;
     if (engine::Image* image = ImgSkillIcon.Get()) image->SetSprite(icon);

@@ -58,6 +58,14 @@ TEST(StringHelpers, EscapeJsonEscapesEveryControlCharacter) {
         EXPECT_EQ(StringHelpers::EscapeJson(c.In), c.Out) << c.Out;
 }
 
+TEST(StringHelpers, UnescapeLineBreaksTurnsBackslashNIntoALineBreakOnly) {
+    EXPECT_EQ(StringHelpers::UnescapeLineBreaks(R"(Run\nfaster)"), "Run\nfaster");
+    EXPECT_EQ(StringHelpers::UnescapeLineBreaks(R"(a\n\nb)"), "a\n\nb");
+    EXPECT_EQ(StringHelpers::UnescapeLineBreaks(R"(C:\temp\)"), R"(C:\temp\)");
+    EXPECT_EQ(StringHelpers::UnescapeLineBreaks(R"(\\n)"), "\\\n");
+    EXPECT_EQ(StringHelpers::UnescapeLineBreaks(""), "");
+}
+
 TEST(StringHelpers, HasSpecialCharacterFindsAnyOfThePatternsCharacters) {
     EXPECT_FALSE(StringHelpers::HasSpecialCharacter("Agent007"));
     EXPECT_TRUE(StringHelpers::HasSpecialCharacter("it's"));
