@@ -50,7 +50,7 @@ FloorConfigData GuardFloor() {
     return f;
 }
 
-class GuardsRunTest : public SceneRun {
+class GuardsRunTest : public FloorRun {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StartScreen());
@@ -58,29 +58,12 @@ protected:
         Frames(25); // the start sequence builds the saved floor first
         CloseLobbyMenus();
         layout = GuardFloor();
-        map = scene.Map.Get();
-        map->SyncInit(&*layout, scene.Data.Get()->GetStageData(1));
-        Frames(2);
-        ASSERT_TRUE(map->CurrPlayer);
+        ASSERT_NO_FATAL_FAILURE(LayOut());
         ASSERT_EQ(map->CurrEnemyUnitList.size(), 1u);
-        agent = map->CurrPlayer.Get();
         guard = map->CurrEnemyUnitList.front().Get();
         GameMainManager& main = *scene.Main.Get();
         main.IsGamePlaying = true;
         main.IsReadyPlaying = true;
-    }
-    void TearDown() override {
-        engine::Input::InjectTouch(1, engine::TouchPhase::Ended, StickCentre);
-        SceneRun::TearDown();
-    }
-    // The stick held towards a ground point (the screen's up is the floor's +z).
-    void SteerTowards(Vector3 target) {
-        Vector3 d = target - agent->GetTransform().Position();
-        d.y = 0;
-        const Vector3 dir = d.Normalized();
-        engine::Input::InjectTouch(1, engine::TouchPhase::Moved,
-                                   StickCentre + Vector2(dir.x, dir.z) * 100.0f);
-        Frames(1);
     }
     bool Near(Vector3 target, float within) const {
         Vector3 d = target - agent->GetTransform().Position();
@@ -103,10 +86,6 @@ protected:
                 .string());
     }
 
-    static constexpr Vector2 StickCentre{360, 400};
-    std::optional<FloorConfigData> layout;
-    MapUnit* map = nullptr;
-    PlayerUnit* agent = nullptr;
     EnemyUnit* guard = nullptr;
 };
 

@@ -44,7 +44,7 @@ using engine::Vector3;
 // A floor with all three.
 constexpr int WatchedFloor = 5;
 
-class WatchersRunTest : public SceneRun {
+class WatchersRunTest : public FloorRun {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StartScreen());
@@ -53,10 +53,7 @@ protected:
         CloseLobbyMenus();
         layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), WatchedFloor);
         ASSERT_TRUE(layout);
-        map = scene.Map.Get();
-        map->SyncInit(&*layout, scene.Data.Get()->GetStageData(1));
-        Frames(2);
-        ASSERT_TRUE(map->CurrPlayer);
+        ASSERT_NO_FATAL_FAILURE(LayOut());
         ASSERT_FALSE(map->CurrTurretUnitUnitList.empty());
         ASSERT_FALSE(map->CurrSecureCamUnitList.empty());
         ASSERT_FALSE(map->CurrLaserTrapUnitList.empty());
@@ -64,26 +61,9 @@ protected:
         for (const auto& enemy : map->CurrEnemyUnitList)
             if (EnemyUnit* e = enemy.Get()) e->GetGameObject().SetActive(false);
         if (BossUnit* boss = map->CurrBoss.Get()) boss->GetGameObject().SetActive(false);
-        agent = map->CurrPlayer.Get();
-    }
-    void TearDown() override {
-        engine::Input::InjectTouch(1, engine::TouchPhase::Ended, StickCentre);
-        SceneRun::TearDown();
-    }
-    // The stick held towards a ground point (the screen's up is the floor's +z).
-    void SteerTowards(Vector3 target) {
-        Vector3 d = target - agent->GetTransform().Position();
-        d.y = 0;
-        const Vector3 dir = d.Normalized();
-        engine::Input::InjectTouch(1, engine::TouchPhase::Moved, StickCentre + Vector2(dir.x, dir.z) * 100.0f);
-        Frames(1);
     }
     static Vector3 Marker(const BaseCamUnit& unit) { return unit.TransTargetPoint.Get()->Position(); }
 
-    static constexpr Vector2 StickCentre{360, 400};
-    std::optional<FloorConfigData> layout;
-    MapUnit* map = nullptr;
-    PlayerUnit* agent = nullptr;
 };
 
 TEST_F(WatchersRunTest, TheAgentWalkingIntoATurretsCircleLosesWhatTheTableGives) {
