@@ -2,6 +2,7 @@
 // temporary folder and a clock the test sets (UTC, so dates do not depend on the machine).
 #pragma once
 
+#include "../Configured.h"
 #include "../../engine/store/TempFolder.h"
 
 #include "engine/core/Clock.h"
@@ -56,12 +57,7 @@ struct ServicesFixture : ::testing::Test {
     // A component of type T on a new object, its fields set by `setup` before its creation handler
     // runs, as a scene sets them.
     template <typename T, typename F> T* Make(const char* name, F&& setup) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->SetActive(false);
-        T* component = object->AddComponent<T>();
-        setup(*component);
-        object->SetActive(true);
-        return component;
+        return game_test::MakeConfigured<T>(name, std::forward<F>(setup));
     }
     // Frames of `dt` seconds until `seconds` have passed.
     void Run(float seconds, float dt = 0.05f) {

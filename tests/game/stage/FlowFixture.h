@@ -3,6 +3,7 @@
 // recording ad network and a recording vibrator, and the game flow itself. Start() makes it afresh.
 #pragma once
 
+#include "../Configured.h"
 #include "../DataFolder.h"
 
 #include "../../engine/store/TempFolder.h"
@@ -162,12 +163,7 @@ protected:
     }
 
     template <typename T, typename F> T* Make(const char* name, F&& setup) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->SetActive(false);
-        T* component = object->AddComponent<T>();
-        setup(*component);
-        object->SetActive(true);
-        return component;
+        return game_test::MakeConfigured<T>(name, std::forward<F>(setup));
     }
 
     void Frames(int n) { engine->RunFrames(n); }

@@ -3,6 +3,7 @@
 // recording ad network. Tables() gives the tables and can be changed before Start().
 #pragma once
 
+#include "../../Configured.h"
 #include "../../DataFolder.h"
 
 #include "../../../engine/store/TempFolder.h"
@@ -140,12 +141,7 @@ protected:
     }
 
     template <typename T, typename F> T* Make(const char* name, F&& setup) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->SetActive(false);
-        T* component = object->AddComponent<T>();
-        setup(*component);
-        object->SetActive(true);
-        return component;
+        return game_test::MakeConfigured<T>(name, std::forward<F>(setup));
     }
     static engine::GameObject* Child(engine::GameObject* parent, std::string name) {
         return engine::GameObject::Create(std::move(name), parent ? &parent->GetTransform() : nullptr);
