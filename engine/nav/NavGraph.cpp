@@ -83,12 +83,16 @@ void NavGraph::Clear() {
 }
 
 NavPath NavGraph::FindPath(Vector3 start, Vector3 end) const {
-    if (!mesh_) {
-        NavPath none;
-        none.End = start;
-        return none;
-    }
-    return mesh_->FindPath(start, end, settings_.QueryExtents);
+    NavPath path;
+    FindPath(start, end, path);
+    return path;
+}
+
+void NavGraph::FindPath(Vector3 start, Vector3 end, NavPath& out) const {
+    if (mesh_) return mesh_->FindPath(start, end, settings_.QueryExtents, out);
+    out.Status = NavPathStatus::None;
+    out.Corners.clear();
+    out.End = start;
 }
 
 bool NavGraph::SamplePosition(Vector3 point, Vector3& onMesh) const {

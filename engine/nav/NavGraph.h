@@ -54,6 +54,8 @@ public:
     double LastScanMilliseconds() const { return lastScanMs_; }
 
     NavPath FindPath(Vector3 start, Vector3 end) const;
+    // The same into `out`, whose corner list keeps its storage.
+    void FindPath(Vector3 start, Vector3 end, NavPath& out) const;
     // Nearest point on the mesh within the query extents.
     bool SamplePosition(Vector3 point, Vector3& onMesh) const;
     // Clear walk over the mesh from `from` to `to`; false with hitPoint at the first edge met.

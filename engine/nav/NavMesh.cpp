@@ -360,12 +360,19 @@ bool NavMesh::FindNearest(Vector3 point, Vector3 halfExtents, Vector3& onMesh) c
 
 NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const {
     NavPath path;
+    FindPath(start, end, halfExtents, path);
+    return path;
+}
+
+void NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents, NavPath& path) const {
+    path.Status = NavPathStatus::None;
+    path.Corners.clear();
     path.End = start;
-    if (!detour_) return path;
+    if (!detour_) return;
     const Detour& d = *detour_;
     Vector3 startPos, endPos;
     const dtPolyRef startRef = d.Nearest(start, halfExtents, startPos);
-    if (!startRef) return path;
+    if (!startRef) return;
     path.End = startPos;
     dtPolyRef endRef = d.Nearest(end, halfExtents, endPos);
     if (!endRef) {
@@ -374,19 +381,19 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const
         const Vector3 whole = Vector3::Max(
             Vector3(Mathf::Abs(off.x), Mathf::Abs(off.y), Mathf::Abs(off.z)) + bounds_.Extents, halfExtents);
         endRef = d.Nearest(end, whole, endPos);
-        if (!endRef) return path;
+        if (!endRef) return;
     }
 
     dtPolyRef polys[MaxPathPolys];
     int polyCount = 0;
     const dtStatus st = d.Query->findPath(startRef, endRef, &startPos.x, &endPos.x, &d.Filter, polys,
                                           &polyCount, MaxPathPolys);
-    if (dtStatusFailed(st) || polyCount == 0) return path;
+    if (dtStatusFailed(st) || polyCount == 0) return;
     const bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
     if (partial) {
         float closest[3];
         if (dtStatusFailed(d.Query->closestPointOnPoly(polys[polyCount - 1], &endPos.x, closest, nullptr)))
-            return path;
+            return;
         endPos = {closest[0], closest[1], closest[2]};
     }
 
@@ -395,13 +402,12 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const
     if (dtStatusFailed(d.Query->findStraightPath(&startPos.x, &endPos.x, polys, polyCount, corners, nullptr,
                                                  nullptr, &cornerCount, MaxCorners)) ||
         cornerCount == 0)
-        return path;
-    path.Corners.reserve(static_cast<size_t>(cornerCount));
+        return;
     for (int i = 0; i < cornerCount; ++i)
         path.Corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     path.End = path.Corners.back();
     path.Status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
-    return path;
+    return;
 }
 
 bool NavMesh::Raycast(Vector3 from, Vector3 to, Vector3 halfExtents, Vector3& hitPoint) const {

@@ -109,7 +109,8 @@ void PathAgent::SearchPath() {
     pathEnd_ = pos;
     if (!hasDestination_) return;
 
-    NavPath path = graph.FindPath(pos, destination_);
+    NavPath& path = searched_;
+    graph.FindPath(pos, destination_, path);
     if (path.Status == NavPathStatus::None) {
         // Nothing to walk: the path ends where the agent stands.
         if (!loggedFailure_) {
@@ -122,7 +123,7 @@ void PathAgent::SearchPath() {
         return;
     }
     pathStatus_ = path.Status;
-    corners_ = std::move(path.Corners);
+    corners_.assign(path.Corners.begin(), path.Corners.end());
     pathEnd_ = path.End;
     pathY_ = corners_.front().y;
 }

@@ -88,6 +88,8 @@ private:
     bool loggedFailure_ = false;
     NavPathStatus pathStatus_ = NavPathStatus::None;
     std::vector<Vector3> corners_;
+    // The last search's result, kept so that a new search allocates nothing.
+    NavPath searched_;
     size_t next_ = 0;
     Vector3 pathEnd_;
     float pathY_ = 0.0f; // height of the path at the agent's progress along it

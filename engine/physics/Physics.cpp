@@ -153,7 +153,15 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                               bool includeTriggers) {
+    std::vector<Collider*> out;
+    OverlapSphere(center, radius, out, layerMask, includeTriggers);
+    return out;
+}
+
+void Physics::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, uint32_t layerMask,
+                            bool includeTriggers) {
     struct Collect : btBroadphaseAabbCallback {
+        explicit Collect(std::vector<Collider*>& list) : out(list) {}
         bool process(const btBroadphaseProxy* proxy) override {
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (!triggers && !o->hasContactResponse()) return true;
@@ -167,9 +175,10 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
         float radius = 0;
         uint32_t mask = 0;
         bool triggers = true;
-        std::vector<Collider*> out;
-    } collect;
-    if (!(radius >= 0.0f) || layerMask == 0) return {};
+        std::vector<Collider*>& out;
+    } collect(out);
+    out.clear();
+    if (!(radius >= 0.0f) || layerMask == 0) return;
     collect.center = center;
     collect.radius = radius;
     collect.mask = layerMask;
@@ -178,9 +187,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
     w.SyncForQuery();
     const Vector3 r(radius, radius, radius);
     w.Broadphase().aabbTest(Bt(center - r), Bt(center + r), collect);
-    std::sort(collect.out.begin(), collect.out.end(),
+    std::sort(out.begin(), out.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-    return std::move(collect.out);
 }
 
 Vector3 Physics::ClosestPoint(Vector3 point, const Collider& collider) {

@@ -47,6 +47,9 @@ public:
     // Colliders touching the sphere, in order of instance id.
     static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = AllLayers,
                                                 bool includeTriggers = true);
+    // The same into `out` (emptied first), so a caller that keeps the list allocates nothing.
+    static void OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& out,
+                              uint32_t layerMask = AllLayers, bool includeTriggers = true);
     static Vector3 ClosestPoint(Vector3 point, const Collider& collider);
 
     // Sweeps a capsule (segment point1-point2, radius) along direction; first non-trigger hit.

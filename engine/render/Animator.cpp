@@ -13,15 +13,28 @@ constexpr int MaxLoopsPerFrame = 64;
 constexpr float MinClipLength = 1e-3f;
 } // namespace
 
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a; the empty name hashes to 0 so that "no state" compares unequal to every state.
-    if (name.empty()) return 0;
-    uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
+namespace {
+constexpr uint32_t HashStart = 2166136261u;
+uint32_t HashAppend(uint32_t h, std::string_view text) {
+    for (unsigned char c : text) {
         h ^= c;
         h *= 16777619u;
     }
-    return static_cast<int>(h);
+    return h;
+}
+} // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a; the empty name hashes to 0 so that "no state" compares unequal to every state.
+    if (name.empty()) return 0;
+    return static_cast<int>(HashAppend(HashStart, name));
+}
+
+int Animator::FullPathHashOf(int layer, const AnimatorState& state) const {
+    // The hash of "<layer name>.<state name>", without building the text.
+    const auto* l = controller_ ? controller_->Layer(layer) : nullptr;
+    const std::string_view layerName = l ? std::string_view(l->Name) : std::string_view();
+    return static_cast<int>(HashAppend(HashAppend(HashAppend(HashStart, layerName), "."), state.Name));
 }
 
 bool AnimatorStateInfo::IsName(std::string_view stateName) const {
@@ -156,7 +169,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playback& p) const {
     const AnimatorState* st = StateAt(layer, p.State);
     if (!st) return info;
     info.ShortNameHash = st->NameHash;
-    info.FullPathHash = StringToHash(GetLayerName(layer) + "." + st->Name);
+    info.FullPathHash = FullPathHashOf(layer, *st);
     info.NormalizedTime = p.Time;
     info.Length = StateLength(st);
     info.Loop = st->Clip && st->Clip->IsLooping();

@@ -115,6 +115,7 @@ private:
     const AnimatorState* StateAt(int layer, int index) const;
     int IndexOf(int layer, int stateNameHash) const;
     AnimatorStateInfo InfoOf(int layer, const Playback& p) const;
+    int FullPathHashOf(int layer, const AnimatorState& state) const;
     float StateLength(const AnimatorState* s) const;
     bool StartCrossFade(int stateNameHash, std::string_view shownName, float seconds,
                         bool durationIsNormalized, float normalizedDuration, int layer, float offset);

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/ScratchList.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -14,10 +16,11 @@ template <typename F> void ParticleSystem::ForEach(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    std::vector<ParticleSystem*> systems;
-    GetGameObject().GetComponentsInChildren(systems, true);
-    std::vector<Handle<Component>> handles(systems.begin(), systems.end());
-    for (auto& h : handles)
+    ScratchList<ParticleSystem*> systems;
+    GetGameObject().GetComponentsInChildren(*systems, true);
+    ScratchList<Handle<Component>> handles;
+    handles->assign(systems->begin(), systems->end());
+    for (auto& h : *handles)
         if (auto* ps = static_cast<ParticleSystem*>(h.Get())) f(*ps);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/core/ScratchList.h"
+
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
@@ -26,12 +28,10 @@ template <typename F> void ForEachInTree(GameObject& o, F&& f) {
         ForEachInTree(*o.Children()[i], f);
 }
 
-std::vector<Handle<Component>> ComponentHandles(const GameObject& o) {
-    std::vector<Handle<Component>> out;
-    out.reserve(o.Components().size());
+// Handles to the object's components as they stand, in a borrowed list.
+void ComponentHandles(const GameObject& o, std::vector<Handle<Component>>& out) {
     for (auto& c : o.Components())
         out.emplace_back(c.get());
-    return out;
 }
 
 } // namespace
@@ -301,7 +301,9 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::ActivateObject(GameObject& o) {
-    for (auto& h : ComponentHandles(o)) {
+    ScratchList<Handle<Component>> handles;
+    ComponentHandles(o, *handles);
+    for (auto& h : *handles) {
         Component* c = h.Get();
         if (!c || !o.ActiveInHierarchy()) continue;
         if (!c->awoken_) {
@@ -313,7 +315,9 @@ void Engine::ActivateObject(GameObject& o) {
 }
 
 void Engine::DeactivateObject(GameObject& o) {
-    for (auto& h : ComponentHandles(o)) {
+    ScratchList<Handle<Component>> handles;
+    ComponentHandles(o, *handles);
+    for (auto& h : *handles) {
         Component* c = h.Get();
         if (!c) continue;
         DisableComponent(*c);
@@ -407,7 +411,9 @@ void Engine::DestroyObjectNow(GameObject& o) {
 }
 
 void Engine::RunDestroyHandlers(GameObject& o) {
-    for (auto& h : ComponentHandles(o)) {
+    ScratchList<Handle<Component>> handles;
+    ComponentHandles(o, *handles);
+    for (auto& h : *handles) {
         Component* c = h.Get();
         if (!c || !c->awoken_ || c->destroying_) continue;
         c->destroying_ = true;

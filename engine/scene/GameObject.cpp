@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/core/ScratchList.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -48,10 +50,10 @@ void GameObject::SetActive(bool active) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     // The whole subtree takes its new state before any handler runs, so a creation handler already
     // sees every object that this change activates.
-    std::vector<std::pair<Handle<GameObject>, bool>> changed;
-    CollectActiveChanges(parentActive, changed);
+    ScratchList<std::pair<Handle<GameObject>, bool>> changed;
+    CollectActiveChanges(parentActive, *changed);
     Engine& engine = Engine::Instance();
-    for (auto& [handle, nowActive] : changed) {
+    for (auto& [handle, nowActive] : *changed) {
         GameObject* o = handle.Get();
         // A handler may have destroyed or toggled the object since; that call did the work then.
         if (!o || o->activeInHierarchy_ != nowActive) continue;

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*>& out = children_;
+    out.clear();
     for (const auto& child : GetGameObject().Children())
         if (child->ActiveSelf())
             if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
@@ -46,7 +47,7 @@ int CeilDiv(int n, int d) {
 void GridLayoutGroup::SetLayoutNow() {
     const RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const Rect area = self->GetRect();

@@ -38,8 +38,11 @@ public:
     virtual void SetLayoutNow() = 0;
 
 protected:
-    // Active children with a rect transform, in sibling order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    // LayoutChildren's list, kept between calls.
+    mutable std::vector<RectTransform*> children_;
+
+    // Active children with a rect transform, in sibling order; valid until the next call.
+    const std::vector<RectTransform*>& LayoutChildren() const;
     // Anchors child to the upper-left corner and sets its size and position along one axis, pos being
     // the distance from the left or top edge to the child's near edge.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);

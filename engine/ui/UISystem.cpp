@@ -92,8 +92,9 @@ size_t UISystem::NewBatch(engine::Canvas* canvas, int order, bool overlay) {
 void UISystem::Layout(GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
     if (auto* rt = o.GetComponent<RectTransform>()) rt->Reapply();
-    for (auto* group : o.GetComponents<LayoutGroup>())
-        if (group->Enabled()) group->SetLayoutNow();
+    for (const auto& c : o.Components())
+        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->IsAlive() && group->Enabled())
+            group->SetLayoutNow();
     for (const auto& child : o.Children())
         Layout(*child);
 }

@@ -165,7 +165,8 @@ void BaseVisionCone::GatherObstacles(engine::Vector3 origin, engine::Quaternion 
         RayDirections.empty() ? engine::Vector3::Zero() : rotation * RayDirections.front();
     const engine::Vector3 last =
         RayDirections.empty() ? engine::Vector3::Zero() : rotation * RayDirections.back();
-    for (const engine::Collider* collider : engine::Physics::OverlapSphere(origin, ViewLength, mask, false)) {
+    engine::Physics::OverlapSphere(origin, ViewLength, Nearby, mask, false);
+    for (const engine::Collider* collider : Nearby) {
         const engine::ShapeGeometry& shape = collider->Geometry();
         const engine::Bounds bounds = shape.WorldBounds();
         const engine::Vector3 lo = bounds.Min() - engine::Vector3(Slack, Slack, Slack);

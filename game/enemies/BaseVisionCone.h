@@ -53,4 +53,6 @@ private:
     bool IsNarrowFan = false;
     std::vector<engine::Vector3> VertexList;
     std::vector<Obstacle> Obstacles;
+    // The colliders near the unit this frame; kept so that a frame allocates nothing.
+    std::vector<engine::Collider*> Nearby;
 };
