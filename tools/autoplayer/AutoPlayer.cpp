@@ -16,6 +16,7 @@
 #include "game/level_objects/ElecTrapUnit.h"
 #include "game/level_objects/FinishDoorPortalTrigger.h"
 #include "game/level_objects/FinishDoorUnit.h"
+#include "game/level_objects/GlassUnit.h"
 #include "game/level_objects/LaserTrapBeam.h"
 #include "game/level_objects/LaserTrapUnit.h"
 #include "game/level_objects/SecureCamUnit.h"
@@ -46,6 +47,10 @@ constexpr float Clearance = 0.6f;
 // What a unit of route through a hazard costs, in units of safe walking.
 constexpr float SightCost = 60.0f;
 constexpr float BurnCost = 80.0f;
+// Where sight may turn soon (a patrol's turn at its end, a sweep at a post): only a detour's worth.
+constexpr float TurnCost = 15.0f;
+// A beam holds the agent in its hit reaction for as long as it stays on it: kept off at nearly any cost.
+constexpr float BeamCost = 400.0f;
 // How far ahead a hazard on the route makes the agent stop and wait, and for how long at most.
 constexpr float WaitDistance = 1.0f;
 constexpr int MaxWaitFrames = 60 * 6;
@@ -54,6 +59,7 @@ constexpr int GoThroughFrames = 60 * 2;
 constexpr int KeepTargetFrames = 90;
 // How near an enemy that has found the agent must be for the agent to turn on it.
 constexpr float FightDistance = 6.0f;
+constexpr int PlanEvery = 3;
 constexpr float Infinite = std::numeric_limits<float>::max();
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
@@ -188,6 +194,17 @@ void AutoPlayer::BuildGrid() {
             mark(doorOf_, *b, Clearance * 0.5f, static_cast<int>(doorClosed_.size()));
         doorClosed_.push_back(true);
     }
+    // A whole glass pane stops the agent like a closed door (though not the enemies' sight).
+    glasses_.clear();
+    for (const auto& handle : map->CurrGlassUnitList) {
+        const GlassUnit* glass = handle.Get();
+        const engine::GameObject* pane = glass ? glass->GoGlass.Get() : nullptr;
+        if (!glass || !pane || !Shown(*glass)) continue;
+        if (const auto b = FootprintOf(*pane, false))
+            mark(doorOf_, *b, Clearance * 0.5f, static_cast<int>(doorClosed_.size()));
+        doorClosed_.push_back(true);
+        glasses_.push_back(glass);
+    }
     for (const auto& handle : map->CurrElecTrapUnitList) {
         const ElecTrapUnit* trap = handle.Get();
         if (!trap || !Shown(*trap)) continue;
@@ -210,13 +227,22 @@ void AutoPlayer::AddHazardDisc(Vector3 center, float radius, float cost) {
 }
 
 void AutoPlayer::AddHazardSegment(Vector3 a, Vector3 b, float radius, float cost) {
-    const Vector3 ab = Flat(b - a);
-    const float length = ab.Magnitude();
-    const int steps = std::max(1, static_cast<int>(length / (CellSize * 0.5f)));
-    for (int i = 0; i <= steps; ++i) {
-        const Vector3 p = Flat(a) + ab * (static_cast<float>(i) / static_cast<float>(steps));
-        AddHazardDisc(p, radius, cost);
-    }
+    a = Flat(a);
+    b = Flat(b);
+    const Vector3 ab = b - a;
+    const float lengthSq = std::max(ab.SqrMagnitude(), 1e-6f);
+    const Vector3 low = Vector3::Min(a, b) - Vector3(radius, 0, radius);
+    const Vector3 high = Vector3::Max(a, b) + Vector3(radius, 0, radius);
+    for (float z = low.z; z <= high.z + CellSize; z += CellSize)
+        for (float x = low.x; x <= high.x + CellSize; x += CellSize) {
+            const int cell = CellOf(Vector3(x, 0, z));
+            if (cell < 0) continue;
+            const Vector3 p = CenterOf(cell);
+            const float t = std::clamp(Vector3::Dot(p - a, ab) / lengthSq, 0.0f, 1.0f);
+            if (FlatDistance(p, a + ab * t) > radius) continue;
+            float& h = hazard_[static_cast<std::size_t>(cell)];
+            h = std::max(h, cost);
+        }
 }
 
 void AutoPlayer::AddHazardCone(Vector3 eye, Vector3 forward, float cosHalf, float length, float cost) {
@@ -261,9 +287,11 @@ void AutoPlayer::MarkHazards() {
     const MapUnit* map = scene_.Map.Get();
     if (!map) return;
     const float now = engine::Time::GetTime();
-    const float dt = std::max(engine::Time::DeltaTime(), 1e-4f);
+    const float dt = std::max(now - lastMarkTime_, 1e-4f);
+    lastMarkTime_ = now;
 
     for (std::size_t i = 0; i < doors_.size(); ++i) doorClosed_[i] = IsDoorClosed(*doors_[i]);
+    for (std::size_t i = 0; i < glasses_.size(); ++i) doorClosed_[doors_.size() + i] = !glasses_[i]->IsBroken();
     for (ElecWatch& watch : elecs_) {
         const bool flowing = watch.Trap->IsFlowElectric();
         if (watch.Trap->DelayStart >= 0) watch.FlowStart = now + watch.Trap->DelayStart;
@@ -282,19 +310,41 @@ void AutoPlayer::MarkHazards() {
         return velocity.Magnitude() > 20.0f ? now3 : now3 + velocity * seconds;
     };
 
+    // A beam spans its corridor, so it cannot be walked round, and while it stays on the agent each of its
+    // hits renews the agent's hit reaction: it is crossed only head-on while it slides fast towards the
+    // agent's side, so that it sweeps over the agent at once. At other times the band it slides over is
+    // kept out of; an agent inside the band is free to leave it, away from the beam.
+    const PlayerUnit* agent = map->CurrPlayer.Get();
+    const Vector3 agentAt = agent ? Flat(agent->GetTransform().Position()) : Vector3::Zero();
     for (const auto& handle : map->CurrLaserTrapUnitList) {
         const LaserTrapUnit* trap = handle.Get();
         if (!trap || !Shown(*trap)) continue;
+        const VelmoraTweenPosition* slide = trap->DctPos.Get();
         std::vector<LaserTrapBeam*> beams;
         trap->GetGameObject().GetComponentsInChildren(beams);
+        const Vector3 from = slide ? Flat(slide->StartPosition) : Vector3::Zero();
+        const Vector3 axis = slide ? Flat(slide->EndPosition) - from : Vector3::Zero();
+        const float span = axis.Magnitude();
+        const Vector3 emitter = slide ? Flat(slide->GetTransform().Position()) : Vector3::Zero();
+        const Vector3 moved = Flat(ahead(emitter, 0.4f) - emitter);
+        const float beamAt = span > 0 ? Vector3::Dot(emitter - from, axis) / (span * span) : 0.0f;
+        const float agentSide = span > 0 ? Vector3::Dot(agentAt - from, axis) / (span * span) : 0.0f;
+        const float heading = Vector3::Dot(moved, axis);
+        const bool inside = agentSide >= 0.0f && agentSide <= 1.0f;
+        const bool open = !inside && beamAt > 0.2f && beamAt < 0.8f && (agentSide < 0 ? heading < 0 : heading > 0);
         for (const LaserTrapBeam* beam : beams) {
             const engine::LineRenderer* line = beam->LineRender.Get();
             if (!beam->IsDamageBeam || !line || line->PositionCount() < 2) continue;
-            const Vector3 a = line->GetPosition(0);
-            const Vector3 b = line->GetPosition(1);
-            const Vector3 shift = ahead(a, 0.4f) - a;
-            AddHazardSegment(a, b, Clearance, BurnCost);
-            AddHazardSegment(a + shift, b + shift, Clearance, BurnCost);
+            const Vector3 a = Flat(line->GetPosition(0));
+            const Vector3 b = Flat(line->GetPosition(1));
+            if (open) continue;
+            if (!inside && span > 0)
+                for (int i = 0; i <= 8; ++i) {
+                    const Vector3 shift = from + axis * (static_cast<float>(i) / 8) - emitter;
+                    AddHazardSegment(a + shift, b + shift, Clearance, BeamCost);
+                }
+            AddHazardSegment(a, b, Clearance, BeamCost);
+            AddHazardSegment(a + moved, b + moved, Clearance, BeamCost);
         }
     }
     const auto addCircle = [&](const BaseCamUnit& cam, float cost) {
@@ -311,10 +361,39 @@ void AutoPlayer::MarkHazards() {
         if (const TurretUnit* turret = handle.Get(); turret && Shown(*turret)) addCircle(*turret, BurnCost);
     lastWatchPositions_ = watchPositions_;
 
+    const auto yawed = [](float degrees) {
+        const float r = degrees * engine::Mathf::Deg2Rad;
+        return Vector3(std::sin(r), 0, std::cos(r));
+    };
+    const auto sweep = [&](Vector3 eye, float cosHalf, float length, float yaw, float angle) {
+        for (int i = 0; i <= 4; ++i)
+            AddHazardCone(eye, yawed(yaw - angle / 2 + angle * static_cast<float>(i) / 4), cosHalf, length, TurnCost);
+    };
     const auto addSight = [&](const BaseEnemyUnit& unit) {
         if (unit.IsDied() || !Shown(unit)) return;
         const engine::Transform& t = unit.GetTransform();
-        AddHazardCone(t.Position(), t.Forward(), SightCos(unit), SightLength(unit), SightCost);
+        const Vector3 eye = t.Position();
+        AddHazardCone(eye, t.Forward(), SightCos(unit), SightLength(unit), SightCost);
+        if (const auto* enemy = dynamic_cast<const EnemyUnit*>(&unit); enemy && enemy->CurrEnemyData && enemy->TableData) {
+            const EnemyData& placed = *enemy->CurrEnemyData;
+            if (unit.GetCurrState() == EnemyState::Patrol) {
+                // Near an end of its route the patrol turns round: all about it may be seen.
+                if (FlatDistance(eye, placed.EnemyPatrolStartPos) < 1.0f || FlatDistance(eye, placed.EnemyPatrolDestPos) < 1.0f) {
+                    const Vector3 f = Flat(t.Forward()).Normalized();
+                    sweep(eye, SightCos(unit), SightLength(unit), std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg, 360.0f);
+                }
+            } else if (unit.GetCurrState() == EnemyState::LookAround) {
+                sweep(eye, SightCos(unit), SightLength(unit), placed.EnemyStartEuler.y, enemy->TableData->INP_PATROL_ANGLE);
+            }
+        }
+        if (const auto* boss = dynamic_cast<const BossUnit*>(&unit); boss && boss->CurrBossData && boss->TableData &&
+                                                                       unit.GetCurrState() == EnemyState::LookAround) {
+            const auto& eulers = boss->CurrBossData->BossEulerList;
+            if (!eulers.empty()) {
+                const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(boss->BossOrder, 0)), eulers.size() - 1);
+                sweep(eye, SightCos(unit), SightLength(unit), eulers[at].y, boss->TableData->INP_PATROL_ANGLE);
+            }
+        }
     };
     for (const auto& handle : map->CurrEnemyUnitList)
         if (const EnemyUnit* enemy = handle.Get()) addSight(*enemy);
@@ -420,10 +499,12 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal() {
         return std::nullopt;
     }
     if (walkable_.empty() || gridVersion_ != engine::NavGraph::Instance().Version()) BuildGrid();
-    hazard_.resize(walkable_.size());
-    MarkHazards();
-    const Vector3 at = agent->GetTransform().Position();
-    FloodFrom(at);
+    // The floor is read and the routes are planned every few frames; in between the agent keeps to them.
+    if (hazard_.size() != walkable_.size() || frames_ % PlanEvery == 0) {
+        hazard_.resize(walkable_.size());
+        MarkHazards();
+        FloodFrom(agent->GetTransform().Position());
+    }
     const auto reachable = [&](const Goal& g) {
         const int cell = BestCellNear(g);
         return cell >= 0 && cost_[static_cast<std::size_t>(cell)] < Infinite;
@@ -484,7 +565,6 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal() {
             return Goal{foe->GetTransform().Position(), reach, false};
         }
     }
-
     if (const BossUnit* boss = map->CurrBoss.Get(); boss && !boss->IsDied() && Shown(*boss)) {
         goal_ = "the boss";
         return throughDoors(Goal{boss->GetTransform().Position(), reach, false});
@@ -578,16 +658,22 @@ void AutoPlayer::Steer(const std::optional<Goal>& goal) {
     const auto stepCost = [&](std::size_t i) {
         return cost_[static_cast<std::size_t>(route[i])] - cost_[static_cast<std::size_t>(route[i - 1])];
     };
-    const bool safeHere = route.size() > 1 && stepCost(1) < CellSize * 1.5f * 1.01f &&
-                          hazard_[static_cast<std::size_t>(route[0])] == 0.0f;
+    // A step through sight, a circle, a beam or a live patch; a foreseen turn of sight is only avoided.
+    const auto hazardous = [&](std::size_t i) {
+        const float length = FlatDistance(CenterOf(route[i]), CenterOf(route[i - 1]));
+        return stepCost(i) > length * (2.0f + TurnCost);
+    };
+    const bool safeHere = route.size() > 1 && !hazardous(1) && hazard_[static_cast<std::size_t>(route[0])] < SightCost;
     bool hazardAhead = false;
+    bool beamAhead = false;
     for (std::size_t i = 1; i < route.size(); ++i) {
         if (FlatDistance(at, CenterOf(route[i])) > WaitDistance) break;
-        if (stepCost(i) > CellSize * 1.5f * 1.01f) hazardAhead = true;
+        if (hazardous(i)) hazardAhead = true;
+        if (hazard_[static_cast<std::size_t>(route[i])] >= BeamCost) beamAhead = true;
     }
     if (pushOnFrames_ > 0) {
         --pushOnFrames_;
-    } else if (safeHere && hazardAhead && !fighting_) {
+    } else if (safeHere && hazardAhead && (!fighting_ || beamAhead)) {
         if (++waitFrames_ < MaxWaitFrames) {
             goal_ += " (waiting)";
             Release();

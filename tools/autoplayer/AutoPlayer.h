@@ -20,6 +20,7 @@
 struct GameScene;
 class BaseDoorUnit;
 class ElecTrapUnit;
+class GlassUnit;
 
 class AutoPlayer {
 public:
@@ -93,6 +94,8 @@ private:
     std::vector<int> doorOf_;
     std::vector<int> elecOf_;
     std::vector<const BaseDoorUnit*> doors_;
+    std::vector<const GlassUnit*> glasses_;
+    // Closed doors, then whole panes.
     std::vector<bool> doorClosed_;
     std::vector<ElecWatch> elecs_;
     std::vector<float> hazard_;
@@ -102,6 +105,7 @@ private:
     // Where the moving watchers (laser emitters, camera and turret circles) were last frame.
     std::vector<engine::Vector3> lastWatchPositions_;
     std::vector<engine::Vector3> watchPositions_;
+    float lastMarkTime_ = 0.0f;
 
     // The enemy gone for, kept a while so the agent does not waver between two.
     const void* target_ = nullptr;

@@ -75,8 +75,9 @@ TEST_P(FloorWinTest, TheAutomaticPlayerWinsTheFloorThroughTheJoystick) {
         << "floor F" << floor << " after " << player.FramesRun() << " frames, going for " << player.LastGoal();
 }
 
-// Floors 8 to 12 are not listed yet: on each the automatic player still dies on the way (a turret
-// circle and an enemy shooting through glass keep the agent in its hit reaction until it falls).
+// Floors 8 to 12 are not listed yet: on each the automatic player is still found and shot down on the
+// way, mostly near a laser beam that spans the way to the boss, whose every hit renews the agent's hit
+// reaction so that it cannot walk out of the beam.
 INSTANTIATE_TEST_SUITE_P(Floors, FloorWinTest, ::testing::Range(1, 8),
                          [](const auto& info) { return fmt::format("F{}", info.param); });
 
