@@ -358,8 +358,9 @@ void MakeExitAlert(GameUIManager& hud, RectTransform& canvas) {
     hud.GoExitAlertUI = &root->GetGameObject();
 }
 
-// One fly-in: icons that burst from the start point and fade. The icon first among its siblings
-// leaves last, so its fade is the last to end and ends the fly-in.
+// One fly-in: icons that stream from the start point to the balance counter (the manager aims them
+// there; without a counter they burst outwards) and fade. The icon first among its siblings leaves
+// last, so its fade is the last to end and ends the fly-in.
 RectTransform* MakeFlyIn(const char* name, RectTransform& canvas, std::shared_ptr<engine::Sprite> sprite,
                          std::vector<engine::Handle<VelmoraTweenPosition>>& list) {
     constexpr int Icons = 7;

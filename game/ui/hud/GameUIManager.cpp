@@ -254,17 +254,17 @@ void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
 // ---- Reward fly-in ----
 
 void GameUIManager::OnGoldRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, worldPosition, std::move(onEnd),
+    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, DctTxtGold.Get(), worldPosition, std::move(onEnd),
                      "GameUIManager.TrfGoldEffectGroup");
 }
 
 void GameUIManager::OnDiamondRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfDiamondEffectGroup, DctDiamondEarnEffList, worldPosition, std::move(onEnd),
-                     "GameUIManager.TrfDiamondEffectGroup");
+    RewardEventStart(TrfDiamondEffectGroup, DctDiamondEarnEffList, DctTxtDiamond.Get(), worldPosition,
+                     std::move(onEnd), "GameUIManager.TrfDiamondEffectGroup");
 }
 
 void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
-                                     std::vector<Ref<VelmoraTweenPosition>>& icons,
+                                     std::vector<Ref<VelmoraTweenPosition>>& icons, const engine::Component* counter,
                                      engine::Vector3 worldPosition, std::function<void()> onEnd,
                                      const char* groupField) {
     engine::GameObject* block =
@@ -293,6 +293,10 @@ void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
     block->SetActive(true);
     group->GetGameObject().SetActive(true);
     group->SetPosition(worldPosition);
+    // The icons fly from the start point to the balance counter, wherever the group now stands.
+    const bool aimed = counter != nullptr;
+    const engine::Vector3 target =
+        aimed ? group->InverseTransformPoint(counter->GetTransform().Position()) : engine::Vector3::Zero();
     auto end = std::make_shared<std::function<void()>>(std::move(onEnd));
     const engine::Handle<GameUIManager> self(this);
     const engine::Handle<engine::Transform> groupHandle(group);
@@ -301,6 +305,7 @@ void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
         if (!icon) continue;
         if (engine::Image* image = icon->GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
         icon->GetGameObject().SetActive(true);
+        if (aimed && icon->IsLocal) icon->EndPosition = engine::Vector3(target.x, target.y, 0);
         icon->Init(false);
         const engine::Handle<VelmoraTweenPosition> iconHandle(icon);
         icon->RunTween([self, groupHandle, iconHandle, end] {

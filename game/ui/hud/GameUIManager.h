@@ -233,6 +233,7 @@ public:
 
 private:
     void RewardEventStart(Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons,
+                          const engine::Component* counter,
                           engine::Vector3 worldPosition, std::function<void()> onEnd, const char* groupField);
     void OnChangeGoods();
     void OpenSubStageMenus();

@@ -11,6 +11,7 @@
 #include "game/ui/menus/GoodsShopFrame.h"
 #include "game/ui/menus/SupplyPanel.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
+#include "game/ui/widgets/VelmoraTweenNumberText.h"
 #include "game/ui/widgets/VelmoraTweenPosition.h"
 
 #include <string>
@@ -253,6 +254,19 @@ TEST_F(FlyInTest, TheCallbackRunsOnceAfterTheFirstSiblingsFadeAndReleasesInput) 
     EXPECT_FALSE(group->ActiveSelf());
     RunFor(2.0f);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(FlyInTest, TheIconsFlyFromTheStartPointToTheBalanceCounter) {
+    GameObject* counter = Child(nullptr, "GoldCounter");
+    counter->GetTransform().SetPosition({300, 1200, 0});
+    hud->DctTxtGold = counter->AddComponent<VelmoraTweenNumberText>();
+    Start();
+    RunFor(0.05f);
+    for (const VelmoraTweenPosition* icon : icons)
+        EXPECT_LT(engine::Vector3::Distance(icon->GetTransform().Position(), {10, 20, 0}), 1.0f) << "at the start";
+    RunFor(1.1f); // the last leaves at 0.6 s and flies for 0.5 s
+    for (const VelmoraTweenPosition* icon : icons)
+        EXPECT_LT(engine::Vector3::Distance(icon->GetTransform().Position(), {300, 1200, 0}), 1.0f) << "at the counter";
 }
 
 TEST_F(FlyInTest, AFlyInNoFadeWouldEndGoesOnAtOnceWithoutBlockingInput) {
