@@ -53,10 +53,7 @@ FloorConfigData GuardFloor() {
 class GuardsRunTest : public FloorRun {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartScreen());
-        BuildScene();
-        Frames(25); // the start sequence builds the saved floor first
-        CloseLobbyMenus();
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLobby());
         layout = GuardFloor();
         ASSERT_NO_FATAL_FAILURE(LayOut());
         ASSERT_EQ(map->CurrEnemyUnitList.size(), 1u);

@@ -36,6 +36,14 @@ protected:
         engine::Input::InjectTouch(1, engine::TouchPhase::Ended, StickCentre);
         SceneRun::TearDown();
     }
+    // The scene on the screen after its start sequence (which builds the saved floor), the lobby menus
+    // closed.
+    void StartPastTheLobby() {
+        ASSERT_NO_FATAL_FAILURE(StartScreen());
+        BuildScene();
+        Frames(25);
+        CloseLobbyMenus();
+    }
     // The floor built again from the layout in its stage 1 (two frames); a fatal failure without an agent
     // on it.
     void LayOut() {

@@ -47,10 +47,7 @@ constexpr int WatchedFloor = 5;
 class WatchersRunTest : public FloorRun {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartScreen());
-        BuildScene();
-        Frames(25); // the start sequence builds the saved floor first
-        CloseLobbyMenus();
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLobby());
         layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), WatchedFloor);
         ASSERT_TRUE(layout);
         ASSERT_NO_FATAL_FAILURE(LayOut());
