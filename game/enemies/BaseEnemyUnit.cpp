@@ -63,3 +63,13 @@ void BaseEnemyUnit::OnRevivePlayer() {}
 void BaseEnemyUnit::OnRelease() {
     GetGameObject().SetActive(false);
 }
+
+void BaseEnemyUnit::BlackOutWithinSkillReach(bool on) {
+    if (!on) {
+        BaseEnemyUnit::OnBlackOutControl(false);
+        return;
+    }
+    if (!PlayerUnit::IsWithinSkillReach(GetTransform().Position())) return;
+    BaseEnemyUnit::OnBlackOutControl(true);
+    OnRevivePlayer();
+}

@@ -77,5 +77,9 @@ public:
     static constexpr float NearPlayerDistance = 15.0f;
 
 protected:
+    // The ally's blackout on a unit: off always; on only within the skill's reach, where the unit also
+    // drops its attack as on a revive.
+    void BlackOutWithinSkillReach(bool on);
+
     EnemyState CurrState = EnemyState::None;
 };

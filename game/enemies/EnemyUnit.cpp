@@ -782,18 +782,7 @@ void EnemyUnit::WalkToHitPoint() {
 // ---- blackout and revive ----
 
 void EnemyUnit::OnBlackOutControl(bool on) {
-    if (!on) {
-        BaseEnemyUnit::OnBlackOutControl(false);
-        return;
-    }
-    const PlayerUnit* agent = CurrPlayer();
-    const GameDataManager* data = GameDataManager::Instance();
-    const Tarnwick::TableAlly* ally = data ? data->GetCurrAllyCharacterData() : nullptr;
-    if (!agent || !ally) return;
-    if (Vector3::Distance(GetTransform().Position(), agent->GetTransform().Position()) > ally->SKILL_VALUE)
-        return;
-    BaseEnemyUnit::OnBlackOutControl(true);
-    OnRevivePlayer();
+    BlackOutWithinSkillReach(on);
 }
 
 void EnemyUnit::OnRevivePlayer() {

@@ -77,11 +77,5 @@ void BaseCamUnit::BlackOutInRange(bool on) {
 }
 
 bool BaseCamUnit::IsInBlackOutRange() const {
-    const MapUnit* map = MapUnit::Instance();
-    const PlayerUnit* agent = map ? map->CurrPlayer.Get() : nullptr;
-    const GameDataManager* data = GameDataManager::Instance();
-    const Tarnwick::TableAlly* ally = data ? data->GetCurrAllyCharacterData() : nullptr;
-    if (!agent || !ally) return false;
-    const float distance = (GetTransform().Position() - agent->GetTransform().Position()).Magnitude();
-    return distance <= ally->SKILL_VALUE;
+    return PlayerUnit::IsWithinSkillReach(GetTransform().Position());
 }

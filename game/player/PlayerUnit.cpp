@@ -190,6 +190,15 @@ void PlayerUnit::PlayCurrStateAnim() {
     if (engine::Animator* anim = AnimPlayer.Get()) anim->Play(GetStateAnimName());
 }
 
+bool PlayerUnit::IsWithinSkillReach(Vector3 point) {
+    const MapUnit* map = MapUnit::Instance();
+    const PlayerUnit* agent = map ? map->CurrPlayer.Get() : nullptr;
+    const GameDataManager* data = GameDataManager::Instance();
+    const Tarnwick::TableAlly* ally = data ? data->GetCurrAllyCharacterData() : nullptr;
+    if (!agent || !ally) return false;
+    return Vector3::Distance(point, agent->GetTransform().Position()) <= ally->SKILL_VALUE;
+}
+
 std::string PlayerUnit::StateAnimName(PlayerState state, WeaponType weapon) {
     const char* stateWord = "idle";
     switch (state) {

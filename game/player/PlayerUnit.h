@@ -118,6 +118,9 @@ public:
     void PlayCurrStateAnim();
     // "{state}_{weapon}", the animator state of a state and weapon.
     static std::string StateAnimName(PlayerState state, WeaponType weapon);
+    // Whether `point` lies within the current ally's skill reach of the floor's agent (how far the
+    // blackout reaches); false without an agent or an ally row.
+    static bool IsWithinSkillReach(engine::Vector3 point);
     std::string GetStateAnimName() const { return StateAnimName(currState_, CurrWeapon()); }
     engine::Vector3 GetGroundPosition() const;
     // Anchor of the bars and labels above the agent.
