@@ -180,13 +180,13 @@ class Floor:
                 else:
                     x = x0 if side == "W" else x0 + CELL
                     units = [("v", x, z0 + i) for i in range(CELL)]
-                spec = self.edges.get(frozenset(((c, r), other))) if other in cells else None
+                opening = self.edges.get(frozenset(((c, r), other))) if other in cells else None
                 if other not in cells and self.finish == ((c, r), side):
-                    spec = ("finish", 2, 0.0, FINISH)
+                    opening = ("finish", 2, 0.0, FINISH)
                 if other not in cells and ((c, r), side) in self.windows:
-                    spec = ("window", 2, 0.0, None)
-                if spec:
-                    kind, width, offset, colour = spec
+                    opening = ("window", 2, 0.0, None)
+                if opening:
+                    kind, width, offset, colour = opening
                     mid = CELL / 2 + offset
                     lo, hi = mid - width / 2, mid + width / 2
                     units = [u for i, u in enumerate(units) if not (lo <= i and i + 1 <= hi)]
