@@ -1,5 +1,7 @@
 #include "game/content/HudTemplates.h"
 
+#include "game/content/UiKit.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -44,21 +46,8 @@ const Color ButtonBlue(0.2f, 0.5f, 0.9f);
 const Color ButtonGrey(0.35f, 0.38f, 0.45f);
 const Color ButtonRed(0.85f, 0.3f, 0.25f);
 
-// Anchored at one point of the parent (0..1 each way), placed by its centre's offset from it.
-RectTransform* Rect(const char* name, RectTransform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-RectTransform* Stretched(const char* name, RectTransform* parent) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
+using UiKit::Rect;
+using UiKit::Stretched;
 
 engine::Image* Paint(RectTransform* rt, Color color, std::shared_ptr<engine::Sprite> sprite = nullptr,
                      bool catchesTouches = false) {
@@ -87,15 +76,7 @@ RectTransform* Box(const char* name, RectTransform* parent, Vector2 anchor, Vect
 engine::Text* Label(const char* name, RectTransform* parent, Vector2 anchor, Vector2 at, Vector2 size,
                     const std::string& text, int fontSize, Color color = TextColor, bool bold = true,
                     TextAnchor align = TextAnchor::MiddleCenter) {
-    RectTransform* rt = Rect(name, parent, anchor, at, size);
-    auto* label = rt->GetGameObject().AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetBold(bold);
-    label->SetAlignment(align);
-    label->SetColor(color);
-    label->RaycastTarget = false;
-    return label;
+    return UiKit::AddText(*Rect(name, parent, anchor, at, size), text, fontSize, color, align, bold);
 }
 
 engine::Image* Icon(const char* name, RectTransform* parent, Vector2 anchor, Vector2 at, float size,

@@ -1,5 +1,7 @@
 #include "game/content/MenuScreens.h"
 
+#include "game/content/UiKit.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
@@ -65,18 +67,13 @@ std::shared_ptr<engine::Sprite> Rounded() {
     return sprite;
 }
 
+// Placed by its centre's offset from the parent's centre.
 RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
+    return UiKit::Rect(name, parent, {0.5f, 0.5f}, at, size);
 }
 
 RectTransform* FullScreen(const std::string& name, RectTransform* parent) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
+    return UiKit::Stretched(name, parent);
 }
 
 engine::Image* Fill(RectTransform* rt, Color color, bool rounded = true, bool takesTouches = false) {
@@ -95,14 +92,7 @@ engine::Image* Box(const std::string& name, RectTransform* parent, Vector2 at, V
 
 engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, std::string text,
                     int fontSize, Color color, TextAnchor align = TextAnchor::MiddleCenter, bool bold = false) {
-    auto* label = Rect(name, parent, at, size)->GetGameObject().AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(align);
-    label->SetBold(bold);
-    label->RaycastTarget = false;
-    return label;
+    return UiKit::AddText(*Rect(name, parent, at, size), std::move(text), fontSize, color, align, bold);
 }
 
 engine::Image* IconImage(const std::string& name, RectTransform* parent, Vector2 at, float size,
