@@ -30,8 +30,6 @@ public:
     void Count(T startVal, T targetVal, float duration, float delay,
                std::function<void()> delayStartCallback, std::function<void()> endCallback, bool playSfx) {
         if (startVal == targetVal) {
-            // Nothing to count, but the caller's steps still run, in their order.
-            if (delayStartCallback) delayStartCallback();
             if (endCallback) endCallback();
             return;
         }
