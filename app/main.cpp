@@ -42,15 +42,18 @@ std::optional<int> PositiveCount(std::string_view text) {
 }
 
 // Without a display SDL falls back to a driver that draws nowhere, and the game would play unseen for
-// ever. A driver the user names (SDL_VIDEODRIVER=dummy) is taken as asked.
+// ever. A driver the user names (SDL_VIDEODRIVER=dummy) is taken as asked. SDL's video side is left
+// running for the platform: closing the only connection to an X server makes it reset, and the
+// window's connection made during the reset would fail over to that same driver.
 bool HasDisplay() {
     if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && named[0] != '\0') return true;
     // A video side that cannot start at all is the platform's to report.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string driver = current ? current : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return driver != "offscreen" && driver != "dummy";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    SDL_Quit();
+    return false;
 }
 
 } // namespace
