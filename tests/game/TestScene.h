@@ -1,0 +1,178 @@
+// The tests' game scene, built piece by piece in the current engine with what a test names: a data
+// folder with its designer tables, the managers, the agent's body, a ground slab and sounds.
+#pragma once
+
+#include "DataFolder.h"
+
+#include "../engine/store/TempFolder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/content/ContentBundles.h"
+#include "game/content/GameLayers.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/PlayerUnit.h"
+#include "game/sound/GameSoundManager.h"
+#include "game/stage/GameMainManager.h"
+#include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
+#include "game/ui/hud/GameUIManager.h"
+
+#include <memory>
+
+namespace game_test {
+
+// How the agent's body is made; the default is a bare unit with nothing else on its object.
+struct AgentBody {
+    enum class Shape {
+        Bare,
+        Capsule,      // the template's capsule, for sight and hits
+        Mover,        // the template's character mover, set as the unit's Controller
+        KinematicBox, // a small box moved by hand, for triggers
+    };
+    Shape Collider = Shape::Bare;
+    // Tagged and layered as the agent's template makes it.
+    bool Tagged = false;
+    // A "Spine" child at this height; none when negative.
+    float SpineHeight = -1.0f;
+    // CurrHp and MaxHp, left as the unit has them when 0.
+    float Hp = 0.0f;
+};
+
+class TestScene {
+public:
+    TestScene() = default;
+    TestScene(const TestScene&) = delete;
+    TestScene& operator=(const TestScene&) = delete;
+    ~TestScene() {
+        if (folder_) UnbindDataFolder();
+    }
+
+    // A fresh data folder with the tables (no tables file when there are none), bound as the game data's
+    // stores and tables; the save store.
+    std::shared_ptr<engine::SaveStore> BindData(const TableSet& tables = {}) {
+        folder_ = std::make_unique<engine::testing::TempFolder>();
+        if (!tables.empty()) folder_->Write("tables.json", TablesJson(tables));
+        Save = BindDataFolder(folder_->Path());
+        return Save;
+    }
+    const std::filesystem::path& Folder() const { return folder_->Path(); }
+
+    // The game data, with the ally chosen when one is given.
+    GameDataManager* AddData(int ally = 0) {
+        Data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+        if (ally > 0) Data->SetCurrAllyCharacter(ally);
+        return Data;
+    }
+    GameMainManager* AddMain() {
+        Main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+        return Main;
+    }
+    // The game flow as at play after the start door.
+    void Play() {
+        Main->IsGamePlaying = true;
+        Main->IsReadyPlaying = true;
+    }
+    MapUnit* AddMap() {
+        Map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
+        return Map;
+    }
+    // The pools, with the game's own templates and materials when asked.
+    ResourceManager* AddPools(bool gameContent = false) {
+        Pools = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        if (gameContent) Pools->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+        return Pools;
+    }
+    // The sound manager with the game's synthesised sounds.
+    GameSoundManager* AddSynthesisedSounds() {
+        Sounds = GameSoundManager::CreateWithSynthesisedSounds();
+        return Sounds;
+    }
+    // The sound manager with a silent source for each of the first `count` ids, long enough that no sound
+    // ends within a test.
+    GameSoundManager* AddSilentSounds(int count = SoundTypeCount) {
+        Sounds = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
+        const auto clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
+        for (int i = 0; i < count; ++i) {
+            auto* source = engine::GameObject::Create("Sound", &Sounds->GetTransform())
+                               ->AddComponent<engine::AudioSource>();
+            source->SetClip(clip);
+            Sounds->SoundList.emplace_back(source);
+        }
+        return Sounds;
+    }
+    GameUIManager* AddHud() {
+        Hud = engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+        return Hud;
+    }
+
+    // A static slab on the ground layer, its top at height 0.
+    static engine::GameObject* AddGround(engine::Vector3 size = {200, 1, 200}) {
+        engine::GameObject* go = engine::GameObject::Create("Ground");
+        go->SetLayer(GameLayers::Ground);
+        go->GetTransform().SetPosition({0, -size.y / 2, 0});
+        go->AddComponent<engine::BoxCollider>()->SetSize(size);
+        return go;
+    }
+
+    // The agent at the point, the floor's current agent when there is a floor.
+    PlayerUnit* AddAgent(engine::Vector3 at = {}, const AgentBody& body = {}) {
+        engine::GameObject* go = engine::GameObject::Create("Player");
+        if (body.Tagged) {
+            go->SetTag("PlayerUnit");
+            go->SetLayer(GameLayers::PlayerUnit);
+        }
+        go->GetTransform().SetPosition(at);
+        engine::CharacterController* mover = nullptr;
+        switch (body.Collider) {
+        case AgentBody::Shape::Bare:
+            break;
+        case AgentBody::Shape::Capsule:
+            Shape(*go->AddComponent<engine::CapsuleCollider>());
+            break;
+        case AgentBody::Shape::Mover:
+            Shape(*(mover = go->AddComponent<engine::CharacterController>()));
+            break;
+        case AgentBody::Shape::KinematicBox:
+            go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+            go->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+            break;
+        }
+        Agent = go->AddComponent<PlayerUnit>();
+        if (mover) Agent->Controller = mover;
+        if (body.Hp > 0) Agent->CurrHp = Agent->MaxHp = body.Hp;
+        if (body.SpineHeight >= 0) {
+            Agent->TransSpine = &engine::GameObject::Create("Spine", &go->GetTransform())->GetTransform();
+            Agent->TransSpine->SetLocalPosition({0, body.SpineHeight, 0});
+        }
+        if (Map) Map->CurrPlayer = Agent;
+        return Agent;
+    }
+
+    std::shared_ptr<engine::SaveStore> Save;
+    GameDataManager* Data = nullptr;
+    GameMainManager* Main = nullptr;
+    MapUnit* Map = nullptr;
+    ResourceManager* Pools = nullptr;
+    GameSoundManager* Sounds = nullptr;
+    GameUIManager* Hud = nullptr;
+    PlayerUnit* Agent = nullptr;
+
+private:
+    // The agent template's body: 1.6 tall, 0.35 round.
+    template <typename C> static void Shape(C& collider) {
+        collider.SetRadius(0.35f);
+        collider.SetHeight(1.6f);
+        collider.SetCenter({0, 0.8f, 0});
+    }
+
+    std::unique_ptr<engine::testing::TempFolder> folder_;
+};
+
+} // namespace game_test
