@@ -1,7 +1,9 @@
 // The tests' game scene, built piece by piece in the current engine with what a test names: a data
-// folder with its designer tables, the managers, the agent's body, a ground slab and sounds.
+// folder with its designer tables, the managers, the agent's body, a ground slab, sounds and the ads flow
+// over a recording ad network.
 #pragma once
 
+#include "Configured.h"
 #include "DataFolder.h"
 
 #include "../engine/store/TempFolder.h"
@@ -14,10 +16,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/services/RecordingAdNetwork.h"
 #include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GameSettingSharedInfo.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/PlayerUnit.h"
+#include "game/services/AdsManager.h"
+#include "game/services/GameAdsHelper.h"
+#include "game/services/ServiceBackends.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
@@ -51,6 +59,7 @@ public:
     TestScene(const TestScene&) = delete;
     TestScene& operator=(const TestScene&) = delete;
     ~TestScene() {
+        if (backendsInstalled_) ServiceBackends::Install({});
         if (folder_) UnbindDataFolder();
     }
 
@@ -63,6 +72,32 @@ public:
         return Save;
     }
     const std::filesystem::path& Folder() const { return folder_->Path(); }
+
+    // The services' back ends: the given ones, a recording ad network and the data folder's save store.
+    std::shared_ptr<engine::RecordingAdNetwork> InstallBackends(ServiceBackends backends = {}) {
+        backends.AdNetwork = Ads = std::make_shared<engine::RecordingAdNetwork>();
+        backends.Save = Save;
+        ServiceBackends::Install(backends);
+        backendsInstalled_ = true;
+        return Ads;
+    }
+    // The studio's ads manager on a fresh game setting, its flags set by `setup`.
+    template <typename F> Orvane::AdsManager* AddAdsManager(F&& setup) {
+        auto setting = std::make_shared<Orvane::GameSetting>();
+        setting->SharedInfo = std::make_shared<Orvane::GameSettingSharedInfo>();
+        return MakeConfigured<Orvane::AdsManager>("Orvane.AdsManager", [&](Orvane::AdsManager& m) {
+            m.kGameSetting = setting;
+            std::forward<F>(setup)(m);
+        });
+    }
+    // The game's ads helper, set up, and the recording network's SDK started.
+    GameAdsHelper* AddAdsHelper() {
+        AdsHelper = MakeConfigured<GameAdsHelper>("GameAdsHelper", [](GameAdsHelper&) {});
+        AdsHelper->Init();
+        Ads->Initialized = true;
+        Ads->Emit(engine::AdEventType::SdkInitialized);
+        return AdsHelper;
+    }
 
     // The game data, with the ally chosen when one is given.
     GameDataManager* AddData(int ally = 0) {
@@ -156,6 +191,7 @@ public:
     }
 
     std::shared_ptr<engine::SaveStore> Save;
+    std::shared_ptr<engine::RecordingAdNetwork> Ads;
     GameDataManager* Data = nullptr;
     GameMainManager* Main = nullptr;
     MapUnit* Map = nullptr;
@@ -163,6 +199,7 @@ public:
     GameSoundManager* Sounds = nullptr;
     GameUIManager* Hud = nullptr;
     PlayerUnit* Agent = nullptr;
+    GameAdsHelper* AdsHelper = nullptr;
 
 private:
     // The agent template's body: 1.6 tall, 0.35 round.
@@ -173,6 +210,7 @@ private:
     }
 
     std::unique_ptr<engine::testing::TempFolder> folder_;
+    bool backendsInstalled_ = false;
 };
 
 } // namespace game_test
