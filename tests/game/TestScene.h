@@ -63,12 +63,12 @@ public:
         if (folder_) UnbindDataFolder();
     }
 
-    // A fresh data folder with the tables (no tables file when there are none), bound as the game data's
-    // stores and tables; the save store.
+    // A fresh data folder bound as the game data's stores, with the tables (none: the tables the build
+    // generated); the save store.
     std::shared_ptr<engine::SaveStore> BindData(const TableSet& tables = {}) {
         folder_ = std::make_unique<engine::testing::TempFolder>();
         if (!tables.empty()) folder_->Write("tables.json", TablesJson(tables));
-        Save = BindDataFolder(folder_->Path());
+        Save = BindDataFolder(folder_->Path(), tables.empty() ? "" : folder_->Path() / "tables.json").Save;
         return Save;
     }
     const std::filesystem::path& Folder() const { return folder_->Path(); }

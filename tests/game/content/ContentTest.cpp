@@ -1,3 +1,5 @@
+#include "../TestScene.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
@@ -39,12 +41,12 @@ namespace {
 class Content : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+        scene.AddMap();
+        resources = scene.AddPools(true);
         resources->ResUITexBundle = ContentBundles::MakeUITexBundle();
     }
     engine::Engine engine;
+    game_test::TestScene scene;
     ResourceManager* resources = nullptr;
 };
 
@@ -165,16 +167,15 @@ TEST_F(Content, GameDataHooksReachThePlayLayer) {
     GameDataHooks hooks;
     BindGameDataHooks(hooks);
 
-    auto* player = engine::GameObject::Create("Agent")->AddComponent<PlayerUnit>();
     hooks.HealPlayer(0.5f); // no agent on the floor yet
-    MapUnit::Instance()->CurrPlayer = player;
+    PlayerUnit* player = scene.AddAgent();
     player->MaxHp = 100;
     player->CurrHp = 10;
     hooks.HealPlayer(0.5f);
     EXPECT_FLOAT_EQ(player->CurrHp, 60);
 
     EXPECT_EQ(hooks.CurrencyCounter(false), nullptr) << "no HUD";
-    auto* hud = engine::GameObject::Create("HUD")->AddComponent<GameUIManager>();
+    GameUIManager* hud = scene.AddHud();
     auto* gold = engine::GameObject::Create("Gold")->AddComponent<VelmoraTweenNumberText>();
     hud->DctTxtGold = gold;
     ASSERT_NE(hooks.CurrencyCounter(false), nullptr);
