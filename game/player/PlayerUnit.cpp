@@ -287,7 +287,9 @@ void PlayerUnit::Update() {
         if (ring->GetGameObject().ActiveSelf() != show) ring->GetGameObject().SetActive(show);
     }
 
-    UpdateTargeting();
+    // Guards wait until the start door opens and are not shot at before: a kill from the lobby would
+    // fall outside the floor's count.
+    if (IsReadyPlaying()) UpdateTargeting();
 
     if (IsReadyPlaying() && moving == IsCloakingState) SetCloaking(!moving);
 }
