@@ -49,7 +49,7 @@ constexpr float SightCost = 60.0f;
 constexpr float BurnCost = 80.0f;
 // Where sight may turn soon (a patrol's turn at its end, a sweep at a post): only a detour's worth.
 constexpr float TurnCost = 15.0f;
-// A beam holds the agent in its hit reaction for as long as it stays on it: kept off at nearly any cost.
+// A beam hurts at every tick, each beam of a trap on its own: kept off at nearly any cost.
 constexpr float BeamCost = 400.0f;
 // How far ahead a hazard on the route makes the agent stop and wait, and for how long at most.
 constexpr float WaitDistance = 1.0f;
@@ -315,8 +315,8 @@ void AutoPlayer::MarkHazards() {
         return velocity.Magnitude() > 20.0f ? now3 : now3 + velocity * seconds;
     };
 
-    // A beam spans its corridor, so it cannot be walked round, and while it stays on the agent each of its
-    // hits renews the agent's hit reaction: it is crossed only head-on while it slides fast towards the
+    // A beam spans its corridor, so it cannot be walked round, and it hurts the agent at every tick while
+    // it stays on it: it is crossed only head-on while it slides fast towards the
     // agent's side, so that it sweeps over the agent at once. At other times the band it slides over is
     // kept out of; an agent inside the band is free to leave it, away from the beam.
     const PlayerUnit* agent = map->CurrPlayer.Get();
