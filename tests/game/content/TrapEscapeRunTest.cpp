@@ -1,6 +1,6 @@
-// The game scene, headless, on a floor with a laser trap and electric patches: the agent caught by a
+// The game scene, headless, on floors with a laser trap and electric patches: the agent caught by a
 // damaging beam or standing on a live patch walks out of it on the held stick within about a second,
-// however often the trap hurts it.
+// however often the trap hurts it, and so does an agent revived in the beam that killed it.
 #include "SceneRun.h"
 
 #include "engine/input/Input.h"
@@ -17,10 +17,18 @@
 #include "game/level_objects/TurretUnit.h"
 #include "game/stage/FloorLayoutLoader.h"
 #include "game/stage/GameMainManager.h"
+#include "game/ui/hud/BossHpFrame.h"
+#include "game/ui/hud/CharStatBar.h"
+#include "game/ui/hud/EnemyCountFrame.h"
+#include "game/ui/menus/StageInfoFrame.h"
+#include "game/ui/widgets/VelmoraTweenPosition.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -35,14 +43,17 @@ constexpr float WalkedOut = 1.0f;
 
 class TrapEscapeRunTest : public FloorRun {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartPastTheLobby());
-        layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), TrapFloor);
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartPastTheLobby()); }
+    // The floor laid out and its start button pushed (a boss floor's intro played through); only the
+    // traps act on the agent then.
+    void OpenFloor(int floor) {
+        layout = FloorLayoutLoader::Load(FloorLayoutLoader::DefaultFolder(), floor);
         ASSERT_TRUE(layout);
         ASSERT_NO_FATAL_FAILURE(LayOut());
-        scene.Main.Get()->OnOpenStartDoor();
-        ASSERT_TRUE(scene.Main.Get()->IsReadyPlaying);
-        // Only the traps act on the agent here.
+        GameMainManager& main = *scene.Main.Get();
+        map->OnPushDoorButton(DoorType::Green);
+        for (int frame = 0; frame < 8 * 60 && !main.IsReadyPlaying; ++frame) Frames(1);
+        ASSERT_TRUE(main.IsReadyPlaying);
         for (const auto& enemy : map->CurrEnemyUnitList)
             if (EnemyUnit* e = enemy.Get()) e->GetGameObject().SetActive(false);
         for (const auto& turret : map->CurrTurretUnitUnitList)
@@ -50,6 +61,22 @@ protected:
         for (const auto& cam : map->CurrSecureCamUnitList)
             if (SecureCamUnit* c = cam.Get()) c->GetGameObject().SetActive(false);
         if (BossUnit* boss = map->CurrBoss.Get()) boss->GetGameObject().SetActive(false);
+    }
+    // The first damaging beam of the floor's first laser trap.
+    LaserTrapBeam* DamageBeam() const {
+        if (map->CurrLaserTrapUnitList.empty()) return nullptr;
+        std::vector<LaserTrapBeam*> beams;
+        map->CurrLaserTrapUnitList.front()->GetGameObject().GetComponentsInChildren(beams);
+        for (LaserTrapBeam* b : beams)
+            if (b->IsDamageBeam) return b;
+        return nullptr;
+    }
+    // The middle of the beam, found with the agent out of its way.
+    Vector3 BeamMiddle(const LaserTrapBeam& beam) {
+        agent->GetTransform().SetPosition(Vector3(0, 0, -30));
+        Frames(2);
+        const engine::LineRenderer& line = *beam.LineRender.Get();
+        return Flat((line.GetPosition(0) + line.GetPosition(1)) * 0.5f);
     }
 
     // Holds the stick along `direction` for up to `frames` frames, until `out` holds; the frames taken,
@@ -90,18 +117,10 @@ bool BeamOnAgent(const LaserTrapBeam& beam) {
 }
 
 TEST_F(TrapEscapeRunTest, TheAgentHitByABeamWalksOutOfItOnTheHeldStick) {
-    ASSERT_FALSE(map->CurrLaserTrapUnitList.empty());
-    std::vector<LaserTrapBeam*> beams;
-    map->CurrLaserTrapUnitList.front()->GetGameObject().GetComponentsInChildren(beams);
-    LaserTrapBeam* beam = nullptr;
-    for (LaserTrapBeam* b : beams)
-        if (b->IsDamageBeam) beam = b;
+    ASSERT_NO_FATAL_FAILURE(OpenFloor(TrapFloor));
+    LaserTrapBeam* beam = DamageBeam();
     ASSERT_NE(beam, nullptr);
-    // Out of the way while the beam finds its length, then in the middle of it.
-    agent->GetTransform().SetPosition(Vector3(0, 0, -30));
-    Frames(2);
-    const engine::LineRenderer& line = *beam->LineRender.Get();
-    const Vector3 middle = Flat((line.GetPosition(0) + line.GetPosition(1)) * 0.5f);
+    const Vector3 middle = BeamMiddle(*beam);
     const Vector3 away = OpenSide(middle, Flat(beam->GetTransform().Forward()).Normalized());
     agent->GetTransform().SetPosition(middle);
     const float before = agent->CurrHp;
@@ -120,6 +139,7 @@ TEST_F(TrapEscapeRunTest, TheAgentHitByABeamWalksOutOfItOnTheHeldStick) {
 }
 
 TEST_F(TrapEscapeRunTest, TheAgentOnALivePatchWalksOffItOnTheHeldStick) {
+    ASSERT_NO_FATAL_FAILURE(OpenFloor(TrapFloor));
     ASSERT_FALSE(map->CurrElecTrapUnitList.empty());
     ElecTrapUnit& patch = *map->CurrElecTrapUnitList.front().Get();
     for (int frame = 0; frame < 8 * 60 && !patch.IsFlowElectric(); ++frame) Frames(1);
@@ -139,5 +159,86 @@ TEST_F(TrapEscapeRunTest, TheAgentOnALivePatchWalksOffItOnTheHeldStick) {
     EXPECT_GT(frames, 0) << "the agent never left the patch";
     EXPECT_LE(frames, EscapeFrames) << "the patch held the agent";
 }
+
+// A revive bought on the failure popup after a beam killed the agent: the agent comes back in the beam,
+// which stands still here, and walks out within the revive's invulnerability, or alive after it when
+// the player is slow; play goes on with the display it had before the death, on a boss floor as on one
+// without.
+struct ReviveCase {
+    int Floor;
+    // The player takes the stick only once the beam hurts again after the invulnerability.
+    bool Late;
+};
+
+class BeamReviveRunTest : public TrapEscapeRunTest, public ::testing::WithParamInterface<ReviveCase> {
+protected:
+    std::string PlayDisplay() const {
+        const GameUIManager& hud = *scene.Hud.Get();
+        const auto shown = [](const engine::GameObject* go) { return go && go->ActiveSelf(); };
+        const auto frame = [&](const auto& handle) { return handle && shown(&handle->GetGameObject()); };
+        return fmt::format("in play {}, sub-stage info {}, ready buttons {}, common bar {}, counter {} \"{}\" "
+                           "clear {}, boss gauge {}, stage map {}, status bar {}",
+                           shown(hud.GoInGameUI.Get()), shown(hud.GoSubStageInfo.Get()),
+                           shown(hud.GoReadyStateBtns.Get()), shown(hud.GoCommonUI.Get()), frame(hud.EnemyCntInfo),
+                           hud.EnemyCntInfo->TxtCnt->GetText(), shown(hud.EnemyCntInfo->GoComplete.Get()),
+                           frame(hud.BossHpInfo), frame(hud.InGameStageInfo), frame(hud.PlayerStatInfo));
+    }
+};
+
+TEST_P(BeamReviveRunTest, ARevivedAgentWalksOutOfTheBeamThatKilledItAndTheDisplayIsAsBefore) {
+    ASSERT_NO_FATAL_FAILURE(OpenFloor(GetParam().Floor));
+    GameMainManager& main = *scene.Main.Get();
+    GameUIManager& hud = *scene.Hud.Get();
+    GameDataManager& data = *scene.Data.Get();
+    ASSERT_EQ(map->CurrBoss.Get() != nullptr, GetParam().Floor != TrapFloor);
+    LaserTrapBeam* beam = DamageBeam();
+    ASSERT_NE(beam, nullptr);
+    if (VelmoraTweenPosition* slide = map->CurrLaserTrapUnitList.front()->DctPos.Get()) slide->KillTween();
+    const Vector3 middle = BeamMiddle(*beam);
+    const Vector3 away = OpenSide(middle, Flat(beam->GetTransform().Forward()).Normalized());
+    const std::string before = PlayDisplay();
+
+    // One hit left: the beam kills, the death plays out and the failure popup offers the revive.
+    agent->CurrHp = 1;
+    agent->GetTransform().SetPosition(middle);
+    Frames(1);
+    ASSERT_TRUE(agent->IsDied());
+    for (int frame = 0; frame < 3 * 60 && main.IsGamePlaying; ++frame) Frames(1);
+    ASSERT_FALSE(main.IsGamePlaying);
+    ASSERT_TRUE(hud.GoResultUI->ActiveSelf());
+
+    data.SetDiamond(data.RevivePrice());
+    hud.OnClickRetry();
+    for (int frame = 0; frame < 2 * 60 && !main.IsGamePlaying; ++frame) Frames(1);
+    ASSERT_TRUE(main.IsGamePlaying) << "the revive never gave play back";
+    ASSERT_FALSE(agent->IsDied());
+    EXPECT_TRUE(BeamOnAgent(*beam)) << "the agent came back out of the beam";
+    // The player takes the stick once the screen is bright again.
+    Frames(static_cast<int>((GameConst::CamFadeDelay + GameConst::CamFadeDuration) * 60.0f) + 1);
+    ASSERT_TRUE(agent->IsReviveUnbeatable) << "the invulnerability ran out during the fade";
+    if (GetParam().Late) {
+        for (int frame = 0; frame < 4 * 60 && agent->CurrState() != PlayerState::Hit; ++frame) Frames(1);
+        ASSERT_EQ(agent->CurrState(), PlayerState::Hit) << "the beam did not hurt after the invulnerability";
+    }
+    bool outUnbeatable = false;
+    const int frames = WalkOut(away, 3 * 60, [&] {
+        outUnbeatable = agent->IsReviveUnbeatable;
+        return !BeamOnAgent(*beam) && Vector3::Dot(Flat(agent->GetTransform().Position()) - middle, away) > WalkedOut;
+    });
+    EXPECT_GT(frames, 0) << "the revived agent never left the beam";
+    if (!GetParam().Late) {
+        EXPECT_TRUE(outUnbeatable) << "the agent was still in the beam when the invulnerability ended";
+    }
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, StickCentre);
+    Frames(3 * 60);
+    EXPECT_FALSE(agent->IsDied());
+    EXPECT_FALSE(BeamOnAgent(*beam));
+    EXPECT_EQ(PlayDisplay(), before);
+}
+
+// The second a boss floor.
+INSTANTIATE_TEST_SUITE_P(Floors, BeamReviveRunTest,
+                         ::testing::Values(ReviveCase{TrapFloor, false}, ReviveCase{3, false}, ReviveCase{TrapFloor, true}),
+                         [](const auto& info) { return fmt::format("F{}{}", info.param.Floor, info.param.Late ? "_Late" : ""); });
 
 } // namespace
