@@ -1,6 +1,6 @@
-// The game scene, headless, on the first boss floor: the start button opens the boss intro, then a
-// scripted agent steps up behind the boss wherever it stands and deals it a blow; the boss runs to each
-// next position, dies at the last, and the floor is won.
+// The game scene, headless, on boss floors: the start button opens the boss intro, then a scripted agent
+// steps up to the boss wherever it stands and deals it a blow; the boss runs to each next position, dies
+// at the last, and the floor is won, whatever state the blow finds it in.
 #include "../../engine/store/TempFolder.h"
 
 #include "engine/scene/Engine.h"
@@ -14,9 +14,13 @@
 #include "game/stage/MapUnit.h"
 #include "game/ui/hud/GameUIManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +34,12 @@ protected:
         ServiceBackends::Install({});
     }
     void Seconds(float s) { engine->RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Runs until `done` holds, at most the given time; gives whether it held.
+    template <typename F> bool RunUntil(F&& done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !done(); ++frame)
+            engine->Step();
+        return done();
+    }
 
     engine::testing::TempFolder folder;
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
@@ -103,6 +113,107 @@ TEST_F(BossFloorRunTest, TheAgentsHitsSendTheBossThroughItsPositionsAndItsDeathW
     ASSERT_TRUE(hud.ShownResult.has_value());
     EXPECT_TRUE(*hud.ShownResult);
     EXPECT_FALSE(agent->IsDied());
+}
+
+// The first stage and sub-stage (1-based) that play floor `floor`.
+std::optional<std::pair<int, int>> FirstPlayOf(GameDataManager& data, int floor) {
+    const std::string code = fmt::format("F{}", floor);
+    for (int stage = 1; stage <= 100; ++stage) {
+        const auto list = data.GetSubStageDataList(stage);
+        if (!list) break;
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].Code == code) return std::pair(stage, static_cast<int>(i) + 1);
+    }
+    return std::nullopt;
+}
+
+TEST_F(BossFloorRunTest, TheBossStruckInAnyStateComesBackToEachPositionAndIsKilled) {
+    // The blow lands while the boss is in the state given: looking around (from behind), attacking or
+    // spreading (the agent in its view), in its hit reaction (a second blow) or running away (a blow on
+    // the run). With each blow, and again once the boss stands at its next position, the boss's attack
+    // and hit reaction also report their ends late, as a stray animation event would.
+    struct Case {
+        int Floor;
+        EnemyState StruckIn;
+    };
+    const Case cases[] = {{6, EnemyState::LookAround}, {6, EnemyState::Attack},  {10, EnemyState::Spread},
+                          {6, EnemyState::Hit},        {10, EnemyState::RunAway}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("F{} struck in state {}", c.Floor, static_cast<int>(c.StruckIn)));
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        engine->GetApplication().ScreenWidth = 720;
+        engine->GetApplication().ScreenHeight = 1280;
+        GameScene scene = GameScene::Build({folder.Path(), {}});
+        GameDataManager& data = *scene.Data.Get();
+        const auto play = FirstPlayOf(data, c.Floor);
+        ASSERT_TRUE(play);
+        data.SetCurrStage(play->first);
+        data.SetCurrSubStage(play->second);
+        Seconds(0.5f);
+        MapUnit& map = *scene.Map.Get();
+        BossUnit* boss = map.CurrBoss.Get();
+        PlayerUnit* agent = map.CurrPlayer.Get();
+        ASSERT_TRUE(boss && agent && boss->CurrBossData);
+        const std::vector<Vector3> positions = boss->CurrBossData->BossPosList;
+        map.OnPushDoorButton(DoorType::Green);
+        ASSERT_TRUE(RunUntil([&] { return scene.Main.Get()->IsReadyPlaying; }, 8.0f));
+        const auto strayEnds = [&] {
+            for (const char* end : {"OnAttackEnd", "OnHitEnd"}) {
+                engine::AnimationEvent event;
+                event.FunctionName = end;
+                boss->OnAnimationEvent(event);
+            }
+        };
+        const auto standAt = [&](float distance) {
+            Vector3 ahead = boss->GetTransform().Forward();
+            ahead.y = 0;
+            agent->GetTransform().SetPosition(boss->GetTransform().Position() + ahead.Normalized() * distance);
+        };
+        const auto strike = [&] { boss->OnDamage(agent->GetTransform().Position()); };
+
+        for (int hits = 1; hits <= boss->MaxHp; ++hits) {
+            SCOPED_TRACE(fmt::format("hit {}", hits));
+            ASSERT_EQ(boss->GetCurrState(), EnemyState::LookAround);
+            agent->IsUnbeatable = true;
+            const int hpBefore = boss->CurrHp;
+            if (c.StruckIn == EnemyState::Attack || c.StruckIn == EnemyState::Spread) {
+                standAt(4.0f); // seen, out of the agent's own reach
+                ASSERT_TRUE(RunUntil([&] { return boss->GetCurrState() == c.StruckIn; }, 3.0f));
+            } else {
+                standAt(-1.6f);
+            }
+            strike();
+            ASSERT_EQ(boss->CurrHp, hpBefore - 1);
+            if (boss->CurrHp == 0) break;
+            if (c.StruckIn == EnemyState::Hit) {
+                ASSERT_EQ(boss->GetCurrState(), EnemyState::Hit);
+                Seconds(0.3f);
+                strike();
+            } else if (c.StruckIn == EnemyState::RunAway) {
+                ASSERT_TRUE(RunUntil([&] { return boss->GetCurrState() == EnemyState::RunAway; }, 2.0f));
+                Seconds(0.2f);
+                strike();
+            }
+            strayEnds();
+            agent->GetTransform().SetPosition({0, 0, -8});
+            ASSERT_TRUE(RunUntil([&] { return boss->GetCurrState() == EnemyState::LookAround; }, 15.0f))
+                << "state " << static_cast<int>(boss->GetCurrState());
+            strayEnds();
+            engine->Step();
+            ASSERT_EQ(boss->GetCurrState(), EnemyState::LookAround);
+            EXPECT_EQ(boss->CurrHp, hpBefore - 1);
+            EXPECT_EQ(boss->BossOrder, hits);
+            ASSERT_LT(boss->BossOrder, static_cast<int>(positions.size()));
+            EXPECT_LT(Vector3::Distance(boss->GetTransform().Position(),
+                                        positions[static_cast<size_t>(boss->BossOrder)]),
+                      1.0f);
+        }
+        EXPECT_TRUE(boss->IsDied());
+        EXPECT_TRUE(RunUntil([&] { return !scene.Main.Get()->IsGamePlaying; }, 3.0f));
+        engine.reset();
+        ServiceBackends::Install({});
+    }
 }
 
 } // namespace
