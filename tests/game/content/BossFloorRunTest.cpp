@@ -3,15 +3,19 @@
 // at the last, and the floor is won, whatever state the blow finds it in.
 #include "../../engine/store/TempFolder.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "game/content/GameScene.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/BossUnit.h"
+#include "game/enemies/EnemyUnit.h"
+#include "game/player/FloatingJoystick.h"
 #include "game/player/PlayerUnit.h"
 #include "game/services/ServiceBackends.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/ui/hud/EnemyCountFrame.h"
 #include "game/ui/hud/GameUIManager.h"
 
 #include <fmt/format.h>
@@ -113,6 +117,53 @@ TEST_F(BossFloorRunTest, TheAgentsHitsSendTheBossThroughItsPositionsAndItsDeathW
     ASSERT_TRUE(hud.ShownResult.has_value());
     EXPECT_TRUE(*hud.ShownResult);
     EXPECT_FALSE(agent->IsDied());
+}
+
+TEST_F(BossFloorRunTest, AfterTheIntroTheStickIsGoneAndTheCounterWaitsForTheBoss) {
+    engine->GetApplication().ScreenWidth = 720;
+    engine->GetApplication().ScreenHeight = 1280;
+    GameScene scene = GameScene::Build({folder.Path(), {}});
+    GameDataManager& data = *scene.Data.Get();
+    data.SetCurrStage(1);
+    data.SetCurrSubStage(4);
+    Seconds(0.5f);
+    MapUnit& map = *scene.Map.Get();
+    FloatingJoystick& stick = *scene.JoyStick.Get();
+    ASSERT_TRUE(map.CurrBoss);
+
+    // The finger that walked the agent onto the start button lifts during the intro, while the stick's
+    // screen is hidden.
+    const engine::Vector2 finger(360, 400);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, finger);
+    engine->Step();
+    engine::Input::InjectTouch(1, engine::TouchPhase::Moved, finger + engine::Vector2(60, 0));
+    engine->Step();
+    ASSERT_TRUE(stick.IsActiveJoyStick());
+    map.OnPushDoorButton(DoorType::Green);
+    Seconds(1.0f);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, finger + engine::Vector2(60, 0));
+    engine->Step();
+    ASSERT_TRUE(RunUntil([&] { return scene.Main.Get()->IsReadyPlaying; }, 8.0f));
+    engine->Step();
+    EXPECT_FALSE(stick.IsActiveJoyStick());
+    EXPECT_FALSE(stick.Background->GetGameObject().ActiveSelf()) << "the ring is not drawn";
+    EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
+
+    // Every guard down, the boss standing: the counter shows no clear mark yet.
+    EnemyCountFrame& counter = *scene.Hud.Get()->EnemyCntInfo.Get();
+    ASSERT_TRUE(counter.GetGameObject().ActiveInHierarchy());
+    ASSERT_FALSE(map.CurrEnemyUnitList.empty());
+    for (const engine::Handle<EnemyUnit>& guard : map.CurrEnemyUnitList)
+        for (int blow = 0; blow < 10 && !guard->IsDied(); ++blow) {
+            guard->OnDamage(guard->GetTransform().Position() + Vector3(0, 0, -1));
+            Seconds(1.0f);
+        }
+    Seconds(1.0f);
+    for (const engine::Handle<EnemyUnit>& guard : map.CurrEnemyUnitList)
+        ASSERT_TRUE(guard->IsDied());
+    EXPECT_EQ(counter.TxtCnt->GetText(), "");
+    EXPECT_FALSE(counter.GoComplete->ActiveSelf());
+    EXPECT_FALSE(map.CurrBoss->IsDied());
 }
 
 // The first stage and sub-stage (1-based) that play floor `floor`.
