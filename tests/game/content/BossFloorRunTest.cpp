@@ -187,8 +187,11 @@ TEST_F(BossFloorRunTest, TheBossStruckInAnyStateComesBackToEachPositionAndIsKill
         int Floor;
         EnemyState StruckIn;
     };
-    const Case cases[] = {{6, EnemyState::LookAround}, {6, EnemyState::Attack},  {10, EnemyState::Spread},
-                          {6, EnemyState::Hit},        {10, EnemyState::RunAway}};
+    const Case cases[] = {{6, EnemyState::LookAround},
+                          {6, EnemyState::Attack},
+                          {10, EnemyState::Spread},
+                          {6, EnemyState::Hit},
+                          {10, EnemyState::RunAway}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("F{} struck in state {}", c.Floor, static_cast<int>(c.StruckIn)));
         engine.reset();
@@ -219,7 +222,8 @@ TEST_F(BossFloorRunTest, TheBossStruckInAnyStateComesBackToEachPositionAndIsKill
         const auto standAt = [&](float distance) {
             Vector3 ahead = boss->GetTransform().Forward();
             ahead.y = 0;
-            agent->GetTransform().SetPosition(boss->GetTransform().Position() + ahead.Normalized() * distance);
+            agent->GetTransform().SetPosition(boss->GetTransform().Position() +
+                                              ahead.Normalized() * distance);
         };
         const auto strike = [&] { boss->OnDamage(agent->GetTransform().Position()); };
 
