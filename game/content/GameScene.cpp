@@ -204,19 +204,20 @@ GameObject* MakeSupplyRoom(engine::Transform* map) {
     floor->SetLayer(GameLayers::Ground);
     floor->AddComponent<engine::BoxCollider>();
     for (const Vector3 at :
-         {Vector3(-5.0f, 0.4f, 2.5f), Vector3(-4.0f, 0.4f, 2.8f), Vector3(2.4f, 0.4f, 2.6f)})
+         {Vector3(-4.6f, 0.4f, 0.4f), Vector3(-3.7f, 0.4f, 0.9f), Vector3(2.0f, 0.4f, 0.5f)})
         LookKit::Shape(engine::PrimitiveType::Cube, "Crate", &room->GetTransform(), at, {0.8f, 0.8f, 0.8f},
                        LookKit::Palette::Gold);
     room->SetActive(false);
     return room;
 }
 
-// The won stage's firework: bursts of gold in front of the game camera, over whatever the floor shows.
+// The won stage's firework: bursts of gold in front of the game camera, in the band between the top bar
+// and the result popup.
 engine::ParticleSystem* MakeFirework(engine::Camera& camera) {
-    GameObject* go = LookKit::Node("FxFirework", &camera.GetTransform(), {0.0f, 0.0f, 9.0f});
-    engine::ParticleSystem* fx = LookKit::Burst(*go, LookKit::Palette::Gold, 60, 4.0f, 0.18f, 1.4f);
+    GameObject* go = LookKit::Node("FxFirework", &camera.GetTransform(), {0.0f, 10.0f, 9.0f});
+    engine::ParticleSystem* fx = LookKit::Burst(*go, LookKit::Palette::Gold, 50, 3.5f, 0.3f, 1.0f);
     fx->Loop = true;
-    fx->Duration = 0.9f;
+    fx->Duration = 0.8f;
     go->SetActive(false);
     return fx;
 }
