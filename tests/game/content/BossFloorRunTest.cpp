@@ -2,6 +2,7 @@
 // steps up to the boss wherever it stands and deals it a blow; the boss runs to each next position, dies
 // at the last, and the floor is won, whatever state the blow finds it in.
 #include "../../engine/store/TempFolder.h"
+#include "../FloorPlays.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -45,19 +46,31 @@ protected:
         return done();
     }
 
+    // The game scene in a fresh engine on the first sub-stage that plays the floor, half a second in.
+    GameScene StartOn(int floor) {
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        engine->GetApplication().ScreenWidth = 720;
+        engine->GetApplication().ScreenHeight = 1280;
+        GameScene scene = GameScene::Build({folder.Path(), {}});
+        GameDataManager& data = *scene.Data.Get();
+        const auto play = FirstPlayOf(data, floor);
+        EXPECT_TRUE(play) << "no stage plays floor " << floor;
+        if (play) {
+            data.SetCurrStage(play->first);
+            data.SetCurrSubStage(play->second);
+        }
+        Seconds(0.5f);
+        return scene;
+    }
+
     engine::testing::TempFolder folder;
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_F(BossFloorRunTest, TheAgentsHitsSendTheBossThroughItsPositionsAndItsDeathWinsTheFloor) {
-    engine->GetApplication().ScreenWidth = 720;
-    engine->GetApplication().ScreenHeight = 1280;
-    GameScene scene = GameScene::Build({folder.Path(), {}});
-    GameDataManager& data = *scene.Data.Get();
-    // Stage 1 ends on a boss floor.
-    data.SetCurrStage(1);
-    data.SetCurrSubStage(4);
-    Seconds(0.5f);
+    // Stage 1 ends on this boss floor.
+    GameScene scene = StartOn(3);
     MapUnit& map = *scene.Map.Get();
     GameMainManager& main = *scene.Main.Get();
     BossUnit* boss = map.CurrBoss.Get();
@@ -120,13 +133,7 @@ TEST_F(BossFloorRunTest, TheAgentsHitsSendTheBossThroughItsPositionsAndItsDeathW
 }
 
 TEST_F(BossFloorRunTest, AfterTheIntroTheStickIsGoneAndTheCounterWaitsForTheBoss) {
-    engine->GetApplication().ScreenWidth = 720;
-    engine->GetApplication().ScreenHeight = 1280;
-    GameScene scene = GameScene::Build({folder.Path(), {}});
-    GameDataManager& data = *scene.Data.Get();
-    data.SetCurrStage(1);
-    data.SetCurrSubStage(4);
-    Seconds(0.5f);
+    GameScene scene = StartOn(3);
     MapUnit& map = *scene.Map.Get();
     FloatingJoystick& stick = *scene.JoyStick.Get();
     ASSERT_TRUE(map.CurrBoss);
@@ -166,18 +173,6 @@ TEST_F(BossFloorRunTest, AfterTheIntroTheStickIsGoneAndTheCounterWaitsForTheBoss
     EXPECT_FALSE(map.CurrBoss->IsDied());
 }
 
-// The first stage and sub-stage (1-based) that play floor `floor`.
-std::optional<std::pair<int, int>> FirstPlayOf(GameDataManager& data, int floor) {
-    const std::string code = fmt::format("F{}", floor);
-    for (int stage = 1; stage <= 100; ++stage) {
-        const auto list = data.GetSubStageDataList(stage);
-        if (!list) break;
-        for (std::size_t i = 0; i < list->size(); ++i)
-            if ((*list)[i].Code == code) return std::pair(stage, static_cast<int>(i) + 1);
-    }
-    return std::nullopt;
-}
-
 TEST_F(BossFloorRunTest, TheBossStruckInAnyStateComesBackToEachPositionAndIsKilled) {
     // The blow lands while the boss is in the state given: looking around (from behind), attacking or
     // spreading (the agent in its view), in its hit reaction (a second blow) or running away (a blow on
@@ -194,17 +189,7 @@ TEST_F(BossFloorRunTest, TheBossStruckInAnyStateComesBackToEachPositionAndIsKill
                           {10, EnemyState::RunAway}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("F{} struck in state {}", c.Floor, static_cast<int>(c.StruckIn)));
-        engine.reset();
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
-        GameScene scene = GameScene::Build({folder.Path(), {}});
-        GameDataManager& data = *scene.Data.Get();
-        const auto play = FirstPlayOf(data, c.Floor);
-        ASSERT_TRUE(play);
-        data.SetCurrStage(play->first);
-        data.SetCurrSubStage(play->second);
-        Seconds(0.5f);
+        GameScene scene = StartOn(c.Floor);
         MapUnit& map = *scene.Map.Get();
         BossUnit* boss = map.CurrBoss.Get();
         PlayerUnit* agent = map.CurrPlayer.Get();

@@ -95,6 +95,12 @@ protected:
             ASSERT_EQ(outcome, AutoPlayer::Outcome::Won) << player.LastGoal();
         }
     }
+    // Waits for the result popup of the outcome, at most 5 s; a fatal failure when it does not show.
+    void UntilResult(bool success) {
+        for (int i = 0; i < 60 * 5 && Hud().ShownResult != success; ++i)
+            Frames(1);
+        ASSERT_EQ(Hud().ShownResult, std::optional<bool>(success));
+    }
     // Play opened on the floor and the agent down to one hit point, the player loses it.
     void LoseFloor(AutoPlayer& player) {
         if (!scene.Main.Get()->IsReadyPlaying) scene.Map.Get()->OnPushDoorButton(DoorType::Green);
@@ -102,9 +108,7 @@ protected:
         ASSERT_TRUE(scene.Map.Get()->CurrPlayer);
         scene.Map.Get()->CurrPlayer->CurrHp = 1;
         ASSERT_EQ(player.PlayFloor(60 * 120), AutoPlayer::Outcome::Lost) << player.LastGoal();
-        for (int i = 0; i < 60 * 5 && Hud().ShownResult != false; ++i)
-            Frames(1);
-        ASSERT_EQ(Hud().ShownResult, std::optional<bool>(false));
+        ASSERT_NO_FATAL_FAILURE(UntilResult(false));
     }
 
     engine::testing::TempFolder folder;
@@ -120,9 +124,7 @@ TEST_F(StageRunTest, StageOnePlaysThroughItsSupplyStopAndBossToTheSuccessPopupAn
     LeaveLobby();
     ASSERT_NO_FATAL_FAILURE(PlayStageThrough(1, player));
     // The last floor won: the stage advances and the success popup shows.
-    for (int i = 0; i < 60 * 5 && Hud().ShownResult != true; ++i)
-        Frames(1);
-    ASSERT_EQ(Hud().ShownResult, std::optional<bool>(true));
+    ASSERT_NO_FATAL_FAILURE(UntilResult(true));
     EXPECT_EQ(Data().CurrStage(), 2);
     const int before = Data().Gold();
     Frames(60 * 4); // the rank, then the reward choice
@@ -164,9 +166,7 @@ TEST_F(StageRunTest, ARunWonLostRevivedAndGivenUpLogsNoError) {
     AutoPlayer player(scene, [&] { engine->Step(Frame); });
     LeaveLobby();
     ASSERT_NO_FATAL_FAILURE(PlayStageThrough(1, player));
-    for (int i = 0; i < 60 * 5 && Hud().ShownResult != true; ++i)
-        Frames(1);
-    ASSERT_EQ(Hud().ShownResult, std::optional<bool>(true));
+    ASSERT_NO_FATAL_FAILURE(UntilResult(true));
     Frames(60 * 4);
     Hud().OnClickNoThanks();
 
@@ -183,9 +183,7 @@ TEST_F(StageRunTest, ARunWonLostRevivedAndGivenUpLogsNoError) {
     for (int i = 0; i < 60 * 10 && agent.IsUnbeatable; ++i)
         Frames(1);
     agent.OnDamage(agent.CurrHp + 100.0f, false, false);
-    for (int i = 0; i < 60 * 5 && Hud().ShownResult != false; ++i)
-        Frames(1);
-    ASSERT_EQ(Hud().ShownResult, std::optional<bool>(false));
+    ASSERT_NO_FATAL_FAILURE(UntilResult(false));
     Frames(60 * 4); // the give-up button shows
     Hud().OnClickGiveUp();
     UntilPlaying(2, 1);
