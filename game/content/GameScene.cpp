@@ -75,7 +75,11 @@ engine::Camera* MakeMainCamera() {
     auto* cam = go->AddComponent<engine::Camera>();
     cam->SetBackgroundColor(Color(0.06f, 0.07f, 0.09f));
     cam->SetFarClipPlane(200.0f);
-    go->AddComponent<GameCameraManager>();
+    // The follow view tilts ahead so the agent stands in the lower part of the play between the HUD's
+    // bands: more of the way ahead shows than of the floor behind.
+    auto* follow = go->AddComponent<GameCameraManager>();
+    follow->CamFollowPos = Vector3(0, 12, -4.2f);
+    follow->CamFollowAngle = Vector3(60, 0, 0);
     return cam;
 }
 
