@@ -263,14 +263,16 @@ GoodsShopFrame* MakeShop(RectTransform* canvas, GameUIManager& hud) {
 // One cell of the stage map's strip.
 constexpr Vector2 StageCell{96, 40};
 
-SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n, Vector2 cell = StageCell, int fontSize = 18) {
+SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n, Vector2 cell = StageCell,
+                               int fontSize = 18) {
     RectTransform* rt = RectTransform::Create("Row" + std::to_string(n));
     rt->GetTransform().SetParent(parent, false);
     rt->SetSizeDelta(cell);
     auto* row = rt->GetGameObject().AddComponent<SubStageInfoItem>();
     RectTransform* floor = Rect("Floor", rt, {0, 0}, cell);
     row->GoFloor = &floor->GetGameObject();
-    Label("Word", floor, {0, 0}, cell, "FLOOR", fontSize, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter, true);
+    Label("Word", floor, {0, 0}, cell, "FLOOR", fontSize, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter,
+          true);
     RectTransform* battle = Rect("Battle", rt, {0, 0}, cell);
     Fill(battle, Color::White());
     battle->GetTransform().SetAsFirstSibling();
@@ -281,7 +283,8 @@ SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n, Vector2 cell = 
     RectTransform* supply = Rect("Supply", rt, {0, 0}, cell);
     row->GoSupply = &supply->GetGameObject();
     row->ImgSupply = Fill(supply, Color::White());
-    Label("Word", supply, {0, 0}, cell, "SUPPLY", fontSize, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter, true);
+    Label("Word", supply, {0, 0}, cell, "SUPPLY", fontSize, Color(0.1f, 0.1f, 0.14f),
+          TextAnchor::MiddleCenter, true);
     return row;
 }
 
