@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -34,7 +34,7 @@ std::vector<NavInputShape> NavGraph::CollectShapes() const {
         const bool isFloor = LayerMask::Contains(walkable, layer);
         if (!isFloor) {
             if (!LayerMask::Contains(settings_.ObstacleLayers, layer)) continue;
-            if (dynamic_cast<CharacterController*>(c) || c->GetComponentInParent<PathAgent>()) continue;
+            if (dynamic_cast<CharacterController*>(c) || c->GetComponentInParent<NavAgent>()) continue;
         }
         const ShapeGeometry& g = c->Geometry();
         switch (g.Kind) {

@@ -21,7 +21,7 @@ struct NavGraphSettings {
     // Layers whose colliders give floor; 0 means the layer named "Ground".
     uint32_t WalkableLayers = 0;
     // Layers whose other solid colliders block. Triggers never do, nor the colliders of objects that
-    // carry a PathAgent (on them or a parent) or a CharacterController: those move.
+    // carry a NavAgent (on them or a parent) or a CharacterController: those move.
     uint32_t ObstacleLayers = LayerMask::Everything;
     // Half size of the box searched for the mesh around a start or end point.
     Vector3 QueryExtents{2.0f, 2.0f, 2.0f};

@@ -103,9 +103,8 @@ void LocalAdNetworkPanel::Refresh() {
     if (!panel.Showing) return;
 
     const bool rewarded = panel.Format == AdFormat::Rewarded;
-    if (Text* title = title_.Get())
-        title->SetText(
-            fmt::format("{}\n{}", rewarded ? "Rewarded advertisement" : "Advertisement", panel.PlacementId));
+    // The placement id is the network's key, not a text for the player.
+    if (Text* title = title_.Get()) title->SetText(rewarded ? "Rewarded advertisement" : "Advertisement");
     if (Text* countdown = countdown_.Get()) {
         const int seconds = static_cast<int>(std::ceil(panel.SecondsUntilCloseButton));
         countdown->SetText(!rewarded                  ? std::string()

@@ -7,10 +7,6 @@
 namespace engine {
 namespace {
 
-float NonNegative(float duration) {
-    return duration > 0 ? duration : 0.0f;
-}
-
 // A fresh record owned by owner (none when null), or nullptr when the owner is already destroyed.
 TweenRecord* MakeOwned(TweenKind kind, const Object* owner) {
     if (owner && !owner->IsAlive()) {
@@ -36,7 +32,7 @@ TweenHandle MakeValue(const Object* owner, ValueKind kind, Getter getter, Setter
     r.Values = kind;
     r.Access = Access{std::move(getter), std::move(setter)};
     r.End = end;
-    r.Duration = NonNegative(duration);
+    r.Duration = TimeOrZero(duration);
     return {r.Index, r.Serial};
 }
 
@@ -46,7 +42,7 @@ TweenHandle MakeTransform(TweenKind kind, Transform& transform, TweenValue end, 
     TweenRecord& r = *made;
     r.TargetTransform = Handle<Transform>(&transform);
     r.End = end;
-    r.Duration = NonNegative(duration);
+    r.Duration = TimeOrZero(duration);
     r.Local = local;
     return {r.Index, r.Serial};
 }
@@ -191,7 +187,7 @@ namespace {
 TweenHandle MakeWait(const Object* owner, float duration) {
     TweenRecord* r = MakeOwned(TweenKind::Wait, owner);
     if (!r) return {};
-    r->Duration = NonNegative(duration);
+    r->Duration = TimeOrZero(duration);
     return {r->Index, r->Serial};
 }
 

@@ -77,7 +77,7 @@ TweenHandle TweenHandle::SetLoops(int loops, LoopType type) const {
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (TweenRecord* r = Record()) r->Delay = seconds > 0 ? seconds : 0.0f;
+    if (TweenRecord* r = Record()) r->Delay = TimeOrZero(seconds);
     return *this;
 }
 
@@ -192,19 +192,19 @@ TweenHandle TweenHandle::Join(TweenHandle tween) const {
 
 TweenHandle TweenHandle::Insert(float time, TweenHandle tween) const {
     if (TweenRecord* r = Record())
-        if (tween.Record()) TweenManager::Instance().Insert(*r, time > 0 ? time : 0.0f, tween.index_);
+        if (tween.Record()) TweenManager::Instance().Insert(*r, TimeOrZero(time), tween.index_);
     return *this;
 }
 
 TweenHandle TweenHandle::AppendInterval(float seconds) const {
     if (TweenRecord* r = Record()) {
-        if (TweenManager::Instance().AcceptsItems(*r, "Intervals") && seconds > 0) r->Duration += seconds;
+        if (TweenManager::Instance().AcceptsItems(*r, "Intervals")) r->Duration += TimeOrZero(seconds);
     }
     return *this;
 }
 
 TweenHandle TweenHandle::PrependInterval(float seconds) const {
-    if (TweenRecord* r = Record()) TweenManager::Instance().PrependInterval(*r, seconds);
+    if (TweenRecord* r = Record()) TweenManager::Instance().PrependInterval(*r, TimeOrZero(seconds));
     return *this;
 }
 
@@ -224,7 +224,7 @@ TweenHandle TweenHandle::PrependCallback(std::function<void()> callback) const {
 
 TweenHandle TweenHandle::InsertCallback(float time, std::function<void()> callback) const {
     if (TweenRecord* r = Record())
-        TweenManager::Instance().InsertCallback(*r, time > 0 ? time : 0.0f, std::move(callback));
+        TweenManager::Instance().InsertCallback(*r, TimeOrZero(time), std::move(callback));
     return *this;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,6 +74,12 @@ using TweenAccess =
     std::variant<std::monostate, FloatAccess, IntAccess, Vector2Access, Vector3Access, ColorAccess>;
 
 inline constexpr uint32_t NoTweenIndex = 0xffffffffu;
+
+// A length or point of time from a caller: negative, NaN or infinite reads as 0, so no tween waits or
+// runs for ever, and none writes NaN into what it animates.
+inline float TimeOrZero(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
+}
 
 struct SequenceItem {
     double Time = 0;

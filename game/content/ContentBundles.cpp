@@ -40,8 +40,9 @@ ResourcePrefabBundle ContentBundles::MakePrefabBundle() {
     // The templates put their objects on these layers.
     GameLayers::Register();
     ResourcePrefabBundle b;
-    b.MatVisionWhite = Transparent("VisionWhite", Color(1.0f, 1.0f, 1.0f, 0.28f));
-    b.MatVisionRed = Transparent("VisionRed", Color(1.0f, 0.15f, 0.1f, 0.4f));
+    // Sight reads as a warm light on the cool grey floors, and as an alarm red once the agent is found.
+    b.MatVisionWhite = Transparent("VisionWhite", Color(1.0f, 0.92f, 0.35f, 0.6f));
+    b.MatVisionRed = Transparent("VisionRed", Color(1.0f, 0.1f, 0.06f, 0.55f));
     b.MatAndroidNormal = engine::Material::Create("AndroidNormal");
     b.MatAndroidCloaking = Transparent("AndroidCloaking", Color(0.6f, 0.85f, 1.0f, 0.3f));
 

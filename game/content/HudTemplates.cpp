@@ -152,7 +152,7 @@ void MakeCommonBar(GameUIManager& hud, RectTransform& canvas, const ResourceUITe
 
 // The enemies left, and the complete mark over it once none is.
 void MakeEnemyCounter(GameUIManager& hud, RectTransform& inGame) {
-    RectTransform* pill = Box("EnemyCount", &inGame, {0.5f, 1.0f}, {0, -150}, {190, 70}, PanelColor, 30);
+    RectTransform* pill = Box("EnemyCount", &inGame, {1.0f, 1.0f}, {-105, -45}, {190, 70}, PanelColor, 30);
     Paint(Rect("Enemy", pill, {0.0f, 0.5f}, {40, 0}, {44, 44}), Color(0.9f, 0.28f, 0.22f),
           engine::SpriteShapes::Circle(64));
     Label("Eyes", pill, {0.0f, 0.5f}, {40, 2}, {44, 44}, "\u2022 \u2022", 16, Color(1, 1, 1));
@@ -168,9 +168,9 @@ void MakeEnemyCounter(GameUIManager& hud, RectTransform& inGame) {
 
 // The boss's icon beside its hit-point gauge.
 void MakeBossGauge(GameUIManager& hud, RectTransform& inGame) {
-    RectTransform* root = Rect("BossHp", &inGame, {0.5f, 1.0f}, {0, -240}, {500, 64});
+    RectTransform* root = Rect("BossHp", &inGame, {0.0f, 1.0f}, {245, -45}, {470, 64});
     auto* frame = root->GetGameObject().AddComponent<BossHpFrame>();
-    RectTransform* back = Box("Gauge", root, {0.5f, 0.5f}, {30, 0}, {430, 34}, Color(0.08f, 0.05f, 0.05f, 0.9f), 10);
+    RectTransform* back = Box("Gauge", root, {0.5f, 0.5f}, {35, 0}, {390, 34}, Color(0.08f, 0.05f, 0.05f, 0.9f), 10);
     RectTransform* fill = Stretched("Fill", back);
     fill->SetSizeDelta({-10, -10});
     auto* gauge = fill->GetGameObject().AddComponent<SlicedFilledImage>();
@@ -186,11 +186,11 @@ void MakeBossGauge(GameUIManager& hud, RectTransform& inGame) {
 
 // The streak banner: shown, it fades out on its own; shown again, it starts over.
 void MakeKillAlert(GameUIManager& hud, RectTransform& inGame) {
-    RectTransform* strip = Rect("KillAlert", &inGame, {0.5f, 0.5f}, {0, 300}, {600, 96});
-    Paint(strip, Color(0.0f, 0.0f, 0.0f, 0.55f), Rounded({600, 96}, 20));
+    RectTransform* strip = Rect("KillAlert", &inGame, {0.5f, 1.0f}, {0, -172}, {520, 68});
+    Paint(strip, Color(0.0f, 0.0f, 0.0f, 0.55f), Rounded({520, 68}, 20));
     VelmoraTweenColor* stripFade = Fade(strip->GetGameObject(), Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0), 0.5f, 1.0f);
     stripFade->IsAlwaysPlay = true;
-    engine::Text* text = Label("Text", strip, {0.5f, 0.5f}, {0, 0}, {600, 96}, "", 56, Color(1.0f, 0.86f, 0.2f));
+    engine::Text* text = Label("Text", strip, {0.5f, 0.5f}, {0, 0}, {500, 68}, "", 44, Color(1.0f, 0.86f, 0.2f));
     VelmoraTweenColor* textFade = Fade(text->GetGameObject(), Color(1.0f, 0.86f, 0.2f), Color(1.0f, 0.86f, 0.2f, 0.0f), 0.5f, 1.0f);
     textFade->IsAlwaysPlay = true;
     strip->GetGameObject().SetActive(false);
@@ -417,6 +417,8 @@ void HudTemplates::RaiseOverlays(GameUIManager& hud) {
         if (go) go->GetTransform().SetAsLastSibling();
     };
     raise(hud.GoResultUI.Get());
+    // The shop opens from the result popup (a revive short of diamonds) and must take the touches there.
+    raise(hud.GoShopUI());
     for (engine::Transform* group : {hud.TrfDiamondEffectGroup.Get(), hud.TrfGoldEffectGroup.Get()})
         if (group) group->SetAsLastSibling();
     raise(hud.GoSettingUI.Get());

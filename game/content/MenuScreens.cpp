@@ -48,7 +48,7 @@ namespace {
 
 namespace Look {
 const Color Shade{0.0f, 0.0f, 0.0f, 0.62f};
-const Color Window{0.12f, 0.13f, 0.18f, 0.97f};
+const Color Window{0.12f, 0.13f, 0.18f, 1.0f};
 const Color Solid{0.12f, 0.13f, 0.18f, 1.0f};
 const Color Plate{0.93f, 0.94f, 0.96f, 1.0f};
 const Color Title{0.95f, 0.96f, 1.0f, 1.0f};
@@ -156,7 +156,8 @@ SupplySlotItem* MakeSupplyCard(RectTransform* parent, int i, float y) {
     slot->GoBuyBtnDim = &dim->GetGameObject();
     RectTransform* done = Rect("Complete", card, {238, 0}, {138, 78});
     Fill(done, Look::Owned);
-    Label("Label", done, {0, 0}, {138, 78}, "OWNED", 24, Look::Title, TextAnchor::MiddleCenter, true);
+    // A heal is used up at once, so the mark says it was bought rather than that it is owned.
+    Label("Label", done, {0, 0}, {138, 78}, "BOUGHT", 24, Look::Title, TextAnchor::MiddleCenter, true);
     done->GetTransform().SetLocalScale(Vector3::Zero());
     slot->DctScaleComplete =
         ScaleTween(done->GetGameObject(), Vector3::Zero(), Vector3::One(), 0.25f, engine::Ease::OutBack);
@@ -244,8 +245,13 @@ GoodsShopFrame* MakeShop(RectTransform* canvas, GameUIManager& hud) {
     auto* shop = root->GetGameObject().AddComponent<GoodsShopFrame>();
     Box("Window", root, {0, -10}, {680, 1060}, Look::Window);
     Label("Title", root, {0, 460}, {600, 70}, "SHOP", 44, Look::Title, TextAnchor::MiddleCenter, true);
-    for (int i = 0; i < 6; ++i)
-        shop->GoodsItems.emplace_back(MakeShopSlot(root, shop, i, {i % 2 == 0 ? -160.0f : 160.0f, 270.0f - 320.0f * (i / 2)}));
+    // Five slots: the table's sixth row is an in-app purchase, which no button of a slot sells.
+    constexpr int Slots = 5;
+    for (int i = 0; i < Slots; ++i) {
+        const bool alone = i == Slots - 1 && Slots % 2 == 1;
+        const float x = alone ? 0.0f : (i % 2 == 0 ? -160.0f : 160.0f);
+        shop->GoodsItems.emplace_back(MakeShopSlot(root, shop, i, {x, 270.0f - 320.0f * (i / 2)}));
+    }
     GameUIManager* manager = &hud;
     MakeButton("Close", root, {290, 460}, {72, 72}, Color(0.85f, 0.25f, 0.25f), hud,
                [manager] { manager->OnClickGoodShopControl(false); }, "X", Look::Title, 34);
@@ -254,49 +260,55 @@ GoodsShopFrame* MakeShop(RectTransform* canvas, GameUIManager& hud) {
 
 // Stage map ------------------------------------------------------------------------------------------
 
-SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n) {
+// One cell of the stage map's strip.
+constexpr Vector2 StageCell{96, 40};
+
+SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n, Vector2 cell = StageCell,
+                               int fontSize = 18) {
     RectTransform* rt = RectTransform::Create("Row" + std::to_string(n));
     rt->GetTransform().SetParent(parent, false);
-    rt->SetSizeDelta({200, 52});
+    rt->SetSizeDelta(cell);
     auto* row = rt->GetGameObject().AddComponent<SubStageInfoItem>();
-    RectTransform* floor = Rect("Floor", rt, {0, 0}, {200, 52});
+    RectTransform* floor = Rect("Floor", rt, {0, 0}, cell);
     row->GoFloor = &floor->GetGameObject();
-    Label("Word", floor, {0, 0}, {200, 52}, "FLOOR", 22, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter, true);
-    RectTransform* battle = Rect("Battle", rt, {0, 0}, {200, 52});
+    Label("Word", floor, {0, 0}, cell, "FLOOR", fontSize, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter,
+          true);
+    RectTransform* battle = Rect("Battle", rt, {0, 0}, cell);
     Fill(battle, Color::White());
     battle->GetTransform().SetAsFirstSibling();
     auto* colour = battle->GetGameObject().AddComponent<VelmoraTweenColor>();
     colour->Duration = 0.5f;
     colour->Loop = 1;
     row->DctColorBattle = colour;
-    RectTransform* supply = Rect("Supply", rt, {0, 0}, {200, 52});
+    RectTransform* supply = Rect("Supply", rt, {0, 0}, cell);
     row->GoSupply = &supply->GetGameObject();
     row->ImgSupply = Fill(supply, Color::White());
-    Label("Word", supply, {0, 0}, {200, 52}, "SUPPLY", 22, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter, true);
+    Label("Word", supply, {0, 0}, cell, "SUPPLY", fontSize, Color(0.1f, 0.1f, 0.14f),
+          TextAnchor::MiddleCenter, true);
     return row;
 }
 
 StageInfoFrame* MakeStageMap(RectTransform* parent) {
-    // Top left; folded, the rows sit one full height up, behind the head and above the screen.
+    // Top left, in the band over the play: the title, and under it the sub-stages as one strip that
+    // drops in and folds up off the screen.
     RectTransform* root = RectTransform::Create("InGameStageInfo", parent);
     root->SetAnchors({0, 1}, {0, 1});
     root->SetPivot({0, 1});
-    root->SetSizeDelta({230, 60});
-    root->SetAnchoredPosition({10, 0});
+    root->SetSizeDelta({220, 56});
+    root->SetAnchoredPosition({10, -10});
     auto* frame = root->GetGameObject().AddComponent<StageInfoFrame>();
-    RectTransform* window = Rect("Rows", root, {0, -30}, {230, 0});
-    window->SetPivot({0.5f, 1.0f});
+    RectTransform* window = UiKit::Rect("Rows", root, {0, 0}, {0, -4}, {0, 0});
+    window->SetPivot({0, 1});
     RectTransform* grid = RectTransform::Create("Grid", window);
-    grid->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    grid->SetPivot({0.5f, 1.0f});
-    grid->SetSizeDelta({220, 0});
+    grid->SetAnchors({0, 1}, {0, 1});
+    grid->SetPivot({0, 1});
+    grid->SetSizeDelta({5 * StageCell.x + 4 * 6, 0});
     auto* layout = grid->GetGameObject().AddComponent<engine::GridLayoutGroup>();
-    layout->CellSize = {200, 52};
-    layout->Spacing = {0, 8};
-    layout->Padding.top = 8;
-    layout->Padding.bottom = 8;
-    layout->Padding.Left = 10;
-    layout->ConstraintMode = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->CellSize = StageCell;
+    layout->Spacing = {6, 6};
+    layout->Padding.top = 2;
+    layout->Padding.bottom = 2;
+    layout->ConstraintMode = engine::GridLayoutGroup::Constraint::FixedRowCount;
     layout->ConstraintCount = 1;
     frame->RectTrfGridGroup = grid;
     auto* move = grid->GetGameObject().AddComponent<VelmoraTweenPosition>();
@@ -307,13 +319,40 @@ StageInfoFrame* MakeStageMap(RectTransform* parent) {
     frame->RowTemplate = ObjectTemplate("SubStageRow", [](engine::Transform* parent) {
         return &MakeStageRow(parent, 1)->GetGameObject();
     });
-    RectTransform* head = Rect("Head", root, {0, 0}, {230, 60});
-    Fill(head, Look::Window);
-    frame->TxtStage = Label("Title", head, {-28, 0}, {170, 60}, "", 20, Look::Title, TextAnchor::MiddleCenter, true);
-    engine::Button* arrow = MakeButton("Arrow", head, {80, 0}, {54, 54}, Look::Button, *frame,
+    // Solid, so a strip passing behind it never shows through.
+    RectTransform* head = Rect("Head", root, {0, 0}, {220, 56});
+    Fill(head, Look::Solid);
+    frame->TxtStage = Label("Title", head, {-28, 0}, {150, 56}, "", 19, Look::Title, TextAnchor::MiddleCenter, true);
+    engine::Button* arrow = MakeButton("Arrow", head, {78, 0}, {50, 50}, Look::Button, *frame,
                                        [frame] { frame->OnClickScrollControl(); });
-    frame->ImgScrollBtn = IconImage("Icon", arrow->GetGameObject().GetComponent<RectTransform>(), {0, 0}, 44);
+    frame->ImgScrollBtn = IconImage("Icon", arrow->GetGameObject().GetComponent<RectTransform>(), {0, 0}, 40);
     root->GetGameObject().SetActive(false);
+    return frame;
+}
+
+// The result popup's map of a lost floor's stage: the title on the left, the sub-stages in one row to
+// its right; it never scrolls.
+constexpr Vector2 ResultRowCell{84, 48};
+constexpr int ResultRowFontSize = 16;
+
+StageInfoFrame* MakeResultStageMap(RectTransform* parent) {
+    RectTransform* root = UiKit::Rect("ResultStageInfo", parent, {0.5f, 1.0f}, {0, -160}, {560, 90});
+    auto* frame = root->GetGameObject().AddComponent<StageInfoFrame>();
+    Fill(root, Look::Window);
+    frame->TxtStage =
+        Label("Title", root, {-220, 0}, {100, 80}, "", 20, Look::Title, TextAnchor::MiddleCenter, true);
+    RectTransform* grid = UiKit::Rect("Grid", root, {0.0f, 0.5f}, {335, 0}, {450, 64});
+    auto* layout = grid->GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    layout->CellSize = ResultRowCell;
+    layout->Spacing = {6, 0};
+    layout->ChildAlignment = TextAnchor::MiddleLeft;
+    layout->ConstraintMode = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->ConstraintCount = 1;
+    frame->RectTrfGridGroup = grid;
+    frame->SubItemList.emplace_back(MakeStageRow(&grid->GetTransform(), 0, ResultRowCell, ResultRowFontSize));
+    frame->RowTemplate = ObjectTemplate("ResultSubStageRow", [](engine::Transform* rowParent) {
+        return &MakeStageRow(rowParent, 1, ResultRowCell, ResultRowFontSize)->GetGameObject();
+    });
     return frame;
 }
 
@@ -334,7 +373,8 @@ CharacterPanel* MakeCharacterPanel(RectTransform* canvas) {
     root->GetGameObject().SetActive(false);
     auto* panel = root->GetGameObject().AddComponent<CharacterPanel>();
     // The window in the middle is left open: the preview camera draws the copy there.
-    constexpr float WinTop = 500, WinBottom = -60, WinHalf = 320;
+    // The top band is left to the balances' bar, drawn over the panel.
+    constexpr float WinTop = 400, WinBottom = -160, WinHalf = 320;
     Box("Top", root, {0, (640 + WinTop) / 2}, {720, 640 - WinTop}, Look::Solid, false, true);
     Box("Bottom", root, {0, (-640 + WinBottom) / 2}, {720, 640 + WinBottom}, Look::Solid, false, true);
     Box("Left", root, {-(360 + WinHalf) / 2, (WinTop + WinBottom) / 2}, {360 - WinHalf, WinTop - WinBottom}, Look::Solid, false, true);
@@ -349,48 +389,49 @@ CharacterPanel* MakeCharacterPanel(RectTransform* canvas) {
     unitParent->GetTransform().SetLocalScale({s, s, s});
     panel->TransUnitParent = &unitParent->GetTransform();
 
-    Label("Heading", root, {0, 590}, {600, 60}, "AGENTS", 38, Look::Title, TextAnchor::MiddleCenter, true);
-    panel->TxtName = Label("Name", root, {0, 535}, {600, 56}, "", 36, Look::Buy, TextAnchor::MiddleCenter, true);
-    MakeButton("Exit", root, {-290, 590}, {110, 60}, Color(0.35f, 0.37f, 0.45f), *panel, [panel] { panel->OnClickExit(); },
+    Label("Heading", root, {0, 490}, {600, 60}, "AGENTS", 38, Look::Title, TextAnchor::MiddleCenter, true);
+    panel->TxtName = Label("Name", root, {0, 435}, {600, 56}, "", 36, Look::Buy, TextAnchor::MiddleCenter, true);
+    MakeButton("Exit", root, {-290, 490}, {110, 60}, Color(0.35f, 0.37f, 0.45f), *panel, [panel] { panel->OnClickExit(); },
                "BACK", Look::Title, 24);
-    panel->GoPrevBtn = &MakeButton("Prev", root, {-300, 220}, {64, 120}, Look::Button, *panel, [panel] { panel->OnClickPrev(); },
+    panel->GoPrevBtn = &MakeButton("Prev", root, {-300, 120}, {64, 120}, Look::Button, *panel, [panel] { panel->OnClickPrev(); },
                                    "<", Look::Title, 44)->GetGameObject();
-    panel->GoNextBtn = &MakeButton("Next", root, {300, 220}, {64, 120}, Look::Button, *panel, [panel] { panel->OnClickNext(); },
+    panel->GoNextBtn = &MakeButton("Next", root, {300, 120}, {64, 120}, Look::Button, *panel, [panel] { panel->OnClickNext(); },
                                    ">", Look::Title, 44)->GetGameObject();
 
-    panel->BarHp = MakeStatBar(root, "BarHp", "HP", -110, Color(0.3f, 0.9f, 0.45f));
-    panel->BarDef = MakeStatBar(root, "BarDef", "DEF", -160, Color(0.35f, 0.6f, 1.0f));
+    panel->BarHp = MakeStatBar(root, "BarHp", "HP", -210, Color(0.3f, 0.9f, 0.45f));
+    panel->BarDef = MakeStatBar(root, "BarDef", "DEF", -260, Color(0.35f, 0.6f, 1.0f));
 
     const ResourceUITexBundle* icons = Icons();
-    engine::Button* skill = MakeButton("SkillButton", root, {-250, -250}, {96, 96}, Color(0.2f, 0.22f, 0.3f), *panel,
+    engine::Button* skill = MakeButton("SkillButton", root, {-250, -350}, {96, 96}, Color(0.2f, 0.22f, 0.3f), *panel,
                                        [panel] { panel->OnContentsPanelControl(true); });
     panel->GoSkillBtn = &skill->GetGameObject();
     panel->ImgSkillIcon = IconImage("Icon", skill->GetGameObject().GetComponent<RectTransform>(), {0, 0}, 84);
-    panel->TxtSkillTitle = Label("SkillTitle", root, {40, -250}, {420, 60}, "", 30, Look::Title, TextAnchor::MiddleLeft, true);
+    panel->TxtSkillTitle = Label("SkillTitle", root, {40, -350}, {420, 60}, "", 30, Look::Title, TextAnchor::MiddleLeft, true);
 
-    panel->GoGoldBuyBtn = &MakeButton("GoldBuy", root, {0, -400}, {360, 96}, Look::Buy, *panel,
+    panel->GoGoldBuyBtn = &MakeButton("GoldBuy", root, {0, -500}, {360, 96}, Look::Buy, *panel,
                                       [panel] { panel->OnClickBuyGold(); })->GetGameObject();
-    panel->GoDiamondBuyBtn = &MakeButton("DiamondBuy", root, {0, -400}, {360, 96}, Look::Diamond, *panel,
+    panel->GoDiamondBuyBtn = &MakeButton("DiamondBuy", root, {0, -500}, {360, 96}, Look::Diamond, *panel,
                                          [panel] { panel->OnClickBuyDiamond(); })->GetGameObject();
     for (auto [button, price, icon, dim] :
          {std::tuple{panel->GoGoldBuyBtn.Get(), &panel->TxtGoldPrice, icons ? icons->SprGoldIcon : nullptr, &panel->GoGoldBuyBtnDim},
           std::tuple{panel->GoDiamondBuyBtn.Get(), &panel->TxtDiamondPrice, icons ? icons->SprDiamondIcon : nullptr,
                      &panel->GoDiamondBuyBtnDim}}) {
         RectTransform* b = button->GetComponent<RectTransform>();
-        IconImage("Icon", b, {-110, 0}, 56, icon);
         *price = Label("Price", b, {30, 0}, {220, 80}, "", 38, Look::BuyText, TextAnchor::MiddleCenter, true);
+        // The dim darkens the face and takes its touches; the currency's icon stays readable over it.
         RectTransform* cover = Rect("Dim", b, {0, 0}, {360, 96});
         Fill(cover, Look::Dim, true, true);
         cover->GetGameObject().AddComponent<engine::Button>();
         *dim = &cover->GetGameObject();
+        IconImage("Icon", b, {-110, 0}, 56, icon);
     }
-    panel->GoSelectBtn = &MakeButton("Select", root, {0, -400}, {360, 96}, Look::Owned, *panel,
+    panel->GoSelectBtn = &MakeButton("Select", root, {0, -500}, {360, 96}, Look::Owned, *panel,
                                      [panel] { panel->OnClickSelect(); }, "SELECT", Look::Title, 38)->GetGameObject();
 
     // The description panel flies between the skill button and its anchor above it.
-    RectTransform* anchor = Rect("SkillPanelAnchor", root, {0, -300}, {10, 10});
+    RectTransform* anchor = Rect("SkillPanelAnchor", root, {0, -380}, {10, 10});
     panel->GoSkillPanelTweenBackup = &anchor->GetGameObject();
-    RectTransform* contents = Rect("SkillPanel", root, {0, -300}, {620, 300});
+    RectTransform* contents = Rect("SkillPanel", root, {0, -380}, {620, 300});
     Fill(contents, Look::Plate, true, true);
     panel->ImgSkillPanelIcon = IconImage("Icon", contents, {-240, 80}, 90);
     panel->TxtSkillPanelTitle = Label("Title", contents, {40, 90}, {440, 60}, "", 32, Look::BuyText, TextAnchor::MiddleLeft, true);
@@ -450,12 +491,19 @@ void MakeLobbyBar(RectTransform* canvas, GameUIManager& hud) {
 namespace MenuScreens {
 
 void Build(RectTransform& canvas, GameUIManager& hud) {
-    RectTransform* inGame = hud.GoInGameUI ? hud.GoInGameUI->GetComponent<RectTransform>() : nullptr;
-    hud.InGameStageInfo = MakeStageMap(inGame ? inGame : &canvas);
+    // The stage map belongs to play's sub-stage information: hidden before the start door, under the
+    // balances.
+    RectTransform* inPlay = hud.GoSubStageInfo ? hud.GoSubStageInfo->GetComponent<RectTransform>() : nullptr;
+    if (!inPlay && hud.GoInGameUI) inPlay = hud.GoInGameUI->GetComponent<RectTransform>();
+    hud.InGameStageInfo = MakeStageMap(inPlay ? inPlay : &canvas);
+    if (RectTransform* lost = hud.GoResFail ? hud.GoResFail->GetComponent<RectTransform>() : nullptr)
+        hud.ResultStageInfo = MakeResultStageMap(lost);
     // The HUD's common bar holds the balances and its ready buttons the shop and the agents.
     if (!hud.GoCommonUI) MakeLobbyBar(&canvas, hud);
     hud.PnSupply = MakeSupplyPanel(&canvas);
     hud.PnCharacter = MakeCharacterPanel(&canvas);
+    // The balances stay in sight over the character panel, which sells for them.
+    if (hud.GoCommonUI) hud.GoCommonUI->GetTransform().SetAsLastSibling();
     hud.GoodsInfo = MakeShop(&canvas, hud);
     // The weapon choice opens with the character panel; it is drawn once the panel is gone.
     GameObject& supply = hud.PnSupply->GetGameObject();

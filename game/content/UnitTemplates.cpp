@@ -1,6 +1,6 @@
 #include "game/content/UnitTemplates.h"
 
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
@@ -262,7 +262,7 @@ ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
         feeler->SetRadius(0.45f);
         feeler->SetCenter(Vector3(0, 0.8f, 0));
 
-        auto* agent = go->AddComponent<engine::PathAgent>();
+        auto* agent = go->AddComponent<engine::NavAgent>();
         agent->SetIsStopped(true);
         enemy->PathSetter = go->AddComponent<PathAgent>();
 
@@ -305,7 +305,7 @@ ObjectTemplate UnitTemplates::Boss(int bossIndex) {
         blackOut->SetActive(false);
         boss->FxBlackOut = blackOutFx;
 
-        auto* agent = go->AddComponent<engine::PathAgent>();
+        auto* agent = go->AddComponent<engine::NavAgent>();
         agent->SetIsStopped(true);
         boss->PathSetter = go->AddComponent<PathAgent>();
 

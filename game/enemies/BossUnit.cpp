@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
@@ -123,7 +123,7 @@ void BossUnit::Init(const BossData* data) {
             if (const Tarnwick::TableBoss* row = gameData->GetBossData(BossIndex)) TableData = *row;
         if (TableData) {
             if (PathAgent* path = PathSetter.Get())
-                if (engine::PathAgent* agent = path->GetAgent()) agent->SetMaxSpeed(TableData->SPEED);
+                if (engine::NavAgent* agent = path->GetAgent()) agent->SetMaxSpeed(TableData->SPEED);
             VisionCosHalfAngle = std::cos(TableData->VISION_ANGLE * engine::Mathf::Deg2Rad * 0.5f);
         }
     }
@@ -386,11 +386,16 @@ void BossUnit::OnAttack() {
 }
 
 void BossUnit::OnAttackEnd() {
+    // Only the attack it ends: a late event must not cut a hit reaction or a run short.
+    if (CurrState != EnemyState::Attack) return;
     const PlayerUnit* agent = CurrPlayer();
     if (!agent || agent->IsDied() || !CanSeePlayer()) LookAround(false);
 }
 
 void BossUnit::OnHitEnd() {
+    // One run per hit: a late event would send the boss past positions it was never hit at, and at last
+    // past its last one.
+    if (CurrState != EnemyState::Hit) return;
     SetState(EnemyState::RunAway);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -146,7 +146,7 @@ void EnemyUnit::Init(const EnemyData* data, engine::GameObject* exclamationIcon,
                 if (const Tarnwick::TableEnemy* row = gameData->GetEnemyData(EnemyIndex)) TableData = *row;
             if (TableData) {
                 if (PathAgent* path = PathSetter.Get())
-                    if (engine::PathAgent* agent = path->GetAgent()) agent->SetMaxSpeed(TableData->RUN_SPEED);
+                    if (engine::NavAgent* agent = path->GetAgent()) agent->SetMaxSpeed(TableData->RUN_SPEED);
                 VisionCosThreshold = std::cos(TableData->VISION_ANGLE * engine::Mathf::Deg2Rad * 0.5f);
             }
         }

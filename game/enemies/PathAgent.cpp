@@ -3,11 +3,11 @@
 #include "engine/scene/Transform.h"
 
 void PathAgent::OnEnable() {
-    agent_ = GetComponent<engine::PathAgent>();
+    agent_ = GetComponent<engine::NavAgent>();
 }
 
-engine::PathAgent* PathAgent::GetAgent() const {
-    if (!agent_.IsAlive()) agent_ = GetComponent<engine::PathAgent>();
+engine::NavAgent* PathAgent::GetAgent() const {
+    if (!agent_.IsAlive()) agent_ = GetComponent<engine::NavAgent>();
     return agent_.Get();
 }
 
@@ -18,19 +18,19 @@ void PathAgent::Update() {
 }
 
 void PathAgent::SetDestination(engine::Vector3 point) {
-    if (engine::PathAgent* agent = GetAgent()) agent->SetDestination(point);
+    if (engine::NavAgent* agent = GetAgent()) agent->SetDestination(point);
 }
 
 void PathAgent::RunMove() {
-    if (engine::PathAgent* agent = GetAgent()) agent->SetIsStopped(false);
+    if (engine::NavAgent* agent = GetAgent()) agent->SetIsStopped(false);
 }
 
 void PathAgent::StopMove() {
-    if (engine::PathAgent* agent = GetAgent()) agent->SetIsStopped(true);
+    if (engine::NavAgent* agent = GetAgent()) agent->SetIsStopped(true);
 }
 
 bool PathAgent::IsReachedDestination(bool alsoEndOfPath) const {
-    const engine::PathAgent* agent = GetAgent();
+    const engine::NavAgent* agent = GetAgent();
     if (!agent) return false;
     if (agent->ReachedDestination()) return true;
     return alsoEndOfPath && agent->ReachedEndOfPath();

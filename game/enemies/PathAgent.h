@@ -1,9 +1,9 @@
-// The units' side of path finding: the four moves an enemy or the boss makes with the path agent on its
-// object. Without an agent a unit never moves by path: the moves do nothing and nothing is reached.
+// The units' side of path finding: the four moves an enemy or the boss makes with the engine's NavAgent
+// on its object. Without an agent a unit never moves by path: the moves do nothing and nothing is reached.
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -23,12 +23,12 @@ public:
     bool IsReachedDestination(bool alsoEndOfPath) const;
 
     // The agent on the same object, or none (units set its maximum speed through it).
-    engine::PathAgent* GetAgent() const;
+    engine::NavAgent* GetAgent() const;
 
     void OnEnable() override;
     void Update() override;
 
 private:
     // Found when enabled, or at the first use after that when a template adds the agent later.
-    mutable engine::Handle<engine::PathAgent> agent_;
+    mutable engine::Handle<engine::NavAgent> agent_;
 };

@@ -75,6 +75,12 @@ bool IsReadyPlaying() {
     return main && main->IsReadyPlaying;
 }
 
+// Hit points never leave 0 to the maximum, whatever a table's values make of a change (a negative attack
+// or tick heals, a revive share above 1).
+float WithinHpRange(float hp, float maxHp) {
+    return std::max(0.0f, std::min(hp, maxHp));
+}
+
 bool IsPopupOpen() {
     return GameUIManager::IsValid() && GameUIManager::Instance()->IsEnablePopup();
 }
@@ -137,7 +143,7 @@ bool PlayerUnit::Init(FloatingJoystick* joyStick) {
     MaxHp = ally->HP;
 
     // The first floor of a stage starts full; later ones carry the hit points over.
-    CurrHp = data->CurrSubStage() == 1 ? MaxHp : std::min(data->LastHp(), MaxHp);
+    CurrHp = data->CurrSubStage() == 1 ? MaxHp : WithinHpRange(data->LastHp(), MaxHp);
     data->SetLastHp(CurrHp);
 
     IsUnbeatable = false;
@@ -427,12 +433,12 @@ bool PlayerUnit::OnDamage(float damage, bool isDebuffTick, bool playHit) {
     if (AllySkill() == SkillType::Unbeatable && AllyData && CurrHpRatio() > AllyData->SKILL_VALUE) {
         // Above the threshold the hit only brings the invulnerability nearer: no sound, no reaction and
         // no death, even when it took every hit point.
-        CurrHp = std::max(CurrHp - taken, 0.0f);
+        CurrHp = WithinHpRange(CurrHp - taken, MaxHp);
         if (CurrHpRatio() <= AllyData->SKILL_VALUE) PlayerUnbeatableControl(true);
         return false;
     }
 
-    CurrHp = std::max(CurrHp - taken, 0.0f);
+    CurrHp = WithinHpRange(CurrHp - taken, MaxHp);
     if (CurrHp == 0) {
         SetState(PlayerState::Death);
         return true;
@@ -465,7 +471,7 @@ bool PlayerUnit::OnDamage(float damage, bool isDebuffTick, bool playHit) {
 }
 
 void PlayerUnit::OnHealBuff(float ratio) {
-    CurrHp = std::min(CurrHp + std::max(0.0f, MaxHp * ratio), MaxHp);
+    CurrHp = WithinHpRange(CurrHp + std::max(0.0f, MaxHp * ratio), MaxHp);
     if (GameDataManager* data = GameDataManager::Instance()) data->SetLastHp(CurrHp);
     Restart(FxGainGold);
 }
@@ -604,7 +610,7 @@ void PlayerUnit::ReviveAfterFadeOut(bool withAds, const std::function<void()>& c
     MakeSpineRotator();
     GameDataManager* data = GameDataManager::Instance();
     if (AllyData) MaxHp = AllyData->HP;
-    CurrHp = MaxHp * (withAds && data ? data->ReviveHpRatio() : 1.0f);
+    CurrHp = WithinHpRange(MaxHp * (withAds && data ? data->ReviveHpRatio() : 1.0f), MaxHp);
     if (data) data->SetLastHp(CurrHp);
 
     currState_ = PlayerState::None;
@@ -840,7 +846,7 @@ void PlayerUnit::RecoverySkillCheckAndPlay() {
     if (RecoveryRemainTime <= 0 || AllySkill() != SkillType::HpRecovery) return;
     StopSkillRoutine();
     const float share = AllyData ? AllyData->SKILL_VALUE : 0.0f;
-    CurrHp = std::min(CurrHp + std::max(0.0f, MaxHp * share), MaxHp);
+    CurrHp = WithinHpRange(CurrHp + std::max(0.0f, MaxHp * share), MaxHp);
     SkillHealFxPlay(2);
     RecoveryRemainTime = -1;
     DisableAllSkillFx();

@@ -203,11 +203,22 @@ private:
     }
 
     bool Read(const json& v, int& out, const std::string& path) {
+        constexpr int lowest = std::numeric_limits<int>::min();
+        constexpr int highest = std::numeric_limits<int>::max();
+        // The reader keeps whole numbers above the signed 64-bit range unsigned, and those beyond 64 bits
+        // as floating point; each kind is checked as it is held, so none wraps into range.
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (std::trunc(d) == d && (d < lowest || d > highest))
+                return Bad(path, "out of the 32-bit range");
+            return Bad(path, "not a whole number");
+        }
         if (!v.is_number_integer()) return Bad(path, "not a whole number");
-        const auto n = v.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            return Bad(path, "out of the 32-bit range");
-        out = static_cast<int>(n);
+        const bool inRange = v.is_number_unsigned()
+                                 ? v.get<uint64_t>() <= static_cast<uint64_t>(highest)
+                                 : v.get<int64_t>() >= lowest && v.get<int64_t>() <= highest;
+        if (!inRange) return Bad(path, "out of the 32-bit range");
+        out = v.get<int>();
         return true;
     }
     bool Read(const json& v, bool& out, const std::string& path) {
@@ -369,8 +380,22 @@ std::filesystem::path FloorLayoutLoader::FloorFile(const std::filesystem::path& 
 }
 
 std::optional<FloorConfigData> FloorLayoutLoader::Parse(std::string_view text, std::string_view source) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::out_of_range& e) {
+        // A number too large for the reader: name it, since nothing of the file can be read past it.
+        const std::string_view what = e.what();
+        const size_t start = what.find('\'');
+        const size_t end = what.rfind('\'');
+        const std::string_view number =
+            start < end ? what.substr(start + 1, end - start - 1) : std::string_view("in the file");
+        engine::Log::Error("{}: the number {} is too large to read; the floor is not loaded", source, number);
+        return std::nullopt;
+    } catch (const json::exception&) {
+        root = json();
+    }
+    if (!root.is_object()) {
         engine::Log::Error("{}: not a JSON object; the floor is not loaded", source);
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/CommonUtil.h"
 #include "game/core/GameConst.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/BossUnit.h"
@@ -523,7 +524,8 @@ void MapUnit::OnExplosion(Vector3 point) {
         }
     const Vector3 ground{point.x, 0.0f, point.z};
     auto inRange = [ground](const engine::Component& unit) {
-        return (unit.GetTransform().Position() - ground).SqrMagnitude() <= GameConst::ExplosionRadiusSqr;
+        return (CommonUtil::ToGroundPlane(unit.GetTransform().Position()) - ground).SqrMagnitude() <=
+               GameConst::ExplosionRadiusSqr;
     };
     // By index, re-reading the size: a barrel's own blast runs inside this walk.
     for (size_t i = 0; i < CurrEnemyUnitList.size(); ++i)

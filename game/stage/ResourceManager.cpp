@@ -308,13 +308,13 @@ engine::ParticleSystem* ResourceManager::TakeFx(EffectPool& pool, const ObjectTe
     const EffectPool::Take take = pool.TakeEffect(effectTemplate);
     if (take.Effect)
         StartRoutine(
-            ReleaseFxAfterWait(&pool, engine::Handle<engine::ParticleSystem>(take.Effect), take.Number));
+            ReleaseFxRoutine(&pool, engine::Handle<engine::ParticleSystem>(take.Effect), take.Number));
     return take.Effect;
 }
 
-engine::Routine ResourceManager::ReleaseFxAfterWait(EffectPool* pool,
-                                                    engine::Handle<engine::ParticleSystem> effect,
-                                                    uint64_t take) {
+engine::Routine ResourceManager::ReleaseFxRoutine(EffectPool* pool,
+                                                  engine::Handle<engine::ParticleSystem> effect,
+                                                  uint64_t take) {
     co_await FxReleaseWait;
     pool->Release(effect.Get(), take);
 }
@@ -353,10 +353,10 @@ void ResourceManager::OnPlayPlayerEndingFx(engine::Vector3 position) {
     fx->Stop(true);
     fx->GetGameObject().SetActive(true);
     fx->Play(true);
-    StartRoutine(HidePlayerEndingFxAfterWait());
+    StartRoutine(OnCompletePlayerEndingFx());
 }
 
-engine::Routine ResourceManager::HidePlayerEndingFxAfterWait() {
+engine::Routine ResourceManager::OnCompletePlayerEndingFx() {
     co_await FxReleaseWait;
     if (engine::ParticleSystem* fx = PlayerEndingFx.Get()) {
         fx->Stop(true);

@@ -158,7 +158,7 @@ private:
     template <class T> T* MakeUnit(const ObjectTemplate* unitTemplate);
     void AttachToFloor(engine::Transform& unit);
     engine::ParticleSystem* TakeFx(EffectPool& pool, const ObjectTemplate& effectTemplate);
-    engine::Routine ReleaseFxAfterWait(EffectPool* pool, engine::Handle<engine::ParticleSystem> effect,
-                                       uint64_t take);
-    engine::Routine HidePlayerEndingFxAfterWait();
+    engine::Routine ReleaseFxRoutine(EffectPool* pool, engine::Handle<engine::ParticleSystem> effect,
+                                     uint64_t take);
+    engine::Routine OnCompletePlayerEndingFx();
 };

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 template <typename T> class CountingTextCore {
 public:
@@ -84,8 +85,9 @@ private:
         return GameSoundManager::IsValid() ? GameSoundManager::Instance() : nullptr;
     }
 
-    // A run that is replaced or stopped stops its coin loop and still runs its end callback, so the
-    // callers' chains (and the balance they show) never hang on a count that was cut short.
+    // A run that is replaced or stopped stops its coin loop and still runs the callbacks it has not run
+    // yet (the delay's, when cut short in its wait, then the end's), so the callers' chains (and the
+    // balance they show) never hang on a count that was cut short.
     void Kill() {
         engine::Tween::Kill(TweenId());
         if (!run_) return;
@@ -94,13 +96,15 @@ private:
         ++serial_;
         if (old.CoinPlaying)
             if (GameSoundManager* sound = Sound()) sound->StopSound(SoundType::CoinLoop);
+        if (old.DelayStart) old.DelayStart();
         if (old.End) old.End();
     }
 
     void OnWaitDone(unsigned serial) {
         if (serial != serial_ || !run_) return;
         if (run_->DelayStart) {
-            auto delayStart = run_->DelayStart; // the callback may replace this run
+            // Taken out first: the callback may replace this run, which must not run it again.
+            auto delayStart = std::exchange(run_->DelayStart, nullptr);
             delayStart();
             if (serial != serial_ || !run_) return;
         }

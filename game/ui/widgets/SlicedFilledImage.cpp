@@ -76,14 +76,14 @@ bool SlicedFilledImage::hasBorder() const {
     return s && s->Border().SqrMagnitude() > 0;
 }
 
-float SlicedFilledImage::preferredWidth() const {
+float SlicedFilledImage::PreferredWidth() const {
     const engine::Sprite* s = drawnSprite().get();
     if (!s) return 0.0f;
     const engine::Vector4 b = s->Border();
     return (b.x + b.z) / pixelsPerUnit();
 }
 
-float SlicedFilledImage::preferredHeight() const {
+float SlicedFilledImage::PreferredHeight() const {
     const engine::Sprite* s = drawnSprite().get();
     if (!s) return 0.0f;
     const engine::Vector4 b = s->Border();

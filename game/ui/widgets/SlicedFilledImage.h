@@ -45,18 +45,18 @@ public:
     bool hasBorder() const;
 
     // Layout sizes: the sprite's borders in canvas units; nothing is flexible.
-    float minWidth() const { return 0.0f; }
-    float minHeight() const { return 0.0f; }
-    float preferredWidth() const;
-    float preferredHeight() const;
-    float flexibleWidth() const { return -1.0f; }
-    float flexibleHeight() const { return -1.0f; }
+    float MinWidth() const { return 0.0f; }
+    float MinHeight() const { return 0.0f; }
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    float FlexibleWidth() const { return -1.0f; }
+    float FlexibleHeight() const { return -1.0f; }
 
     std::shared_ptr<engine::Texture2D> MainTexture() const override;
     bool Raycast(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const override;
 
     // Times the mesh has been built; a setter given its present value builds nothing.
-    int meshBuildCount() const { return meshBuilds_; }
+    int MeshBuildCount() const { return meshBuilds_; }
 
 protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;

@@ -12,7 +12,7 @@ std::string Id(int instanceId, std::string_view className) {
 }
 
 float Seconds(float value, std::string_view what, std::string_view owner) {
-    if (value >= 0) return value;
+    if (std::isfinite(value) && value >= 0) return value;
     engine::Log::Warning("{} of {} is {}; 0 is used", what, owner, value);
     return 0.0f;
 }

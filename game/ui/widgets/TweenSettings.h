@@ -14,8 +14,8 @@ namespace widget_tween {
 // "<instance id>_<class name>": a component's own tween, never another's.
 std::string Id(int instanceId, std::string_view className);
 
-// A duration or delay from scene data or a caller: negative or NaN reads as 0 (logged), so a faulty
-// value completes at once instead of running backwards.
+// A duration or delay from scene data or a caller: negative, NaN or infinite reads as 0 (logged), so a
+// faulty value completes at once instead of running backwards or writing NaN.
 float Seconds(float value, std::string_view what, std::string_view owner);
 
 // The custom curve when asked for, else the ease type.

@@ -17,8 +17,9 @@ public:
     VelmoraTweenNumberText();
 
     // Shows startVal, waits delay (then delayStartCallback and, with playSfx, the coin loop), counts to
-    // targetVal over duration, then shows targetVal and runs endCallback. Equal values only run
-    // endCallback. A count that is still running is replaced; its end callback runs then.
+    // targetVal over duration, then shows targetVal and runs endCallback. Equal values run both
+    // callbacks at once. A count that is still running is replaced; the callbacks it has not run yet
+    // run then, so each callback runs exactly once.
     void TweenValueChange(int startVal, int targetVal, float duration, float delay,
                           std::function<void()> delayStartCallback, std::function<void()> endCallback,
                           bool playSfx);

@@ -1,8 +1,8 @@
 // Small floors for the navigation tests: a "Ground" layer, boxes and agents.
 #pragma once
 
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraph.h"
-#include "engine/nav/PathAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -39,14 +39,14 @@ inline BoxCollider* MakeWall(const std::string& name, Vector3 footCenter, float 
     return MakeBox(name, {footCenter.x, 1.5f, footCenter.z}, {sizeX, 3.0f, sizeZ}, "Wall");
 }
 
-inline PathAgent* MakeAgent(Vector3 position) {
+inline NavAgent* MakeAgent(Vector3 position) {
     GameObject* go = GameObject::Create("Agent");
     go->GetTransform().SetPosition(position);
-    return go->AddComponent<PathAgent>();
+    return go->AddComponent<NavAgent>();
 }
 
 // Runs frames until the agent reports the end of its path, at most maxFrames; returns the frames run.
-inline int RunUntilEndOfPath(Engine& engine, PathAgent& agent, int maxFrames = 1200) {
+inline int RunUntilEndOfPath(Engine& engine, NavAgent& agent, int maxFrames = 1200) {
     for (int i = 1; i <= maxFrames; ++i) {
         engine.Step();
         if (agent.ReachedEndOfPath()) return i;

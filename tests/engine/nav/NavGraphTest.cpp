@@ -64,7 +64,7 @@ TEST(NavGraph, WhichCollidersBlockTheWay) {
 
 TEST_F(NavGraphTest, MovingBodiesDoNotCutHolesInTheGraph) {
     MakeFloor(20);
-    PathAgent* agent = MakeAgent({0, 0, 0});
+    NavAgent* agent = MakeAgent({0, 0, 0});
     auto* body = agent->GetGameObject().AddComponent<CapsuleCollider>();
     body->SetCenter({0, 1, 0});
     GameObject* player = GameObject::Create("Player");

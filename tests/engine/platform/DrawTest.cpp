@@ -292,21 +292,21 @@ std::pair<std::string, int> RunGame(const std::string& prefix, const std::string
 
 // The play command's first screen as a player sees it: a stage begins with the character panel over
 // the first floor, its dark frame round the window in which the blue agent turns before its backdrop,
-// and the green select button below.
+// and the green select button below; the balances' bar keeps the top band.
 void ExpectTheFirstScreen(const FrameImage& image, const std::string& where) {
     ASSERT_EQ(image.Width, 720) << where;
     ASSERT_EQ(image.Height, 1280) << where;
-    const Color32 frame = image.At(100, 130);
+    const Color32 frame = image.At(100, 230);
     EXPECT_LT(std::max({frame.r, frame.g, frame.b}), 60) << where << ": the panel's frame";
-    EXPECT_LE(Diff(image.At(60, 160), Color32{51, 61, 84, 255}), 8) << where << ": the window's backdrop";
+    EXPECT_LE(Diff(image.At(60, 260), Color32{51, 61, 84, 255}), 8) << where << ": the window's backdrop";
     int agent = 0;
-    for (int y = 200; y < 650; ++y)
+    for (int y = 300; y < 750; ++y)
         for (int x = 250; x < 470; ++x) {
             const Color32 p = image.At(x, y);
             agent += p.b > p.r + 80;
         }
     EXPECT_GT(agent, 300) << where << ": the agent";
-    const Color32 select = image.At(360, 1060);
+    const Color32 select = image.At(360, 1160);
     EXPECT_GT(select.g, select.r + 60) << where << ": the select button";
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,24 @@ TEST(Sequence, AnEmptyEndlessSequenceDoesNotHang) {
         engine.Step();
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(seq.IsActive());
+}
+
+TEST(Sequence, TimesThatAreNotFiniteReadAsZero) {
+    for (const float time : {INFINITY, -INFINITY, std::nanf("")}) {
+        SCOPED_TRACE(time);
+        Engine engine;
+        Journal j;
+        GameObject* a = GameObject::Create("A");
+        TweenHandle seq = Tween::Sequence(Unowned).OnComplete(j.Note("seq end"));
+        seq.PrependInterval(time)
+            .Insert(time, Tween::LocalMove(a->GetTransform(), {4, 0, 0}, 0.5f).SetEase(Ease::Linear))
+            .InsertCallback(time, j.Note("callback"))
+            .AppendInterval(time);
+        EXPECT_FLOAT_EQ(seq.Duration(), 0.5f);
+        j.Run(engine, 2);
+        EXPECT_EQ(a->GetTransform().LocalPosition(), Vector3(4, 0, 0));
+        EXPECT_EQ(j.lines, (std::vector<std::string>{"1:callback", "2:seq end"}));
+    }
 }
 
 TEST(Sequence, AStartedSequenceAcceptsNoMoreItems) {

@@ -1,11 +1,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -307,6 +309,38 @@ TEST(Tween, ZeroDurationCompletesOnALaterUpdateNeverInTheCall) {
     engine.Step();
     EXPECT_FLOAT_EQ(f.value, 10);
     EXPECT_EQ(f.completed, 1);
+}
+
+TEST(Tween, TimesThatAreNotFiniteReadAsZero) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* Name;
+        float Duration;
+        float Delay;
+    };
+    const Case cases[] = {
+        {"infinite duration", inf, 0}, {"minus infinite duration", -inf, 0},
+        {"NaN duration", nan, 0},      {"negative duration", -1, 0},
+        {"infinite delay", 0, inf},    {"minus infinite delay", 0, -inf},
+        {"NaN delay", 0, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine engine;
+        FloatTween f;
+        f.Make(10, c.Duration).SetDelay(c.Delay);
+        GameObject* go = GameObject::Create("Moved");
+        int moved = 0;
+        Tween::LocalMove(go->GetTransform(), {4, 0, 0}, c.Duration).SetDelay(c.Delay).OnComplete([&] {
+            ++moved;
+        });
+        engine.Step(kStep);
+        EXPECT_FLOAT_EQ(f.value, 10);
+        EXPECT_EQ(f.completed, 1);
+        EXPECT_EQ(go->GetTransform().LocalPosition(), Vector3(4, 0, 0));
+        EXPECT_EQ(moved, 1);
+    }
 }
 
 TEST(Tween, ZeroDurationEndlessLoopAdvancesOncePerUpdate) {

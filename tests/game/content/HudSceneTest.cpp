@@ -99,7 +99,9 @@ TEST_F(HudSceneTest, InPlayTheBarsTheEnemyCounterTheGoldLabelAndTheKillBannerSho
     ASSERT_TRUE(counter->GetGameObject().ActiveInHierarchy());
     const size_t enemies = scene.Map.Get()->CurrEnemyUnitList.size();
     EXPECT_EQ(counter->TxtCnt.Get()->GetText(), enemies > 0 ? std::to_string(enemies) : std::string());
-    const Color32 pill = frame.At(360 - 95 + 14, 150);
+    const auto pillCorners = counter->GetGameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const Color32 pill = frame.At(static_cast<int>(pillCorners[0].x) + 14,
+                                  1280 - static_cast<int>((pillCorners[0].y + pillCorners[2].y) * 0.5f));
     if (enemies > 0)
         EXPECT_LT(Brightness(pill), 70) << "the counter's pill";
     else
@@ -113,11 +115,13 @@ TEST_F(HudSceneTest, InPlayTheBarsTheEnemyCounterTheGoldLabelAndTheKillBannerSho
     const GainGoldFrame* label = hud->GainGoldInfo.Get();
     EXPECT_EQ(label->TxtGain.Get()->GetText(), "+25");
     EXPECT_GT(label->TxtGain.Get()->GetColor().a, 0.9f);
-    // The banner reads the streak in yellow across the upper screen.
+    // The banner reads the streak in yellow in the band over the play.
     EXPECT_EQ(hud->TxtKillAlert.Get()->GetText(), "DOUBLE KILL!");
+    const auto banner = hud->GoKillAlert.Get()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_GT(banner[0].y, 1280 - 220);
     int yellow = 0;
-    for (int y = 300; y < 380; ++y)
-        for (int x = 100; x < 620; ++x) {
+    for (int y = 1280 - static_cast<int>(banner[2].y); y < 1280 - static_cast<int>(banner[0].y); ++y)
+        for (int x = static_cast<int>(banner[0].x); x < static_cast<int>(banner[2].x); ++x) {
             const Color32 p = frame.At(x, y);
             yellow += p.r > 200 && p.g > 160 && p.b < 120;
         }

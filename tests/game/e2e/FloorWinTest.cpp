@@ -4,6 +4,7 @@
 // the ally picked in the character panel. The first floors are also won with every weapon the weapon
 // choice offers, the agent first standing a while in the lobby where a long reach finds the guards.
 #include "../../engine/store/TempFolder.h"
+#include "../FloorPlays.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
 #include "engine/scene/Engine.h"
@@ -26,18 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The first stage and sub-stage (1-based) that play floor `floor`.
-std::optional<std::pair<int, int>> FirstPlayOf(GameDataManager& data, int floor) {
-    const std::string code = fmt::format("F{}", floor);
-    for (int stage = 1; stage <= 100; ++stage) {
-        const auto list = data.GetSubStageDataList(stage);
-        if (!list) break;
-        for (std::size_t i = 0; i < list->size(); ++i)
-            if ((*list)[i].Code == code) return std::pair(stage, static_cast<int>(i) + 1);
-    }
-    return std::nullopt;
-}
 
 struct Loadout {
     int Floor;

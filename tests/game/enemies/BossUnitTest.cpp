@@ -2,8 +2,8 @@
 // and boss rows per kind.
 #include "game/enemies/BossUnit.h"
 #include "engine/core/Mathf.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraph.h"
-#include "engine/nav/PathAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
@@ -132,7 +132,7 @@ protected:
         for (const char* state : {"idle", "attack", "die", "hit", "run", "roar"})
             controller->AddState(state, engine::AnimationClip::Create(state, 1.0f, true));
         go->AddComponent<engine::Animator>()->SetController(controller);
-        go->AddComponent<engine::PathAgent>();
+        go->AddComponent<engine::NavAgent>();
         go->AddComponent<PathAgent>();
         auto* boss = go->AddComponent<BossUnit>();
         boss->BossIndex = index;
@@ -188,7 +188,7 @@ TEST_F(BossUnitTest, InitPlacesAtTheFirstPositionWithOneHitPointPerPosition) {
     EXPECT_LT(Vector3::Distance(boss->GetTransform().Position(), {2, 0, 3}), 1e-4f);
     EXPECT_NEAR(Yaw(boss->GetTransform()), 90, 1e-3f);
     EXPECT_NEAR(boss->VisionCosHalfAngle, std::cos(45 * engine::Mathf::Deg2Rad), 1e-5f);
-    EXPECT_FLOAT_EQ(boss->GetComponent<engine::PathAgent>()->MaxSpeed(), 6);
+    EXPECT_FLOAT_EQ(boss->GetComponent<engine::NavAgent>()->MaxSpeed(), 6);
 
     // A record with fewer rotations than positions is not placed.
     BossData broken;

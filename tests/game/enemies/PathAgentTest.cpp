@@ -25,7 +25,7 @@ protected:
     PathAgent* MakeUnit(Vector3 position, bool withAgent) {
         engine::GameObject* go = engine::GameObject::Create("Enemy");
         go->GetTransform().SetPosition(position);
-        if (withAgent) go->AddComponent<engine::PathAgent>()->SetMaxSpeed(6.0f);
+        if (withAgent) go->AddComponent<engine::NavAgent>()->SetMaxSpeed(6.0f);
         return go->AddComponent<PathAgent>();
     }
     void Scan() { ASSERT_TRUE(engine::NavGraph::Instance().Scan()); }

@@ -259,6 +259,44 @@ TEST_F(HitPointsTest, HealAndGoldPickup) {
     }
 }
 
+TEST_F(HitPointsTest, HitPointsNeverRiseAboveTheMaximum) {
+    // Table values that turn a change upwards: a negative attack, tick or defence, a revive share above 1.
+    std::string tables = HitPointTables;
+    const std::string ratio = "\"REVIVE_HP_RATIO\": 0.5";
+    tables.replace(tables.find(ratio), ratio.size(), "\"REVIVE_HP_RATIO\": 1.5");
+    data->LoadTables(engine::TableDataFile::FromText(tables));
+
+    struct Case {
+        const char* Name;
+        int Ally;
+        float StartHp;
+        std::function<void(PlayerUnit&)> Change;
+    };
+    const Case cases[] = {
+        {"a negative attack", 9, 95, [](PlayerUnit& u) { u.OnDamage(-50, false, true); }},
+        {"a negative tick", 9, 95, [](PlayerUnit& u) { u.OnDamage(-50, true, false); }},
+        {"a negative defence", 9, 95,
+         [](PlayerUnit& u) {
+             u.CurrDef = -1;
+             u.OnDamage(50, false, false);
+         }},
+        {"a negative attack above the Unbeatable threshold", 2, 95,
+         [](PlayerUnit& u) { u.OnDamage(-50, false, false); }},
+        {"a revive share above 1", 9, 0, [](PlayerUnit& u) { u.Revive(true, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Agent a = MakeAlly(c.Ally);
+        PlayerUnit& unit = *a.Unit;
+        unit.CurrHp = c.StartHp;
+        c.Change(unit);
+        EXPECT_FLOAT_EQ(unit.CurrHp, unit.MaxHp);
+        EXPECT_FLOAT_EQ(unit.CurrHpRatio(), 1);
+        engine::Destroy(&unit.GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(HitPointsTest, DeathWithTheExtraLifeRevivesAndUsesItUp) {
     data->SetCurrBuffStr("1/5/");
     Agent a = MakeAlly(9);

@@ -125,23 +125,31 @@ TEST_F(MapUnitEventTest, ExplosionReachesTwoAndAHalfOnTheGroundAndNeverTheBoss) 
     struct Case {
         const char* Name;
         float Distance;
+        float Height; // of the units above the ground
         bool Hit;
     };
-    const Case cases[] = {{"at 2.5", 2.5f, true}, {"at 2.51", 2.51f, false}};
+    const Case cases[] = {
+        {"at 2.5", 2.5f, 0, true},
+        {"at 2.51", 2.51f, 0, false},
+        {"2 away, 2 higher up", 2.0f, 2.0f, true},
+        {"2.5 away, 3 lower down", 2.5f, -3.0f, true},
+        {"2.51 away, higher up", 2.51f, 2.0f, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         map->CurrEnemyUnitList.clear();
         map->CurrBombBarrelUnitList.clear();
         map->CurrCrashPropUnitList.clear();
         map->CurrGlassUnitList.clear();
-        // The blast's height counts for nothing; the units stand on the ground around it.
+        // Neither the blast's height nor the units' counts: reach is measured on the floor plane.
         const Vector3 point{10, 1.5f, 10};
-        ProbeEnemy* enemy = AddEnemy(point + Vector3{c.Distance, -1.5f, 0});
-        ProbeEnemy* dead = AddEnemy(point + Vector3{0, -1.5f, c.Distance}, EnemyState::Die);
-        BombBarrelUnit* barrel = AddBarrel(point + Vector3{-c.Distance, -1.5f, 0});
-        CrashPropUnit* prop = AddProp(point + Vector3{0, -1.5f, -c.Distance});
-        GlassUnit* glass = AddGlass(point + Vector3{c.Distance * 0.6f, -1.5f, c.Distance * 0.8f});
-        BossUnit* boss = AddBoss(point + Vector3{0, -1.5f, 0});
+        const float dy = c.Height - 1.5f;
+        ProbeEnemy* enemy = AddEnemy(point + Vector3{c.Distance, dy, 0});
+        ProbeEnemy* dead = AddEnemy(point + Vector3{0, dy, c.Distance}, EnemyState::Die);
+        BombBarrelUnit* barrel = AddBarrel(point + Vector3{-c.Distance, dy, 0});
+        CrashPropUnit* prop = AddProp(point + Vector3{0, dy, -c.Distance});
+        GlassUnit* glass = AddGlass(point + Vector3{c.Distance * 0.6f, dy, c.Distance * 0.8f});
+        BossUnit* boss = AddBoss(point + Vector3{0, dy, 0});
         boss->CurrHp = boss->MaxHp = 2;
 
         map->OnExplosion(point);
@@ -213,7 +221,8 @@ TEST_F(MapUnitEventTest, LastEnemyDeathWithoutBossOpensTheFinishDoorAndPlaysTheC
         }
         map->OnDeathEnemy(nullptr); // nothing to count
         EXPECT_EQ(counter->TxtCnt->GetText(), "");
-        EXPECT_TRUE(counter->GoComplete->ActiveSelf());
+        // The boss still stands: its floor is not clear yet.
+        EXPECT_EQ(counter->GoComplete->ActiveSelf(), !bossFloor);
     }
 }
 

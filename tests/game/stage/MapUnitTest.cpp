@@ -26,7 +26,7 @@ using engine::Vector3;
 namespace stage_test {
 namespace {
 
-engine::Routine CountFrames(int* frames) {
+engine::Routine CountFramesRoutine(int* frames) {
     for (;;) {
         ++*frames;
         co_await engine::WaitFrame{};
@@ -280,7 +280,7 @@ TEST_F(MapUnitTest, ReplacedAgentStopsAtOnceAndOneAgentStandsAtTheMarker) {
     ASSERT_NE(old, nullptr);
     int invoked = 0, frames = 0, tweened = 0;
     old->Invoke("Tick", 0.05f, [&] { ++invoked; });
-    old->StartRoutine(CountFrames(&frames));
+    old->StartRoutine(CountFramesRoutine(&frames));
     float value = 0;
     engine::Tween::To(
         *old, [&] { return value; },

@@ -11,7 +11,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,7 @@ TEST_F(CountingTextTest, EqualValuesOnlyCallBackAndLeaveARunningCount) {
     const std::string shown = label->GetText();
     int ends = 0, delayEnds = 0;
     counter->TweenValueChange(5, 5, 1.0f, 0, [&] { ++delayEnds; }, [&] { ++ends; }, true);
+    EXPECT_EQ(delayEnds, 0) << "nothing to count: no wait, so no delay step";
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(label->GetText(), shown);
     Run(1.0f);
@@ -111,15 +114,50 @@ TEST_F(CountingTextTest, AReplacedOrStoppedCountStopsItsCoinsAndStillEnds) {
     }
 }
 
-TEST_F(CountingTextTest, ACountReplacedWhileWaitingNeverRunsItsDelayCallback) {
-    int delayEnds = 0;
-    counter->TweenValueChange(0, 10, 1.0f, 1.0f, [&] { ++delayEnds; }, {}, true);
-    Run(0.5f);
-    counter->TweenValueChange(300, 400, 0.5f, 0, {}, {}, false);
-    EXPECT_EQ(label->GetText(), "300") << "from its own start";
+TEST_F(CountingTextTest, EveryCallbackOfACountRunsOnceWhateverInterruptsIt) {
+    // The currency counters are interrupted as a second gain does it: the balance shown, then a count.
+    const auto secondGain = [](VelmoraTweenNumberText& c) {
+        c.SetValueText(100);
+        c.TweenValueChange(100, 150, 0.5f, 0, {}, {}, false);
+    };
+    struct Case {
+        const char* Name;
+        float InterruptAfter; // the first count waits 0.25 s, then counts for 0.5 s
+        std::function<void(VelmoraTweenNumberText&)> Interrupt;
+    };
+    const Case cases[] = {
+        {"a second gain in the wait", 0.125f, secondGain},
+        {"a second gain in the count", 0.5f, secondGain},
+        {"a value in the wait", 0.125f, [](VelmoraTweenNumberText& c) { c.SetValueText(7); }},
+        {"a text in the wait", 0.125f, [](VelmoraTweenNumberText& c) { c.SetValueText(std::string("--")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> calls;
+        counter->TweenValueChange(
+            0, 100, 0.5f, 0.25f, [&] { calls.push_back("delay"); }, [&] { calls.push_back("end"); }, true);
+        Run(c.InterruptAfter);
+        c.Interrupt(*counter);
+        EXPECT_EQ(calls, (std::vector<std::string>{"delay", "end"})) << "at the interruption, in order";
+        Run(1.5f);
+        EXPECT_EQ(calls, (std::vector<std::string>{"delay", "end"})) << "and never again";
+        EXPECT_FALSE(coin->IsPlaying());
+        counter->SetValueText(0);
+    }
+}
+
+TEST_F(CountingTextTest, ADelayCallbackThatStartsACountRunsOnce) {
+    int delayEnds = 0, ends = 0;
+    counter->TweenValueChange(
+        0, 10, 0.5f, 0.25f,
+        [&] {
+            ++delayEnds;
+            counter->TweenValueChange(300, 400, 0.5f, 0, {}, {}, false);
+        },
+        [&] { ++ends; }, false);
     Run(1.5f);
-    EXPECT_EQ(delayEnds, 0);
-    EXPECT_FALSE(coin->IsPlaying());
+    EXPECT_EQ(delayEnds, 1);
+    EXPECT_EQ(ends, 1);
     EXPECT_EQ(counter->GetValue(), 400);
 }
 

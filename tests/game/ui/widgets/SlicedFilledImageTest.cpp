@@ -77,15 +77,15 @@ TEST_F(SlicedFilledImageTest, FillAmountIsClampedAndAnUnchangedValueBuildsNothin
     }
     image->SetFillAmount(0.5f);
     image->GetMesh();
-    const int builds = image->meshBuildCount();
+    const int builds = image->MeshBuildCount();
     image->SetFillAmount(0.5f);
     image->SetFillDirection(Dir::Right);
     image->SetFillCenter(true);
     image->GetMesh();
-    EXPECT_EQ(image->meshBuildCount(), builds);
+    EXPECT_EQ(image->MeshBuildCount(), builds);
     image->SetFillAmount(0.6f);
     image->GetMesh();
-    EXPECT_EQ(image->meshBuildCount(), builds + 1);
+    EXPECT_EQ(image->MeshBuildCount(), builds + 1);
 }
 
 struct FillCase {
@@ -204,11 +204,11 @@ TEST_F(SlicedFilledImageTest, SizesAndPixelsPerUnit) {
     image->SetPixelsPerUnitMultiplier(2);
     EXPECT_FLOAT_EQ(image->pixelsPerUnit(), 2.0f);
     EXPECT_FALSE(image->hasBorder());
-    EXPECT_EQ(image->preferredWidth(), 0.0f);
+    EXPECT_EQ(image->PreferredWidth(), 0.0f);
     image->SetSprite(Bordered());
     EXPECT_TRUE(image->hasBorder());
-    EXPECT_FLOAT_EQ(image->preferredWidth(), 40 / 2.0f);
-    EXPECT_FLOAT_EQ(image->preferredHeight(), 8 / 2.0f);
+    EXPECT_FLOAT_EQ(image->PreferredWidth(), 40 / 2.0f);
+    EXPECT_FLOAT_EQ(image->PreferredHeight(), 8 / 2.0f);
 }
 
 TEST_F(SlicedFilledImageTest, BordersThatDoNotFitShrinkToTheRect) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -37,7 +38,15 @@ struct Driver {
     std::function<void(std::function<void()>)> Run;
     std::function<void()> Kill;
     std::function<float()> Read; // 0 at the start value, 1 at the end value
+    std::function<void(float duration, float delay)> SetTimes;
 };
+
+template <class C> std::function<void(float, float)> TimesOf(C* c) {
+    return [c](float duration, float delay) {
+        c->Duration = duration;
+        c->Delay = delay;
+    };
+}
 
 struct Kind {
     const char* Name;
@@ -55,7 +64,7 @@ const Kind Kinds[] = {
          c->StartScale = Vector3::One();
          c->EndScale = Vector3(3, 3, 3);
          return Driver{[c](auto cb) { c->RunTween(cb); }, [c] { c->KillTween(); },
-                       [&go] { return (go.GetTransform().LocalScale().x - 1) / 2; }};
+                       [&go] { return (go.GetTransform().LocalScale().x - 1) / 2; }, TimesOf(c)};
      }},
     {"position",
      [](GameObject& go) {
@@ -63,7 +72,7 @@ const Kind Kinds[] = {
          c->EndPosition = Vector3(10, 0, 0);
          c->Loop = 1;
          return Driver{[c](auto cb) { c->RunTween(cb); }, [c] { c->KillTween(); },
-                       [&go] { return go.GetTransform().LocalPosition().x / 10; }};
+                       [&go] { return go.GetTransform().LocalPosition().x / 10; }, TimesOf(c)};
      }},
     {"anchored position",
      [](GameObject& go) {
@@ -72,7 +81,7 @@ const Kind Kinds[] = {
          c->EndPosition = Vector3(10, 0, 0);
          c->Loop = 1;
          return Driver{[c](auto cb) { c->RunTween(cb); }, [c] { c->KillTween(); },
-                       [c] { return c->RectTrans()->AnchoredPosition().x / 10; }};
+                       [c] { return c->RectTrans()->AnchoredPosition().x / 10; }, TimesOf(c)};
      }},
     {"rotation",
      [](GameObject& go) {
@@ -80,7 +89,7 @@ const Kind Kinds[] = {
          c->EndAngle = Vector3(0, 90, 0);
          c->Loop = 1;
          return Driver{[c](auto cb) { c->RunTween(cb); }, [c] { c->KillTween(); },
-                       [&go] { return go.GetTransform().LocalEulerAngles().y / 90; }};
+                       [&go] { return go.GetTransform().LocalEulerAngles().y / 90; }, TimesOf(c)};
      }},
     {"colour",
      [](GameObject& go) {
@@ -89,7 +98,7 @@ const Kind Kinds[] = {
          c->StartColor = engine::Color::Black();
          c->Loop = 1;
          return Driver{[c](auto cb) { c->RunTween(cb); }, [c] { c->KillTween(); },
-                       [img] { return img->GetColor().r; }};
+                       [img] { return img->GetColor().r; }, TimesOf(c)};
      }},
 };
 
@@ -132,6 +141,32 @@ TEST_P(EveryKind, KillOrHideStopsWhereItStandsWithoutCallback) {
         go->SetActive(true);
         d.Run({});
         EXPECT_NEAR(d.Read(), 0.0f, 1e-5f);
+    }
+}
+
+TEST_P(EveryKind, TimesThatAreNotFiniteCompleteAtOnce) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* Name;
+        float Duration;
+        float Delay;
+    };
+    const Case cases[] = {
+        {"infinite duration", inf, 0}, {"minus infinite duration", -inf, 0},
+        {"NaN duration", nan, 0},      {"infinite delay", 0, inf},
+        {"NaN delay", 0, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameObject* go = GameObject::Create("Tweened");
+        Driver d = GetParam().Make(*go);
+        d.SetTimes(c.Duration, c.Delay);
+        int calls = 0;
+        d.Run([&] { ++calls; });
+        Run(0.25f);
+        EXPECT_NEAR(d.Read(), 1.0f, 1e-4f) << "at the end value, never NaN";
+        EXPECT_EQ(calls, 1);
     }
 }
 

@@ -111,6 +111,18 @@ TEST_F(SliderTest, ValuesThatAreNotFiniteAreRefused) {
     EXPECT_FLOAT_EQ(tweened->fillAmount(), 0.25f);
 }
 
+TEST_F(SliderTest, DurationsThatAreNotFiniteShowTheValueAtOnce) {
+    for (const float duration : {INFINITY, -INFINITY, std::nanf("")}) {
+        SCOPED_TRACE(duration);
+        slider->Init(30, 120, 0.4f, "{0}/{1}");
+        slider->SetValue(60, duration);
+        Run(0.25f);
+        EXPECT_EQ(slider->shownValue(), 60.0f);
+        EXPECT_FLOAT_EQ(tweened->fillAmount(), 0.5f);
+        EXPECT_EQ(caption->GetText(), "60/120");
+    }
+}
+
 TEST_F(SliderTest, NegativeDurationAndBrokenFormatDoNotBreakIt) {
     engine::LogCapture log;
     slider->Init(1, 4, 0.4f, "{0}/{1");

@@ -17,7 +17,7 @@ float DistanceToFootprint(Vector3 p, float cx, float cz, float hx, float hz) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-class PathAgentTest : public ::testing::Test {
+class NavAgentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NameLayers();
@@ -27,10 +27,10 @@ protected:
     Engine engine;
 };
 
-TEST_F(PathAgentTest, WalksAroundABoxToTheOtherSideOfTheFloorFacingItsWay) {
+TEST_F(NavAgentTest, WalksAroundABoxToTheOtherSideOfTheFloorFacingItsWay) {
     MakeWall("Wall", {0, 0, 0}, 2, 12);
     Scan();
-    PathAgent* agent = MakeAgent({-6, 0, 0});
+    NavAgent* agent = MakeAgent({-6, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({6, 0, 0});
     Transform& t = agent->GetTransform();
@@ -57,14 +57,14 @@ TEST_F(PathAgentTest, WalksAroundABoxToTheOtherSideOfTheFloorFacingItsWay) {
     EXPECT_EQ(agent->Velocity(), Vector3::Zero());
 }
 
-TEST_F(PathAgentTest, UnreachableDestinationInAClosedRoomIsTheEndOfThePathButNotReached) {
+TEST_F(NavAgentTest, UnreachableDestinationInAClosedRoomIsTheEndOfThePathButNotReached) {
     const Vector3 room{5, 0, 5};
     MakeWall("South", {room.x, 0, room.z - 2.25f}, 5, 0.5f);
     MakeWall("North", {room.x, 0, room.z + 2.25f}, 5, 0.5f);
     MakeWall("West", {room.x - 2.25f, 0, room.z}, 0.5f, 5);
     MakeWall("East", {room.x + 2.25f, 0, room.z}, 0.5f, 5);
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, -5});
+    NavAgent* agent = MakeAgent({-5, 0, -5});
     agent->SetMaxSpeed(6.0f);
     agent->SetDestination(room);
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 600);
@@ -81,9 +81,9 @@ TEST_F(PathAgentTest, UnreachableDestinationInAClosedRoomIsTheEndOfThePathButNot
     EXPECT_FALSE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, DestinationSetWhileStoppedIsUsedWhenTheAgentRuns) {
+TEST_F(NavAgentTest, DestinationSetWhileStoppedIsUsedWhenTheAgentRuns) {
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, 0});
+    NavAgent* agent = MakeAgent({-5, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetIsStopped(true);
     agent->SetDestination({5, 0, 3});
@@ -99,9 +99,9 @@ TEST_F(PathAgentTest, DestinationSetWhileStoppedIsUsedWhenTheAgentRuns) {
     EXPECT_LT(Flat(agent->GetTransform().Position(), {5, 0, 3}), 1e-4f);
 }
 
-TEST_F(PathAgentTest, StopHaltsWhereItIsAndKeepsTheDestination) {
+TEST_F(NavAgentTest, StopHaltsWhereItIsAndKeepsTheDestination) {
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, 0});
+    NavAgent* agent = MakeAgent({-5, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({5, 0, 0});
     engine.RunFrames(30);
@@ -119,10 +119,10 @@ TEST_F(PathAgentTest, StopHaltsWhereItIsAndKeepsTheDestination) {
     EXPECT_TRUE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, MovedByHandWhileStoppedItReplansFromItsNewPlace) {
+TEST_F(NavAgentTest, MovedByHandWhileStoppedItReplansFromItsNewPlace) {
     MakeWall("Wall", {0, 0, 0}, 2, 12);
     Scan();
-    PathAgent* agent = MakeAgent({-6, 0, 0});
+    NavAgent* agent = MakeAgent({-6, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({6, 0, 0});
     engine.RunFrames(10);
@@ -140,9 +140,9 @@ TEST_F(PathAgentTest, MovedByHandWhileStoppedItReplansFromItsNewPlace) {
     EXPECT_TRUE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, MovedByHandWhileRunningItReplansToo) {
+TEST_F(NavAgentTest, MovedByHandWhileRunningItReplansToo) {
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, 0});
+    NavAgent* agent = MakeAgent({-5, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetRepathInterval(0.0f);
     agent->SetDestination({5, 0, 0});
@@ -154,10 +154,10 @@ TEST_F(PathAgentTest, MovedByHandWhileRunningItReplansToo) {
     EXPECT_TRUE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) {
+TEST_F(NavAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) {
     BoxCollider* wall = MakeWall("Divider", {0, 0, -1}, 1, 18);
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, -5});
+    NavAgent* agent = MakeAgent({-5, 0, -5});
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({5, 0, -5});
     engine.RunFrames(10);
@@ -171,13 +171,13 @@ TEST_F(PathAgentTest, RescanAfterAWallIsHiddenOpensTheShortcutForARunningAgent) 
     EXPECT_TRUE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, ARescanLeavesTheOldPathsEndUnansweredUntilTheAgentReplans) {
+TEST_F(NavAgentTest, ARescanLeavesTheOldPathsEndUnansweredUntilTheAgentReplans) {
     // Standing at the end of a partial path, short of a closed room; the rescan opens the room.
     BoxCollider* walls[] = {
         MakeWall("South", {5, 0, 2.75f}, 5, 0.5f), MakeWall("North", {5, 0, 7.25f}, 5, 0.5f),
         MakeWall("West", {2.75f, 0, 5}, 0.5f, 5), MakeWall("East", {7.25f, 0, 5}, 0.5f, 5)};
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, -5});
+    NavAgent* agent = MakeAgent({-5, 0, -5});
     agent->SetMaxSpeed(6.0f);
     agent->SetDestination({5, 0, 5});
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 600);
@@ -194,10 +194,10 @@ TEST_F(PathAgentTest, ARescanLeavesTheOldPathsEndUnansweredUntilTheAgentReplans)
     EXPECT_TRUE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath) {
+TEST_F(NavAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath) {
     MakeWall("Wall", {0, 0, 0}, 2, 12);
     Scan();
-    PathAgent* agent = MakeAgent({-6, 0, 0});
+    NavAgent* agent = MakeAgent({-6, 0, 0});
     agent->SetMaxSpeed(5.0f);
     agent->SetDestination({-1.2f, 0, 0}); // the mesh stops half a unit short of the wall
     ASSERT_LE(RunUntilEndOfPath(engine, *agent), 120);
@@ -205,8 +205,8 @@ TEST_F(PathAgentTest, DestinationJustInsideAWallCountsAsReachedAtTheEndOfItsPath
     EXPECT_TRUE(agent->ReachedDestination());
 }
 
-TEST_F(PathAgentTest, WithoutAGraphItStaysPutAtTheEndOfAnEmptyPathAndTheLogSaysWhy) {
-    PathAgent* agent = MakeAgent({-5, 0, 0});
+TEST_F(NavAgentTest, WithoutAGraphItStaysPutAtTheEndOfAnEmptyPathAndTheLogSaysWhy) {
+    NavAgent* agent = MakeAgent({-5, 0, 0});
     agent->SetDestination({5, 0, 0});
     LogCapture log;
     engine.RunFrames(60);
@@ -217,9 +217,9 @@ TEST_F(PathAgentTest, WithoutAGraphItStaysPutAtTheEndOfAnEmptyPathAndTheLogSaysW
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "navigation graph is empty"));
 }
 
-TEST_F(PathAgentTest, WithoutADestinationNothingIsReachedAndNothingMoves) {
+TEST_F(NavAgentTest, WithoutADestinationNothingIsReachedAndNothingMoves) {
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, 0});
+    NavAgent* agent = MakeAgent({-5, 0, 0});
     engine.RunFrames(10);
     EXPECT_EQ(agent->GetTransform().Position(), Vector3(-5, 0, 0));
     EXPECT_FALSE(agent->ReachedEndOfPath());
@@ -227,9 +227,9 @@ TEST_F(PathAgentTest, WithoutADestinationNothingIsReachedAndNothingMoves) {
     EXPECT_TRUE(std::isinf(agent->RemainingDistance()));
 }
 
-TEST_F(PathAgentTest, WithAccelerationItSpeedsUpAndBrakesToTheEndWithoutOvershooting) {
+TEST_F(NavAgentTest, WithAccelerationItSpeedsUpAndBrakesToTheEndWithoutOvershooting) {
     Scan();
-    PathAgent* agent = MakeAgent({-5, 0, 0});
+    NavAgent* agent = MakeAgent({-5, 0, 0});
     agent->SetMaxSpeed(4.0f);
     agent->SetAcceleration(8.0f);
     agent->SetDestination({5, 0, 0});

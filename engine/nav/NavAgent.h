@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class PathAgent : public Component {
+class NavAgent : public Component {
 public:
     // The point the agent heads for; a change makes it replan (in its next update while running).
     Vector3 Destination() const { return destination_; }

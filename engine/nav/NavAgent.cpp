@@ -1,4 +1,4 @@
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavAgent.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -23,7 +23,7 @@ float FlatDistance(Vector3 a, Vector3 b) {
 
 } // namespace
 
-void PathAgent::SetDestination(Vector3 point) {
+void NavAgent::SetDestination(Vector3 point) {
     if (hasDestination_ && Vector3::SqrDistance(point, destination_) <= MoveEpsilon * MoveEpsilon) return;
     destination_ = point;
     hasDestination_ = true;
@@ -31,7 +31,7 @@ void PathAgent::SetDestination(Vector3 point) {
     loggedFailure_ = false;
 }
 
-void PathAgent::SetIsStopped(bool stopped) {
+void NavAgent::SetIsStopped(bool stopped) {
     if (stopped == isStopped_) return;
     isStopped_ = stopped;
     if (stopped) {
@@ -42,36 +42,36 @@ void PathAgent::SetIsStopped(bool stopped) {
     }
 }
 
-void PathAgent::OnEnable() {
+void NavAgent::OnEnable() {
     dirty_ = true;
 }
 
-void PathAgent::OnDisable() {
+void NavAgent::OnDisable() {
     speed_ = 0.0f;
     velocity_ = Vector3::Zero();
     hasLastPosition_ = false;
 }
 
-float PathAgent::HeightTolerance() const {
+float NavAgent::HeightTolerance() const {
     return NavGraph::Instance().Settings().Build.AgentHeight;
 }
 
-float PathAgent::ArrivalSlack() const {
+float NavAgent::ArrivalSlack() const {
     return NavGraph::Instance().Settings().Build.AgentRadius + endReachedDistance_;
 }
 
-bool PathAgent::PathPending() const {
+bool NavAgent::PathPending() const {
     return hasDestination_ && (dirty_ || graphVersion_ != NavGraph::Instance().Version());
 }
 
-bool PathAgent::ReachedEndOfPath() const {
+bool NavAgent::ReachedEndOfPath() const {
     if (!hasDestination_ || !planned_ || PathPending()) return false;
     const Vector3 pos = GetTransform().Position();
     return FlatDistance(pos, pathEnd_) <= endReachedDistance_ &&
            Mathf::Abs(pos.y - pathEnd_.y) <= HeightTolerance();
 }
 
-bool PathAgent::ReachedDestination() const {
+bool NavAgent::ReachedDestination() const {
     if (!hasDestination_) return false;
     const Vector3 pos = GetTransform().Position();
     const float tolerance = HeightTolerance();
@@ -83,7 +83,7 @@ bool PathAgent::ReachedDestination() const {
            Mathf::Abs(pathEnd_.y - destination_.y) <= tolerance;
 }
 
-float PathAgent::RemainingDistance() const {
+float NavAgent::RemainingDistance() const {
     if (!hasDestination_) return std::numeric_limits<float>::infinity();
     const Vector3 pos = GetTransform().Position();
     if (dirty_ || !planned_) return Vector3::Distance(pos, destination_);
@@ -94,7 +94,7 @@ float PathAgent::RemainingDistance() const {
     return sum;
 }
 
-void PathAgent::SearchPath() {
+void NavAgent::SearchPath() {
     NavGraph& graph = NavGraph::Instance();
     const Vector3 pos = GetTransform().Position();
     dirty_ = false;
@@ -116,7 +116,7 @@ void PathAgent::SearchPath() {
         if (!loggedFailure_) {
             loggedFailure_ = true;
             Log::Warning(
-                "PathAgent on \"{}\": no path from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f}){}.",
+                "NavAgent on \"{}\": no path from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f}){}.",
                 GetGameObject().Name(), pos.x, pos.y, pos.z, destination_.x, destination_.y, destination_.z,
                 graph.IsEmpty() ? "; the navigation graph is empty" : "");
         }
@@ -128,7 +128,7 @@ void PathAgent::SearchPath() {
     pathY_ = corners_.front().y;
 }
 
-void PathAgent::Advance(Vector3& position, float step, Vector3& moveDir) {
+void NavAgent::Advance(Vector3& position, float step, Vector3& moveDir) {
     while (step > 0.0f && next_ < corners_.size()) {
         const Vector3 target = corners_[next_];
         const float dx = target.x - position.x, dz = target.z - position.z;
@@ -150,7 +150,7 @@ void PathAgent::Advance(Vector3& position, float step, Vector3& moveDir) {
     }
 }
 
-void PathAgent::Update() {
+void NavAgent::Update() {
     if (isStopped_) return;
     Transform& t = GetTransform();
     const float dt = Time::DeltaTime();
