@@ -463,7 +463,8 @@ bool PlayerUnit::OnDamage(float damage, bool isDebuffTick, bool playHit) {
 
     // A hurt that repeats faster than the reaction lasts (a beam) would hold the agent in it for good: a
     // new reaction waits until the player has had the stick back a while.
-    if (playHit && hitReactionRest_ <= 0 && (currState_ == PlayerState::Idle || currState_ == PlayerState::Run)) {
+    if (playHit && hitReactionRest_ <= 0 &&
+        (currState_ == PlayerState::Idle || currState_ == PlayerState::Run)) {
         SetState(PlayerState::Hit);
         hitReactionRest_ = HitReactionRest;
     }

@@ -541,7 +541,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal() {
                 const Vector3 button = b->GetTransform().Position();
                 if (lobbyFrames_ <= 0) return Goal{button, 0.4f, true};
                 goal_ = "a look over the floor from the lobby";
-                if (FlatDistance(agent->GetTransform().Position(), button) < LobbyStandDistance + 0.3f) --lobbyFrames_;
+                if (FlatDistance(agent->GetTransform().Position(), button) < LobbyStandDistance + 0.3f)
+                    --lobbyFrames_;
                 return Goal{button, LobbyStandDistance, false};
             }
         return std::nullopt;

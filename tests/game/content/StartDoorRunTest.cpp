@@ -56,7 +56,8 @@ protected:
         return left && std::abs(left->GetTransform().LocalPosition().x) > 0.8f;
     }
     static void Kill(EnemyUnit& enemy) {
-        for (int blow = 0; blow < 10 && !enemy.IsDied(); ++blow) enemy.OnDamage(Vector3(0, 0, -20));
+        for (int blow = 0; blow < 10 && !enemy.IsDied(); ++blow)
+            enemy.OnDamage(Vector3(0, 0, -20));
         ASSERT_TRUE(enemy.IsDied());
     }
 
@@ -71,7 +72,8 @@ TEST_F(StartDoorRunTest, TheAgentDoesNotShootFromTheLobbyAndDoesOnceTheDoorIsOpe
     const auto nearest = [&] {
         float best = 1e9f;
         for (const auto& e : map->CurrEnemyUnitList)
-            best = std::min(best, Vector3::Distance(e->GetTransform().Position(), agent->GetTransform().Position()));
+            best = std::min(
+                best, Vector3::Distance(e->GetTransform().Position(), agent->GetTransform().Position()));
         return best;
     };
     ASSERT_LT(nearest(), agent->AttackDist());

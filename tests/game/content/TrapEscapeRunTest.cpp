@@ -52,7 +52,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LayOut());
         GameMainManager& main = *scene.Main.Get();
         map->OnPushDoorButton(DoorType::Green);
-        for (int frame = 0; frame < 8 * 60 && !main.IsReadyPlaying; ++frame) Frames(1);
+        for (int frame = 0; frame < 8 * 60 && !main.IsReadyPlaying; ++frame)
+            Frames(1);
         ASSERT_TRUE(main.IsReadyPlaying);
         for (const auto& enemy : map->CurrEnemyUnitList)
             if (EnemyUnit* e = enemy.Get()) e->GetGameObject().SetActive(false);
@@ -98,7 +99,8 @@ protected:
         const Vector3 across = Vector3(-along.z, 0, along.x).Normalized();
         const auto room = [&](Vector3 d) {
             engine::RaycastHit hit;
-            return engine::Physics::Raycast(at + Vector3(0, 1, 0), d, hit, 3.0f, GameConst::GetObstacleLayerMask(true))
+            return engine::Physics::Raycast(at + Vector3(0, 1, 0), d, hit, 3.0f,
+                                            GameConst::GetObstacleLayerMask(true))
                        ? hit.Distance
                        : 3.0f;
         };
@@ -109,7 +111,8 @@ protected:
 // Whether the beam's ray ends on the agent, as the beam itself casts it.
 bool BeamOnAgent(const LaserTrapBeam& beam) {
     const engine::Transform& emitter = beam.GetTransform();
-    const std::uint32_t mask = GameConst::GetObstacleLayerMask(true) | engine::LayerMask::GetMask({"PlayerUnit"});
+    const std::uint32_t mask =
+        GameConst::GetObstacleLayerMask(true) | engine::LayerMask::GetMask({"PlayerUnit"});
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(emitter.Position(), emitter.Forward(), hit, 5000.0f, mask)) return false;
     const engine::GameObject* struck = hit.GetGameObject();
@@ -131,7 +134,8 @@ TEST_F(TrapEscapeRunTest, TheAgentHitByABeamWalksOutOfItOnTheHeldStick) {
 
     // Out by its own steps: the sliding beam may also leave a standing agent.
     const int frames = WalkOut(away, 3 * 60, [&] {
-        return !BeamOnAgent(*beam) && Vector3::Dot(Flat(agent->GetTransform().Position()) - middle, away) > WalkedOut;
+        return !BeamOnAgent(*beam) &&
+               Vector3::Dot(Flat(agent->GetTransform().Position()) - middle, away) > WalkedOut;
     });
     EXPECT_FALSE(agent->IsDied());
     EXPECT_GT(frames, 0) << "the agent never left the beam";
@@ -142,7 +146,8 @@ TEST_F(TrapEscapeRunTest, TheAgentOnALivePatchWalksOffItOnTheHeldStick) {
     ASSERT_NO_FATAL_FAILURE(OpenFloor(TrapFloor));
     ASSERT_FALSE(map->CurrElecTrapUnitList.empty());
     ElecTrapUnit& patch = *map->CurrElecTrapUnitList.front().Get();
-    for (int frame = 0; frame < 8 * 60 && !patch.IsFlowElectric(); ++frame) Frames(1);
+    for (int frame = 0; frame < 8 * 60 && !patch.IsFlowElectric(); ++frame)
+        Frames(1);
     ASSERT_TRUE(patch.IsFlowElectric());
     const Vector3 centre = Flat(patch.GetTransform().Position());
     agent->GetTransform().SetPosition(centre);
@@ -153,7 +158,8 @@ TEST_F(TrapEscapeRunTest, TheAgentOnALivePatchWalksOffItOnTheHeldStick) {
 
     const Vector3 away = OpenSide(centre, Vector3(0, 0, 1));
     const int frames = WalkOut(away, 3 * 60, [&] {
-        return !patch.IsOnPlayer && Vector3::Dot(Flat(agent->GetTransform().Position()) - centre, away) > WalkedOut;
+        return !patch.IsOnPlayer &&
+               Vector3::Dot(Flat(agent->GetTransform().Position()) - centre, away) > WalkedOut;
     });
     EXPECT_FALSE(agent->IsDied());
     EXPECT_GT(frames, 0) << "the agent never left the patch";
@@ -176,12 +182,13 @@ protected:
         const GameUIManager& hud = *scene.Hud.Get();
         const auto shown = [](const engine::GameObject* go) { return go && go->ActiveSelf(); };
         const auto frame = [&](const auto& handle) { return handle && shown(&handle->GetGameObject()); };
-        return fmt::format("in play {}, sub-stage info {}, ready buttons {}, common bar {}, counter {} \"{}\" "
-                           "clear {}, boss gauge {}, stage map {}, status bar {}",
-                           shown(hud.GoInGameUI.Get()), shown(hud.GoSubStageInfo.Get()),
-                           shown(hud.GoReadyStateBtns.Get()), shown(hud.GoCommonUI.Get()), frame(hud.EnemyCntInfo),
-                           hud.EnemyCntInfo->TxtCnt->GetText(), shown(hud.EnemyCntInfo->GoComplete.Get()),
-                           frame(hud.BossHpInfo), frame(hud.InGameStageInfo), frame(hud.PlayerStatInfo));
+        return fmt::format(
+            "in play {}, sub-stage info {}, ready buttons {}, common bar {}, counter {} \"{}\" "
+            "clear {}, boss gauge {}, stage map {}, status bar {}",
+            shown(hud.GoInGameUI.Get()), shown(hud.GoSubStageInfo.Get()), shown(hud.GoReadyStateBtns.Get()),
+            shown(hud.GoCommonUI.Get()), frame(hud.EnemyCntInfo), hud.EnemyCntInfo->TxtCnt->GetText(),
+            shown(hud.EnemyCntInfo->GoComplete.Get()), frame(hud.BossHpInfo), frame(hud.InGameStageInfo),
+            frame(hud.PlayerStatInfo));
     }
 };
 
@@ -203,13 +210,15 @@ TEST_P(BeamReviveRunTest, ARevivedAgentWalksOutOfTheBeamThatKilledItAndTheDispla
     agent->GetTransform().SetPosition(middle);
     Frames(1);
     ASSERT_TRUE(agent->IsDied());
-    for (int frame = 0; frame < 3 * 60 && main.IsGamePlaying; ++frame) Frames(1);
+    for (int frame = 0; frame < 3 * 60 && main.IsGamePlaying; ++frame)
+        Frames(1);
     ASSERT_FALSE(main.IsGamePlaying);
     ASSERT_TRUE(hud.GoResultUI->ActiveSelf());
 
     data.SetDiamond(data.RevivePrice());
     hud.OnClickRetry();
-    for (int frame = 0; frame < 2 * 60 && !main.IsGamePlaying; ++frame) Frames(1);
+    for (int frame = 0; frame < 2 * 60 && !main.IsGamePlaying; ++frame)
+        Frames(1);
     ASSERT_TRUE(main.IsGamePlaying) << "the revive never gave play back";
     ASSERT_FALSE(agent->IsDied());
     EXPECT_TRUE(BeamOnAgent(*beam)) << "the agent came back out of the beam";
@@ -217,13 +226,15 @@ TEST_P(BeamReviveRunTest, ARevivedAgentWalksOutOfTheBeamThatKilledItAndTheDispla
     Frames(static_cast<int>((GameConst::CamFadeDelay + GameConst::CamFadeDuration) * 60.0f) + 1);
     ASSERT_TRUE(agent->IsReviveUnbeatable) << "the invulnerability ran out during the fade";
     if (GetParam().Late) {
-        for (int frame = 0; frame < 4 * 60 && agent->CurrState() != PlayerState::Hit; ++frame) Frames(1);
+        for (int frame = 0; frame < 4 * 60 && agent->CurrState() != PlayerState::Hit; ++frame)
+            Frames(1);
         ASSERT_EQ(agent->CurrState(), PlayerState::Hit) << "the beam did not hurt after the invulnerability";
     }
     bool outUnbeatable = false;
     const int frames = WalkOut(away, 3 * 60, [&] {
         outUnbeatable = agent->IsReviveUnbeatable;
-        return !BeamOnAgent(*beam) && Vector3::Dot(Flat(agent->GetTransform().Position()) - middle, away) > WalkedOut;
+        return !BeamOnAgent(*beam) &&
+               Vector3::Dot(Flat(agent->GetTransform().Position()) - middle, away) > WalkedOut;
     });
     EXPECT_GT(frames, 0) << "the revived agent never left the beam";
     if (!GetParam().Late) {
@@ -238,7 +249,10 @@ TEST_P(BeamReviveRunTest, ARevivedAgentWalksOutOfTheBeamThatKilledItAndTheDispla
 
 // The second a boss floor.
 INSTANTIATE_TEST_SUITE_P(Floors, BeamReviveRunTest,
-                         ::testing::Values(ReviveCase{TrapFloor, false}, ReviveCase{3, false}, ReviveCase{TrapFloor, true}),
-                         [](const auto& info) { return fmt::format("F{}{}", info.param.Floor, info.param.Late ? "_Late" : ""); });
+                         ::testing::Values(ReviveCase{TrapFloor, false}, ReviveCase{3, false},
+                                           ReviveCase{TrapFloor, true}),
+                         [](const auto& info) {
+                             return fmt::format("F{}{}", info.param.Floor, info.param.Late ? "_Late" : "");
+                         });
 
 } // namespace

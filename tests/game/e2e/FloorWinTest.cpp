@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorWinTest,
 std::vector<Loadout> WeaponChoiceLoadouts() {
     std::vector<Loadout> loadouts;
     for (int floor = 1; floor <= 3; ++floor)
-        for (WeaponType weapon : {WeaponType::Katana, WeaponType::Pistol, WeaponType::Rifle, WeaponType::Rpg,
-                                  WeaponType::SRpg})
+        for (WeaponType weapon :
+             {WeaponType::Katana, WeaponType::Pistol, WeaponType::Rifle, WeaponType::Rpg, WeaponType::SRpg})
             loadouts.push_back(Loadout{floor, weapon, 1, 60 * 3});
     return loadouts;
 }
@@ -111,6 +111,7 @@ std::string WeaponChoiceName(const ::testing::TestParamInfo<Loadout>& info) {
     return fmt::format("F{}_{}", info.param.Floor, Names[static_cast<int>(info.param.Weapon)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(WeaponChoice, FloorWinTest, ::testing::ValuesIn(WeaponChoiceLoadouts()), WeaponChoiceName);
+INSTANTIATE_TEST_SUITE_P(WeaponChoice, FloorWinTest, ::testing::ValuesIn(WeaponChoiceLoadouts()),
+                         WeaponChoiceName);
 
 } // namespace
