@@ -1,4 +1,5 @@
-// The in-play count of the floor's enemies still alive, and the complete mark once none is left.
+// The in-play count of the floor's enemies still alive, and the complete mark once none is left (and
+// the floor's boss, if any, is dead).
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,7 +12,7 @@ public:
     engine::Handle<engine::Text> TxtCnt;
     engine::Handle<engine::GameObject> GoComplete;
 
-    // Counts the floor's enemies afresh (at the start door).
+    // Counts the floor's living enemies afresh (at the start door).
     void Init();
     // One enemy of the floor died; also on boss floors.
     void OnDieEnemy();
