@@ -133,14 +133,19 @@ public:
     // ends within a test.
     GameSoundManager* AddSilentSounds(int count = SoundTypeCount) {
         Sounds = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
+        SetSilentSources(*Sounds, count);
+        return Sounds;
+    }
+    // The manager's sources replaced by silent ones as AddSilentSounds makes them.
+    static void SetSilentSources(GameSoundManager& sounds, int count = SoundTypeCount) {
+        sounds.SoundList.clear();
         const auto clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
         for (int i = 0; i < count; ++i) {
-            auto* source = engine::GameObject::Create("Sound", &Sounds->GetTransform())
+            auto* source = engine::GameObject::Create("Sound", &sounds.GetTransform())
                                ->AddComponent<engine::AudioSource>();
             source->SetClip(clip);
-            Sounds->SoundList.emplace_back(source);
+            sounds.SoundList.emplace_back(source);
         }
-        return Sounds;
     }
     GameUIManager* AddHud() {
         Hud = engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();

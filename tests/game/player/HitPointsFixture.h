@@ -4,7 +4,6 @@
 
 #include "PlayerFixture.h"
 
-#include "engine/audio/AudioSynth.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/TableDataFile.h"
@@ -87,12 +86,7 @@ public:
         pools->ResPrefabBundle.MatAndroidCloaking = std::make_shared<engine::Material>("Cloaking");
         // The one the scene may already have made.
         sound = GameSoundManager::Instance();
-        sound->SoundList.clear();
-        for (int i = 0; i < SoundTypeCount; ++i) {
-            auto* source = GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
-            source->SetClip(clip);
-            sound->SoundList.emplace_back(source);
-        }
+        game_test::TestScene::SetSilentSources(*sound);
         GameObject* labelGo = GameObject::Create("GainGold");
         label = labelGo->AddComponent<engine::Text>();
         GainGoldFrame* frame = labelGo->AddComponent<GainGoldFrame>();
@@ -143,7 +137,6 @@ public:
     }
     void Seconds(float s) { Step(static_cast<int>(s * 60.0f + 0.5f)); }
 
-    std::shared_ptr<engine::AudioClip> clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
     MapUnit* map = nullptr;
     ResourceManager* pools = nullptr;
     GameSoundManager* sound = nullptr;
