@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/services/RecordingAdNetwork.h"
@@ -35,6 +36,14 @@
 #include <memory>
 
 namespace game_test {
+
+// A fresh engine, the current one from then on, its screen the phone's portrait screen.
+inline std::unique_ptr<engine::Engine> PortraitEngine() {
+    auto engine = std::make_unique<engine::Engine>();
+    engine->GetApplication().ScreenWidth = 720;
+    engine->GetApplication().ScreenHeight = 1280;
+    return engine;
+}
 
 // How the agent's body is made; the default is a bare unit with nothing else on its object.
 struct AgentBody {

@@ -4,6 +4,7 @@
 // watching the start); every unit and level object kind stands on at least two floors; the boss floors are
 // the floors that end a stage; and the floors grow harder.
 #include "../../engine/store/TempFolder.h"
+#include "../TestScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavGraph.h"
@@ -55,9 +56,7 @@ FloorConfigData LoadFloor(int n) {
 class SceneFixture {
 public:
     SceneFixture() {
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
+        engine = game_test::PortraitEngine();
         scene = GameScene::Build({folder.Path(), {}});
     }
     ~SceneFixture() {
