@@ -77,18 +77,18 @@ public:
     std::shared_ptr<engine::SaveStore> BindData(const TableSet& tables = {}) {
         folder_ = std::make_unique<engine::testing::TempFolder>();
         if (!tables.empty()) folder_->Write("tables.json", TablesJson(tables));
-        Save = BindDataFolder(folder_->Path(), tables.empty() ? "" : folder_->Path() / "tables.json").Save;
-        return Save;
+        save_ = BindDataFolder(folder_->Path(), tables.empty() ? "" : folder_->Path() / "tables.json").Save;
+        return save_;
     }
     const std::filesystem::path& Folder() const { return folder_->Path(); }
 
     // The services' back ends: the given ones, a recording ad network and the data folder's save store.
     std::shared_ptr<engine::RecordingAdNetwork> InstallBackends(ServiceBackends backends = {}) {
-        backends.AdNetwork = Ads = std::make_shared<engine::RecordingAdNetwork>();
-        backends.Save = Save;
+        backends.AdNetwork = ads_ = std::make_shared<engine::RecordingAdNetwork>();
+        backends.Save = save_;
         ServiceBackends::Install(backends);
         backendsInstalled_ = true;
-        return Ads;
+        return ads_;
     }
     // The studio's ads manager on a fresh game setting, its flags set by `setup`.
     template <typename F> Orvane::AdsManager* AddAdsManager(F&& setup) {
@@ -101,49 +101,46 @@ public:
     }
     // The game's ads helper, set up, and the recording network's SDK started.
     GameAdsHelper* AddAdsHelper() {
-        AdsHelper = MakeConfigured<GameAdsHelper>("GameAdsHelper", [](GameAdsHelper&) {});
-        AdsHelper->Init();
-        Ads->Initialized = true;
-        Ads->Emit(engine::AdEventType::SdkInitialized);
-        return AdsHelper;
+        GameAdsHelper* helper = MakeConfigured<GameAdsHelper>("GameAdsHelper", [](GameAdsHelper&) {});
+        helper->Init();
+        ads_->Initialized = true;
+        ads_->Emit(engine::AdEventType::SdkInitialized);
+        return helper;
     }
 
     // The game data, with the ally chosen when one is given.
     GameDataManager* AddData(int ally = 0) {
-        Data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-        if (ally > 0) Data->SetCurrAllyCharacter(ally);
-        return Data;
+        auto* data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+        if (ally > 0) data->SetCurrAllyCharacter(ally);
+        return data;
     }
     GameMainManager* AddMain() {
-        Main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
-        return Main;
+        main_ = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+        return main_;
     }
     // The game flow as at play after the start door.
     void Play() {
-        Main->IsGamePlaying = true;
-        Main->IsReadyPlaying = true;
+        main_->IsGamePlaying = true;
+        main_->IsReadyPlaying = true;
     }
     MapUnit* AddMap() {
-        Map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        return Map;
+        map_ = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
+        return map_;
     }
     // The pools, with the game's own templates and materials when asked.
     ResourceManager* AddPools(bool gameContent = false) {
-        Pools = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        if (gameContent) Pools->ResPrefabBundle = ContentBundles::MakePrefabBundle();
-        return Pools;
+        auto* pools = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        if (gameContent) pools->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+        return pools;
     }
     // The sound manager with the game's synthesised sounds.
-    GameSoundManager* AddSynthesisedSounds() {
-        Sounds = GameSoundManager::CreateWithSynthesisedSounds();
-        return Sounds;
-    }
+    GameSoundManager* AddSynthesisedSounds() { return GameSoundManager::CreateWithSynthesisedSounds(); }
     // The sound manager with a silent source for each of the first `count` ids, long enough that no sound
     // ends within a test.
     GameSoundManager* AddSilentSounds(int count = SoundTypeCount) {
-        Sounds = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
-        SetSilentSources(*Sounds, count);
-        return Sounds;
+        auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
+        SetSilentSources(*sounds, count);
+        return sounds;
     }
     // The manager's sources replaced by silent ones as AddSilentSounds makes them.
     static void SetSilentSources(GameSoundManager& sounds, int count = SoundTypeCount) {
@@ -157,8 +154,7 @@ public:
         }
     }
     GameUIManager* AddHud() {
-        Hud = engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
-        return Hud;
+        return engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
     }
 
     // A static slab on the ground layer, its top at height 0.
@@ -193,27 +189,16 @@ public:
             go->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
             break;
         }
-        Agent = go->AddComponent<PlayerUnit>();
-        if (mover) Agent->Controller = mover;
-        if (body.Hp > 0) Agent->CurrHp = Agent->MaxHp = body.Hp;
+        auto* agent = go->AddComponent<PlayerUnit>();
+        if (mover) agent->Controller = mover;
+        if (body.Hp > 0) agent->CurrHp = agent->MaxHp = body.Hp;
         if (body.SpineHeight >= 0) {
-            Agent->TransSpine = &engine::GameObject::Create("Spine", &go->GetTransform())->GetTransform();
-            Agent->TransSpine->SetLocalPosition({0, body.SpineHeight, 0});
+            agent->TransSpine = &engine::GameObject::Create("Spine", &go->GetTransform())->GetTransform();
+            agent->TransSpine->SetLocalPosition({0, body.SpineHeight, 0});
         }
-        if (Map) Map->CurrPlayer = Agent;
-        return Agent;
+        if (map_) map_->CurrPlayer = agent;
+        return agent;
     }
-
-    std::shared_ptr<engine::SaveStore> Save;
-    std::shared_ptr<engine::RecordingAdNetwork> Ads;
-    GameDataManager* Data = nullptr;
-    GameMainManager* Main = nullptr;
-    MapUnit* Map = nullptr;
-    ResourceManager* Pools = nullptr;
-    GameSoundManager* Sounds = nullptr;
-    GameUIManager* Hud = nullptr;
-    PlayerUnit* Agent = nullptr;
-    GameAdsHelper* AdsHelper = nullptr;
 
 private:
     // The agent template's body: 1.6 tall, 0.35 round.
@@ -224,6 +209,10 @@ private:
     }
 
     std::unique_ptr<engine::testing::TempFolder> folder_;
+    std::shared_ptr<engine::SaveStore> save_;
+    std::shared_ptr<engine::RecordingAdNetwork> ads_;
+    GameMainManager* main_ = nullptr;
+    MapUnit* map_ = nullptr;
     bool backendsInstalled_ = false;
 };
 
