@@ -62,6 +62,8 @@ struct AgentBody {
     float Hp = 0.0f;
 };
 
+// Each step makes its piece in the current engine at once, so a fixture keeps the order of creation its
+// scene needs; the data folder and the installed back ends are let go with the builder.
 class TestScene {
 public:
     TestScene() = default;
