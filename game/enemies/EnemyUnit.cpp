@@ -82,8 +82,8 @@ bool IsSearchObstacleTag(const engine::Collider& other) {
 
 } // namespace
 
-std::string EnemyUnit::TweenId(std::string_view name) const {
-    return fmt::format("{}{}", name, GetInstanceID());
+engine::TweenName EnemyUnit::TweenId(std::string_view name) const {
+    return engine::TweenName("{}{}", name, GetInstanceID());
 }
 
 void EnemyUnit::CrossFade(std::string_view state) {
