@@ -5,7 +5,7 @@
 // three times, each copy a little beside its original. A won or lost floor is started again and its
 // build frames are not measured. Exits non-zero when the median is above 1 ms as laid out or 0.3 ms with
 // eight times the enemies, or when a steady frame allocates. BENCH_FRAME_TRACE=1 prints where the first
-// allocations of steady frames came from.
+// allocations of steady frames came from; BENCH_FRAME_TIMES=n measures only n times the enemies.
 #include "bench/BenchReport.h"
 #include "bench/DensestFloor.h"
 #include "engine/scene/Engine.h"
@@ -242,7 +242,8 @@ int main() {
     const int floor = densest->first;
     bool pass = true;
     double first = NAN;
-    const std::vector<int> sizes = tracing ? std::vector<int>{1} : std::vector<int>{1, 2, 4, 8};
+    std::vector<int> sizes = tracing ? std::vector<int>{1} : std::vector<int>{1, 2, 4, 8};
+    if (const char* only = std::getenv("BENCH_FRAME_TIMES")) sizes = {std::max(1, std::atoi(only))};
     for (const int times : sizes) {
         const auto f = Measure(floor, times);
         if (!f) {
@@ -263,7 +264,7 @@ int main() {
                pass;
         if (times == 1) first = f->Median;
         // Linear growth costs at most `times` times the laid-out frame.
-        if (times > 1)
+        if (times > 1 && !std::isnan(first))
             pass = bench::Report("frame_growth_" + std::to_string(times) + "x", f->Median / first, "ratio",
                                  bench::Bound::AtMost, times) &&
                    pass;
