@@ -66,6 +66,28 @@ bool WriteAllAt0(int fd, std::string_view bytes) {
     return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
 }
 
+// Closes the written temporary file and puts it in place (`place` renames or swaps it); on any failure
+// logs it, removes the temporary file and gives false, the file at `path` untouched.
+template <typename Place>
+bool CloseAndPlace(int fd, bool written, const std::filesystem::path& path, const std::filesystem::path& temp,
+                   Place place) {
+    bool ok = written;
+    std::string failure = ok ? std::string() : ErrnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (ok && !place()) {
+        ok = false;
+        failure = ErrnoText();
+    }
+    if (!ok) {
+        Log::Error("Cannot write {}: {}", path.string(), failure);
+        ::unlink(temp.c_str());
+    }
+    return ok;
+}
+
 } // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
@@ -82,22 +104,10 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         Log::Error("Cannot write {}: {}", temp.string(), ErrnoText());
         return false;
     }
-    bool ok = WriteAll(fd, bytes);
-    if (ok && sync != FileSync::None) ok = ::fdatasync(fd) == 0;
-    std::string failure = ok ? std::string() : ErrnoText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = ErrnoText();
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        failure = ErrnoText();
-    }
-    if (!ok) {
-        Log::Error("Cannot write {}: {}", path.string(), failure);
-        ::unlink(temp.c_str());
+    bool written = WriteAll(fd, bytes);
+    if (written && sync != FileSync::None) written = ::fdatasync(fd) == 0;
+    if (!CloseAndPlace(fd, written, path, temp, [&] { return ::rename(temp.c_str(), path.c_str()) == 0; }))
         return false;
-    }
     if (sync == FileSync::DataAndFolder && !SyncFolder(path.parent_path()))
         Log::Warning("Cannot sync the folder of {}: {}", path.string(), ErrnoText());
     return true;
@@ -117,25 +127,12 @@ bool AtomicFile::Replace(const std::filesystem::path& path, const std::filesyste
         Log::Error("Cannot write {}: {}", temp.string(), ErrnoText());
         return false;
     }
-    bool ok = WriteAllAt0(fd, bytes);
-    std::string failure = ok ? std::string() : ErrnoText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = ErrnoText();
-    }
-    if (ok && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+    return CloseAndPlace(fd, WriteAllAt0(fd, bytes), path, temp, [&] {
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
         // No file to swap with yet, or a file system that cannot swap: a plain rename is as atomic.
         const bool canRename = errno == ENOENT || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
-        if (!canRename || ::rename(temp.c_str(), path.c_str()) != 0) {
-            ok = false;
-            failure = ErrnoText();
-        }
-    }
-    if (!ok) {
-        Log::Error("Cannot write {}: {}", path.string(), failure);
-        ::unlink(temp.c_str());
-    }
-    return ok;
+        return canRename && ::rename(temp.c_str(), path.c_str()) == 0;
+    });
 }
 
 bool AtomicFile::Sync(const std::filesystem::path& path, FileSync sync) {
