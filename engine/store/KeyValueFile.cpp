@@ -132,6 +132,12 @@ std::optional<KeyValueFile::Value> FromJson(const json& entry) {
 KeyValueFile::KeyValueFile(std::filesystem::path file, FileSync sync)
     : file_(std::move(file)), temp_(AtomicFile::TempPathFor(file_)), sync_(sync) {}
 
+KeyValueFile::~KeyValueFile() {
+    syncer_.reset();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temp_, ec))) std::filesystem::remove(temp_, ec);
+}
+
 void KeyValueFile::Load() {
     values_.clear();
     std::error_code ec;

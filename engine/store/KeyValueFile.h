@@ -19,6 +19,10 @@ public:
     using Value = std::variant<int, float, std::string, bool>;
 
     KeyValueFile(std::filesystem::path file, FileSync sync);
+    // Finishes the syncs still owed and removes the swap file, which holds only the state before.
+    ~KeyValueFile();
+    KeyValueFile(const KeyValueFile&) = delete;
+    KeyValueFile& operator=(const KeyValueFile&) = delete;
 
     // Reads the file. A missing file is an empty map; a damaged or unreadable one is moved aside, logged
     // as an error, and the map starts empty. A temporary file left by an interrupted write is dropped.
