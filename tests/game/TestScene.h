@@ -60,6 +60,8 @@ struct AgentBody {
     float SpineHeight = -1.0f;
     // CurrHp and MaxHp, left as the unit has them when 0.
     float Hp = 0.0f;
+    // The floor's current agent, when the scene has a floor.
+    bool OnFloor = true;
 };
 
 // Each step makes its piece in the current engine at once, so a fixture keeps the order of creation its
@@ -168,7 +170,7 @@ public:
         return go;
     }
 
-    // The agent at the point, the floor's current agent when there is a floor.
+    // The agent at the point.
     PlayerUnit* AddAgent(engine::Vector3 at = {}, const AgentBody& body = {}) {
         engine::GameObject* go = engine::GameObject::Create("Player");
         if (body.Tagged) {
@@ -198,7 +200,7 @@ public:
             agent->TransSpine = &engine::GameObject::Create("Spine", &go->GetTransform())->GetTransform();
             agent->TransSpine->SetLocalPosition({0, body.SpineHeight, 0});
         }
-        if (map_) map_->CurrPlayer = agent;
+        if (map_ && body.OnFloor) map_->CurrPlayer = agent;
         return agent;
     }
 

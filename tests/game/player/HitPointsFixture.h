@@ -105,6 +105,7 @@ public:
         body = GameObject::Create("Mesh", &go.GetTransform())->AddComponent<engine::MeshRenderer>();
         a.Unit->RenderBodyMeshList = {body};
         EXPECT_TRUE(a.Unit->Init(stick));
+        map->CurrPlayer = a.Unit;
         return a;
     }
 

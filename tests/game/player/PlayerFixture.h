@@ -121,7 +121,7 @@ protected:
     // An agent as a character template makes it, not yet set up.
     Agent MakeAgent(Vector3 at = Vector3::Zero()) {
         Agent a;
-        a.Unit = scene.AddAgent(at, {game_test::AgentBody::Shape::Mover});
+        a.Unit = scene.AddAgent(at, {.Collider = game_test::AgentBody::Shape::Mover, .OnFloor = false});
         GameObject* go = &a.Unit->GetGameObject();
         a.Anim = go->AddComponent<engine::Animator>(AgentController());
         a.Trail = go->AddComponent<engine::LineRenderer>();
