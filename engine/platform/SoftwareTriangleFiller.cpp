@@ -1,0 +1,319 @@
+#include "engine/platform/SoftwareTriangleFiller.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// SDL's software renderer places corners on whole pixels (truncated) and samples pixel centres, in
+// coordinates of half pixels.
+struct Corner {
+    int64_t X, Y;
+    SDL_Color C;
+};
+
+// Beyond this a corner's conversion to a whole pixel is undefined; such triangles are left to SDL.
+constexpr float MaxCoordinate = 1 << 28;
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && SameColor(a.color, b.color);
+}
+
+int64_t Cross(const Corner& a, const Corner& b, int64_t px, int64_t py) {
+    return (b.X - a.X) * (py - a.Y) - (b.Y - a.Y) * (px - a.X);
+}
+
+// Whether pixels on the edge from a to b belong to the triangle (the top-left rule, as SDL states it).
+bool OwnsEdge(const Corner& a, const Corner& b, bool clockwise) {
+    if (clockwise) return (a.Y == b.Y && a.X < b.X) || b.Y < a.Y;
+    return (a.Y == b.Y && b.X < a.X) || a.Y < b.Y;
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {
+    const int64_t q = n / d;
+    return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+}
+
+int64_t CeilDiv(int64_t n, int64_t d) {
+    return -FloorDiv(-n, d);
+}
+
+// n / d for 0 <= n, 0 < d, exactly, without a division per pixel.
+struct Divider {
+    int64_t D;
+    double Inverse;
+    explicit Divider(int64_t d) : D(d), Inverse(1.0 / static_cast<double>(d)) {}
+    int64_t operator()(int64_t n) const {
+        int64_t q = static_cast<int64_t>(static_cast<double>(n) * Inverse);
+        while (q * D > n)
+            --q;
+        while ((q + 1) * D <= n)
+            ++q;
+        return q;
+    }
+};
+
+} // namespace
+
+void SoftwareTriangleFiller::EdgeRow::Narrow(int64_t& lo, int64_t& hi) const {
+    if (Step > 0)
+        lo = std::max(lo, CeilDiv(Least - Base, Step));
+    else if (Step < 0)
+        hi = std::min(hi, FloorDiv(Base - Least, -Step));
+    else if (Base < Least)
+        hi = lo - 1;
+}
+
+SoftwareTriangleFiller::SoftwareTriangleFiller(SDL_Renderer* renderer, SDL_Surface* frame)
+    : renderer_(renderer), frame_(frame) {
+    if (frame_ && frame_->format->BytesPerPixel == 4 && !frame_->format->palette && !SDL_MUSTLOCK(frame_)) {
+        run_ = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, frame_->format->format);
+        if (run_) {
+            std::memset(run_->pixels, 0, static_cast<size_t>(run_->pitch) * static_cast<size_t>(run_->h));
+            SDL_SetSurfaceBlendMode(run_, SDL_BLENDMODE_BLEND);
+        } else {
+            Log::Warning("Triangles are left to SDL: no surface for blending ({})", SDL_GetError());
+        }
+    }
+}
+
+SoftwareTriangleFiller::~SoftwareTriangleFiller() {
+    if (run_) SDL_FreeSurface(run_);
+}
+
+void SoftwareTriangleFiller::Fill(const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    const int count = indices ? indexCount : vertexCount;
+    if (!run_ || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) || count < 3 || count % 3 != 0) {
+        SDL_RenderGeometry(renderer_, nullptr, v, vertexCount, indices, indexCount);
+        return;
+    }
+    blend_ = mode == SDL_BLENDMODE_BLEND;
+    // Whatever SDL still holds is drawn first.
+    SDL_RenderFlush(renderer_);
+    clip_ = SDL_Rect{0, 0, frame_->w, frame_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(renderer_, &r);
+        SDL_IntersectRect(&r, &clip_, &clip_);
+    }
+
+    // Triangles are taken as SDL takes them: each with the one before, to see whether the two make a
+    // rectangle. Without indices, a corner equal to one of the previous triangle's counts as shared.
+    int prev[3] = {-1, -1, -1};
+    int prevTriangle = -1;
+    const auto drawAlone = [&](int triangle, const int (&k)[3]) {
+        const SDL_Vertex& a = v[k[0]];
+        const SDL_Vertex& b = v[k[1]];
+        const SDL_Vertex& c = v[k[2]];
+        bool ours = true;
+        for (const SDL_Vertex* p : {&a, &b, &c})
+            ours = ours && std::abs(p->position.x) < MaxCoordinate && std::abs(p->position.y) < MaxCoordinate;
+        if (ours) {
+            FillTriangle(a, b, c);
+            return;
+        }
+        FlushRun();
+        SDL_SetRenderDrawBlendMode(renderer_, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (indices)
+            SDL_RenderGeometry(renderer_, nullptr, v, vertexCount, indices + 3 * triangle, 3);
+        else
+            SDL_RenderGeometry(renderer_, nullptr, v + 3 * triangle, 3, nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    };
+    for (int t = 0; t < count / 3; ++t) {
+        int k[3];
+        for (int j = 0; j < 3; ++j) {
+            const int i = 3 * t + j;
+            k[j] = indices ? indices[i] : i;
+            if (!indices && prevTriangle >= 0)
+                for (const int p : prev)
+                    if (SameVertex(v[p], v[i])) {
+                        k[j] = p;
+                        break;
+                    }
+        }
+        if (prevTriangle < 0) {
+            std::copy(k, k + 3, prev);
+            prevTriangle = t;
+            continue;
+        }
+        bool fills = false;
+        if (IsRectanglePair(v, prev, k, fills)) {
+            FlushRun();
+            SDL_SetRenderDrawBlendMode(renderer_, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (indices)
+                SDL_RenderGeometry(renderer_, nullptr, v, vertexCount, indices + 3 * prevTriangle, 6);
+            else
+                SDL_RenderGeometry(renderer_, nullptr, v + 3 * prevTriangle, 6, nullptr, 0);
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+            // SDL fills the rectangle blended and leaves its blend mode so until the end of the call.
+            blend_ = blend_ || fills;
+            prevTriangle = -1;
+            continue;
+        }
+        drawAlone(prevTriangle, prev);
+        std::copy(k, k + 3, prev);
+        prevTriangle = t;
+    }
+    if (prevTriangle >= 0) drawAlone(prevTriangle, prev);
+    FlushRun();
+}
+
+bool SoftwareTriangleFiller::IsRectanglePair(const SDL_Vertex* v, const int (&first)[3], const int (&second)[3],
+                                             bool& fills) const {
+    int shared = 0;
+    for (const int p : first)
+        shared += p == second[0] || p == second[1] || p == second[2];
+    if (shared != 2) return false;
+    const auto x = [&](int i) { return v[i].position.x; };
+    const auto y = [&](int i) { return v[i].position.y; };
+    const int k0 = second[0], k1 = second[1], k2 = second[2];
+    // The corners SDL names the top left (a) and the bottom right (b) of the second triangle, then
+    // the third corner of each triangle.
+    int a, b;
+    if (x(k0) <= x(k1) && y(k0) <= y(k1))
+        a = (x(k0) <= x(k2) && y(k0) <= y(k2)) ? k0 : k2;
+    else
+        a = (x(k1) <= x(k2) && y(k1) <= y(k2)) ? k1 : k2;
+    if (x(k0) >= x(k1) && y(k0) >= y(k1))
+        b = (x(k0) >= x(k2) && y(k0) >= y(k2)) ? k0 : k2;
+    else
+        b = (x(k1) >= x(k2) && y(k1) >= y(k2)) ? k1 : k2;
+    const auto third = [&](const int (&k)[3]) {
+        for (const int i : k)
+            if (i != a && i != b) return i;
+        return k[2];
+    };
+    const int c = (k0 != a && k0 != b) ? k0 : (k1 != a && k1 != b) ? k1 : k2;
+    const int c2 = third(first);
+    const auto rightAngle = [&](int corner) {
+        return (x(a) == x(corner) && y(b) == y(corner)) || (y(a) == y(corner) && x(b) == x(corner));
+    };
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    if (!SameColor(v[a].color, v[b].color) || !SameColor(v[a].color, v[c].color) ||
+        !SameColor(v[a].color, v[c2].color))
+        return false;
+    // A rectangle without width or height is dropped.
+    fills = x(b) - x(a) != 0.0f && y(b) - y(a) != 0.0f;
+    return true;
+}
+
+void SoftwareTriangleFiller::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc) {
+    const auto corner = [](const SDL_Vertex& p) {
+        return Corner{2 * static_cast<int64_t>(static_cast<int>(p.position.x)),
+                      2 * static_cast<int64_t>(static_cast<int>(p.position.y)), p.color};
+    };
+    const Corner d0 = corner(va), d1 = corner(vb), d2 = corner(vc);
+    int64_t area = Cross(d0, d1, d2.X, d2.Y);
+    if (area == 0) return;
+    const bool uniform = SameColor(d0.C, d1.C) && SameColor(d1.C, d2.C);
+    if (blend_ && uniform && d0.C.a == 0) return; // blends to nothing
+
+    SDL_Rect box;
+    box.x = static_cast<int>(std::min({d0.X, d1.X, d2.X}) / 2);
+    box.y = static_cast<int>(std::min({d0.Y, d1.Y, d2.Y}) / 2);
+    box.w = static_cast<int>(std::max({d0.X, d1.X, d2.X}) / 2) - box.x;
+    box.h = static_cast<int>(std::max({d0.Y, d1.Y, d2.Y}) / 2) - box.y;
+    if (!SDL_IntersectRect(&box, &clip_, &box)) return;
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int64_t s = clockwise ? 1 : -1;
+    // Edge e is the one facing corner e; its value is that corner's weight (times the area).
+    const Corner* from[3] = {&d1, &d2, &d0};
+    const Corner* to[3] = {&d2, &d0, &d1};
+    int64_t least[3];
+    for (int e = 0; e < 3; ++e)
+        least[e] = OwnsEdge(*from[e], *to[e], clockwise) ? 0 : 1;
+
+    const SDL_PixelFormat* f = frame_->format;
+    const auto map = [f](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+        return (r >> f->Rloss) << f->Rshift | (g >> f->Gloss) << f->Gshift | (b >> f->Bloss) << f->Bshift |
+               (((a >> f->Aloss) << f->Ashift) & f->Amask);
+    };
+    const uint32_t flat = map(d0.C.r, d0.C.g, d0.C.b, d0.C.a);
+    SDL_Surface* target = blend_ ? run_ : frame_;
+
+    // The rows' spans first: a blended triangle that would cover pixels of the pending run is drawn
+    // after that run has been blended, as SDL blends each triangle on its own.
+    std::vector<RowSpan>& spans = spans_;
+    spans.clear();
+    bool overlaps = false;
+    for (int py = box.y; py < box.y + box.h; ++py) {
+        const int64_t fy = 2 * static_cast<int64_t>(py) + 1;
+        RowSpan span{py, 0, 0, {}};
+        int64_t lo = box.x, hi = box.x + box.w - 1;
+        for (int e = 0; e < 3; ++e) {
+            const Corner& a = *from[e];
+            const Corner& b = *to[e];
+            const int64_t ex = b.X - a.X, ey = b.Y - a.Y;
+            span.E[e] = {s * (ex * (fy - a.Y) - ey * (1 - a.X)), -2 * s * ey, least[e]};
+            span.E[e].Narrow(lo, hi);
+        }
+        if (lo > hi) continue;
+        span.Lo = static_cast<int>(lo);
+        span.Hi = static_cast<int>(hi);
+        if (blend_ && !overlaps && runRect_.w > 0) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(run_->pixels) +
+                                                                static_cast<size_t>(py) * run_->pitch);
+            overlaps = std::any_of(row + lo, row + hi + 1, [](uint32_t p) { return p != 0; });
+        }
+        spans.push_back(span);
+    }
+    if (spans.empty()) return;
+    if (overlaps) FlushRun();
+
+    const Divider divide(area);
+    for (const RowSpan& span : spans) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                static_cast<size_t>(span.Y) * target->pitch);
+        if (uniform) {
+            std::fill(row + span.Lo, row + span.Hi + 1, flat);
+            continue;
+        }
+        int64_t w[3];
+        for (int e = 0; e < 3; ++e)
+            w[e] = span.E[e].Base + span.E[e].Step * span.Lo;
+        for (int x = span.Lo; x <= span.Hi; ++x) {
+            const auto channel = [&](uint8_t SDL_Color::*c) {
+                return static_cast<uint32_t>(divide(w[0] * (d0.C.*c) + w[1] * (d1.C.*c) + w[2] * (d2.C.*c)));
+            };
+            row[x] = map(channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b),
+                         channel(&SDL_Color::a));
+            for (int e = 0; e < 3; ++e)
+                w[e] += span.E[e].Step;
+        }
+    }
+    if (blend_) {
+        const SDL_Rect drawn{box.x, spans.front().Y, box.w, spans.back().Y - spans.front().Y + 1};
+        if (runRect_.w > 0)
+            SDL_UnionRect(&runRect_, &drawn, &runRect_);
+        else
+            runRect_ = drawn;
+    }
+}
+
+void SoftwareTriangleFiller::FlushRun() {
+    if (runRect_.w <= 0 || runRect_.h <= 0) return;
+    SDL_Rect src = runRect_, dst = runRect_;
+    // The renderer sets the frame's clip rect again before each of its own draws.
+    SDL_SetClipRect(frame_, nullptr);
+    SDL_BlitSurface(run_, &src, frame_, &dst);
+    for (int y = runRect_.y; y < runRect_.y + runRect_.h; ++y)
+        std::memset(static_cast<uint8_t*>(run_->pixels) + static_cast<size_t>(y) * run_->pitch +
+                        static_cast<size_t>(runRect_.x) * 4,
+                    0, static_cast<size_t>(runRect_.w) * 4);
+    runRect_ = SDL_Rect{0, 0, 0, 0};
+}
+
+} // namespace engine
