@@ -37,15 +37,6 @@ bool OwnsEdge(const Corner& a, const Corner& b, bool clockwise) {
     return (a.Y == b.Y && b.X < a.X) || a.Y < b.Y;
 }
 
-int64_t FloorDiv(int64_t n, int64_t d) {
-    const int64_t q = n / d;
-    return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-}
-
-int64_t CeilDiv(int64_t n, int64_t d) {
-    return -FloorDiv(-n, d);
-}
-
 // n / d for 0 <= n, 0 < d, exactly, without a division per pixel.
 struct Divider {
     int64_t D;
@@ -61,15 +52,45 @@ struct Divider {
     }
 };
 
+int64_t FloorDiv(int64_t n, int64_t d) {
+    const int64_t q = n / d;
+    return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+}
+
 } // namespace
+
+void SoftwareTriangleFiller::EdgeRow::Start(int64_t rise) {
+    Rise = rise;
+    if (Step == 0) return;
+    // Step > 0: the first pixel inside is ceil((Least - Base) / Step); Step < 0: the last one is
+    // floor((Base - Least) / -Step). Both numerators move by a fixed amount from row to row.
+    const int64_t n = Step > 0 ? Least - Base + Step - 1 : Base - Least;
+    const int64_t delta = Step > 0 ? -rise : rise;
+    Divisor = std::abs(Step);
+    Bound = FloorDiv(n, Divisor);
+    Remainder = n - Bound * Divisor;
+    BoundStep = FloorDiv(delta, Divisor);
+    RemainderStep = delta - BoundStep * Divisor;
+}
 
 void SoftwareTriangleFiller::EdgeRow::Narrow(int64_t& lo, int64_t& hi) const {
     if (Step > 0)
-        lo = std::max(lo, CeilDiv(Least - Base, Step));
+        lo = std::max(lo, Bound);
     else if (Step < 0)
-        hi = std::min(hi, FloorDiv(Base - Least, -Step));
+        hi = std::min(hi, Bound);
     else if (Base < Least)
         hi = lo - 1;
+}
+
+void SoftwareTriangleFiller::EdgeRow::NextRow() {
+    Base += Rise;
+    if (Step == 0) return;
+    Bound += BoundStep;
+    Remainder += RemainderStep;
+    if (Remainder >= Divisor) {
+        Remainder -= Divisor;
+        ++Bound;
+    }
 }
 
 SoftwareTriangleFiller::SoftwareTriangleFiller(SDL_Renderer* renderer, SDL_Surface* frame)
@@ -229,12 +250,21 @@ void SoftwareTriangleFiller::FillTriangle(const SDL_Vertex& va, const SDL_Vertex
     const bool clockwise = area > 0;
     area = std::abs(area);
     const int64_t s = clockwise ? 1 : -1;
-    // Edge e is the one facing corner e; its value is that corner's weight (times the area).
+    // Edge e is the one facing corner e; its value at a pixel centre is that corner's weight times the
+    // area: Base + Step * x along a row, Base growing by Rise from row to row.
     const Corner* from[3] = {&d1, &d2, &d0};
     const Corner* to[3] = {&d2, &d0, &d1};
-    int64_t least[3];
-    for (int e = 0; e < 3; ++e)
-        least[e] = OwnsEdge(*from[e], *to[e], clockwise) ? 0 : 1;
+    EdgeRow edge[3];
+    const int64_t firstY = 2 * static_cast<int64_t>(box.y) + 1;
+    for (int e = 0; e < 3; ++e) {
+        const Corner& a = *from[e];
+        const Corner& b = *to[e];
+        const int64_t ex = b.X - a.X, ey = b.Y - a.Y;
+        edge[e].Base = s * (ex * (firstY - a.Y) - ey * (1 - a.X));
+        edge[e].Step = -2 * s * ey;
+        edge[e].Least = OwnsEdge(a, b, clockwise) ? 0 : 1;
+        edge[e].Start(2 * s * ex);
+    }
 
     const SDL_PixelFormat* f = frame_->format;
     const auto map = [f](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -243,64 +273,65 @@ void SoftwareTriangleFiller::FillTriangle(const SDL_Vertex& va, const SDL_Vertex
     };
     const uint32_t flat = map(d0.C.r, d0.C.g, d0.C.b, d0.C.a);
     SDL_Surface* target = blend_ ? run_ : frame_;
-
-    // The rows' spans first: a blended triangle that would cover pixels of the pending run is drawn
-    // after that run has been blended, as SDL blends each triangle on its own.
-    std::vector<RowSpan>& spans = spans_;
-    spans.clear();
-    bool overlaps = false;
-    for (int py = box.y; py < box.y + box.h; ++py) {
-        const int64_t fy = 2 * static_cast<int64_t>(py) + 1;
-        RowSpan span{py, 0, 0, {}};
-        int64_t lo = box.x, hi = box.x + box.w - 1;
-        for (int e = 0; e < 3; ++e) {
-            const Corner& a = *from[e];
-            const Corner& b = *to[e];
-            const int64_t ex = b.X - a.X, ey = b.Y - a.Y;
-            span.E[e] = {s * (ex * (fy - a.Y) - ey * (1 - a.X)), -2 * s * ey, least[e]};
-            span.E[e].Narrow(lo, hi);
-        }
-        if (lo > hi) continue;
-        span.Lo = static_cast<int>(lo);
-        span.Hi = static_cast<int>(hi);
-        if (blend_ && !overlaps && runRect_.w > 0) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(run_->pixels) +
-                                                                static_cast<size_t>(py) * run_->pitch);
-            overlaps = std::any_of(row + lo, row + hi + 1, [](uint32_t p) { return p != 0; });
-        }
-        spans.push_back(span);
-    }
-    if (spans.empty()) return;
-    if (overlaps) FlushRun();
-
     const Divider divide(area);
-    for (const RowSpan& span : spans) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                static_cast<size_t>(span.Y) * target->pitch);
+    const auto write = [&](const RowSpan& span, const int64_t (&base)[3]) {
+        auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                   static_cast<size_t>(span.Y) * target->pitch);
         if (uniform) {
-            std::fill(row + span.Lo, row + span.Hi + 1, flat);
-            continue;
+            std::fill(pixels + span.Lo, pixels + span.Hi + 1, flat);
+            return;
         }
         int64_t w[3];
         for (int e = 0; e < 3; ++e)
-            w[e] = span.E[e].Base + span.E[e].Step * span.Lo;
+            w[e] = base[e] + edge[e].Step * span.Lo;
         for (int x = span.Lo; x <= span.Hi; ++x) {
             const auto channel = [&](uint8_t SDL_Color::*c) {
                 return static_cast<uint32_t>(divide(w[0] * (d0.C.*c) + w[1] * (d1.C.*c) + w[2] * (d2.C.*c)));
             };
-            row[x] = map(channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b),
-                         channel(&SDL_Color::a));
+            pixels[x] = map(channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b),
+                            channel(&SDL_Color::a));
             for (int e = 0; e < 3; ++e)
-                w[e] += span.E[e].Step;
+                w[e] += edge[e].Step;
         }
+    };
+
+    // Opaque rows are written as they are found. Blended rows are found first: a triangle that would
+    // cover pixels of the pending run is drawn after that run has been blended, as SDL blends each
+    // triangle on its own.
+    spans_.clear();
+    bool overlaps = false;
+    for (int py = box.y; py < box.y + box.h; ++py) {
+        int64_t lo = box.x, hi = box.x + box.w - 1;
+        for (int e = 0; e < 3; ++e)
+            edge[e].Narrow(lo, hi);
+        if (lo <= hi) {
+            const RowSpan span{py, static_cast<int>(lo), static_cast<int>(hi)};
+            if (!blend_) {
+                write(span, {edge[0].Base, edge[1].Base, edge[2].Base});
+            } else {
+                if (!overlaps && runRect_.w > 0) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(
+                        static_cast<const uint8_t*>(run_->pixels) + static_cast<size_t>(py) * run_->pitch);
+                    overlaps = std::any_of(row + lo, row + hi + 1, [](uint32_t p) { return p != 0; });
+                }
+                spans_.push_back(span);
+            }
+        }
+        for (EdgeRow& e : edge)
+            e.NextRow();
     }
-    if (blend_) {
-        const SDL_Rect drawn{box.x, spans.front().Y, box.w, spans.back().Y - spans.front().Y + 1};
-        if (runRect_.w > 0)
-            SDL_UnionRect(&runRect_, &drawn, &runRect_);
-        else
-            runRect_ = drawn;
+    if (!blend_ || spans_.empty()) return;
+    if (overlaps) FlushRun();
+    for (const RowSpan& span : spans_) {
+        const int64_t back = box.y + box.h - span.Y;
+        write(span, {edge[0].Base - edge[0].Rise * back, edge[1].Base - edge[1].Rise * back,
+                     edge[2].Base - edge[2].Rise * back});
     }
+    const SDL_Rect drawn{box.x, spans_.front().Y, box.w, spans_.back().Y - spans_.front().Y + 1};
+    if (runRect_.w > 0)
+        SDL_UnionRect(&runRect_, &drawn, &runRect_);
+    else
+        runRect_ = drawn;
 }
 
 void SoftwareTriangleFiller::FlushRun() {

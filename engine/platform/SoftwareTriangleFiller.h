@@ -24,16 +24,20 @@ public:
     void Fill(const SDL_Vertex* vertices, int vertexCount, const int* indices = nullptr, int indexCount = 0);
 
 private:
-    // An edge's value along a row, Base + Step * x; a pixel is inside where it is at least Least.
+    // An edge's value along the current row, Base + Step * x, Base growing by Rise from row to row; a
+    // pixel is inside where the value is at least Least. Where the row's pixels inside begin (or end) is
+    // followed from row to row without a division.
     struct EdgeRow {
-        int64_t Base, Step, Least;
-        // Narrows [lo, hi] to the pixels inside this edge.
+        int64_t Base = 0, Step = 0, Least = 0, Rise = 0;
+        int64_t Bound = 0, Remainder = 0, Divisor = 1, BoundStep = 0, RemainderStep = 0;
+        void Start(int64_t rise);
+        // Narrows [lo, hi] to the current row's pixels inside this edge.
         void Narrow(int64_t& lo, int64_t& hi) const;
+        void NextRow();
     };
     struct RowSpan {
         int Y;
         int Lo, Hi; // inclusive
-        EdgeRow E[3];
     };
     // SDL's software renderer draws two triangles in a row that make an upright rectangle of one colour
     // as a rectangle, which fills other pixels than the two triangles: such pairs are left to it.
