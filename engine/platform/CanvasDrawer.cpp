@@ -62,7 +62,9 @@ void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Grap
                             Color multiplier, SoftwareTriangleFiller* filler) {
     const UIMesh& mesh = g.GetMesh();
     if (mesh.Vertices.empty() || mesh.Indices.empty()) return;
-    SDL_Texture* tex = textures.Get(g.MainTexture());
+    const SoftwareTriangleFiller::Texture source =
+        filler ? textures.GetWithPixels(g.MainTexture()) : SoftwareTriangleFiller::Texture{textures.Get(g.MainTexture())};
+    SDL_Texture* tex = source.Handle;
     verts_.resize(mesh.Vertices.size());
     bool seen = false;
     for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
@@ -82,8 +84,8 @@ void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Grap
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
         indices_.insert(indices_.end(), {a, b, c});
     }
-    if (filler && !tex)
-        filler->Fill(verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
+    if (filler)
+        filler->Fill(verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()), tex ? &source : nullptr);
     else
         SDL_RenderGeometry(renderer, tex, verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
 }
