@@ -1,15 +1,24 @@
-// The cost of drawing one frame of the game scene (floor 1 built, the camera on the agent) at 720 x 1280
-// on the software renderer: the scene's triangles, sorted and filled, then the canvases with their text.
+// The cost of drawing one frame of the densest floor at 720 x 1280, a few seconds into play with the
+// automatic player: the scene's triangles, sorted and filled, then the canvases with their text. Drawn
+// offscreen on the software renderer (what headless runs and screenshots use) and, when a display is
+// there, on the window's accelerated renderer (the frame drawn and shown). Limits 8 ms and 4 ms.
 #include "bench/BenchReport.h"
+#include "bench/DensestFloor.h"
 #include "engine/platform/FrameDrawer.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/DataFolder.h"
-#include "engine/ui/UISystem.h"
 #include "game/content/GameScene.h"
+#include "game/data/GameDataManager.h"
+#include "game/services/ServiceBackends.h"
+#include "game/stage/GameMainManager.h"
+#include "tools/autoplayer/AutoPlayer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,40 +26,100 @@
 
 namespace {
 
-void DrawGameFrame(benchmark::State& state) {
+constexpr double SoftwareLimitMs = 8.0;
+constexpr double AcceleratedLimitMs = 4.0;
+// Frames of play before the frame is measured: past the lobby, the fade and the first moves.
+constexpr int PlayFrames = 420;
+
+// Builds the game on the platform, starts the densest floor and plays into it; false (the state
+// skipped) when that cannot be done.
+bool PlayInto(benchmark::State& state, engine::Platform& platform, engine::Engine& engine,
+              const std::filesystem::path& folder) {
+    const auto densest = bench::DensestFloor();
+    if (!densest) {
+        state.SkipWithError("no floor layout loaded");
+        return false;
+    }
+    platform.Attach(engine);
+    engine::DataFolder::Instance().SetPath(folder);
+    GameScene scene = GameScene::Build({folder, {}});
+    const auto where = bench::StageOf(*scene.Data.Get(), densest->first);
+    if (!where) {
+        state.SkipWithError("no stage plays the densest floor");
+        return false;
+    }
+    scene.Data.Get()->SetCurrStage(where->first);
+    scene.Data.Get()->SetCurrSubStage(where->second);
+    auto& drawer = *engine.FindSystem<engine::FrameDrawer>();
+    drawer.SetDrawEachFrame(false);
+    AutoPlayer player(scene, [&] { engine.RunFrames(1); });
+    player.PlayFloor(PlayFrames);
+    const GameMainManager* main = scene.Main.Get();
+    if (!main || !main->IsGamePlaying) {
+        state.SkipWithError("the floor is not being played");
+        return false;
+    }
+    return true;
+}
+
+void Measure(benchmark::State& state, bool window) {
+    if (window && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
     engine::PlatformOptions options;
-    options.Headless = true;
+    options.Headless = !window;
+    options.Audio = false;
     engine::Platform platform(options);
     if (!platform.Start()) {
         state.SkipWithError("the platform did not start");
+        return;
+    }
+    const std::shared_ptr<engine::DrawTarget> target = platform.Target();
+    if (window && !target->Accelerated()) {
+        state.SkipWithError("the window has no accelerated renderer");
         return;
     }
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("stealth-draw-bench-" + std::to_string(::getpid()));
     {
         engine::Engine engine;
-        platform.Attach(engine);
-        engine::DataFolder::Instance().SetPath(folder);
-        GameScene::Build({folder, {}});
-        platform.Run(engine, 90);
-        engine::UISystem::Instance().Refresh();
-        auto& drawer = *engine.FindSystem<engine::FrameDrawer>();
-        for (auto _ : state)
-            drawer.DrawFrame();
-        state.counters["triangles"] = static_cast<double>(drawer.LastTriangleCount());
-        state.counters["graphics"] = drawer.LastGraphicCount();
-        state.counters["frames_per_s"] =
-            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        if (PlayInto(state, platform, engine, folder)) {
+            auto& drawer = *engine.FindSystem<engine::FrameDrawer>();
+            int w = 0, h = 0;
+            target->OutputSize(w, h);
+            const SDL_Rect all{0, 0, w, h};
+            for (auto _ : state) {
+                drawer.DrawFrame();
+                // Shown, so that the renderer has done the work it was given.
+                if (window) target->Present(all);
+            }
+            state.counters["triangles"] = static_cast<double>(drawer.LastTriangleCount());
+            state.counters["graphics"] = drawer.LastGraphicCount();
+            state.SetLabel(target->RendererName());
+        }
+        ServiceBackends::Install({});
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(DrawGameFrame)->Unit(benchmark::kMillisecond);
+
+// The window's case first: the headless one switches SDL to its dummy drivers for the process.
+BENCHMARK_CAPTURE(Measure, accelerated, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Measure, software, false)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     const auto measured = bench::RunBenchmarks(argc, argv);
-    bench::Report("platform_game_frame_software", bench::TimeOf(measured, "DrawGameFrame"), "ms");
-    return 0;
+    bool pass = bench::Report("platform_densest_software", bench::TimeOf(measured, "Measure/software"), "ms",
+                              bench::Bound::AtMost, SoftwareLimitMs);
+    const double accelerated = bench::TimeOf(measured, "Measure/accelerated");
+    if (std::isnan(accelerated))
+        std::printf("No accelerated renderer on a display: that figure is not measured.\n");
+    else
+        pass = bench::Report("platform_densest_accelerated", accelerated, "ms", bench::Bound::AtMost,
+                             AcceleratedLimitMs) &&
+               pass;
+    return pass ? 0 : 1;
 }
