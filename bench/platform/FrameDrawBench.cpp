@@ -1,7 +1,9 @@
 // The cost of drawing one frame of the densest floor at 720 x 1280, a few seconds into play with the
 // automatic player: the scene's triangles, sorted and filled, then the canvases with their text. Drawn
 // offscreen on the software renderer (what headless runs and screenshots use) and, when a display is
-// there, on the window's accelerated renderer (the frame drawn and shown). Limits 8 ms and 4 ms.
+// there, into the window's frame on its accelerated renderer, until the renderer has finished it (one
+// pixel read back); limits 8 ms and 4 ms. Shown: the same frame drawn and then shown in the window,
+// which adds the display's own cost (under Xvfb, copying the picture to the X server).
 #include "bench/BenchReport.h"
 #include "bench/DensestFloor.h"
 #include "engine/platform/FrameDrawer.h"
@@ -62,7 +64,10 @@ bool PlayInto(benchmark::State& state, engine::Platform& platform, engine::Engin
     return true;
 }
 
-void Measure(benchmark::State& state, bool window) {
+enum class Kind { Software, Accelerated, Shown };
+
+void Measure(benchmark::State& state, Kind kind) {
+    const bool window = kind != Kind::Software;
     if (window && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display");
         return;
@@ -89,10 +94,15 @@ void Measure(benchmark::State& state, bool window) {
             int w = 0, h = 0;
             target->OutputSize(w, h);
             const SDL_Rect all{0, 0, w, h};
+            SDL_Renderer* renderer = target->GetRenderer();
+            const SDL_Rect onePixel{0, 0, 1, 1};
+            uint32_t pixel = 0;
             for (auto _ : state) {
                 drawer.DrawFrame();
-                // Shown, so that the renderer has done the work it was given.
-                if (window) target->Present(all);
+                if (kind == Kind::Accelerated)
+                    SDL_RenderReadPixels(renderer, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+                else if (kind == Kind::Shown)
+                    target->Present(all);
             }
             state.counters["triangles"] = static_cast<double>(drawer.LastTriangleCount());
             state.counters["graphics"] = drawer.LastGraphicCount();
@@ -104,9 +114,10 @@ void Measure(benchmark::State& state, bool window) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// The window's case first: the headless one switches SDL to its dummy drivers for the process.
-BENCHMARK_CAPTURE(Measure, accelerated, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Measure, software, false)->Unit(benchmark::kMillisecond);
+// The window's cases first: the headless one switches SDL to its dummy drivers for the process.
+BENCHMARK_CAPTURE(Measure, accelerated, Kind::Accelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Measure, shown, Kind::Shown)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Measure, software, Kind::Software)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -114,12 +125,14 @@ int main(int argc, char** argv) {
     const auto measured = bench::RunBenchmarks(argc, argv);
     bool pass = bench::Report("platform_densest_software", bench::TimeOf(measured, "Measure/software"), "ms",
                               bench::Bound::AtMost, SoftwareLimitMs);
+    // Without a display with an accelerated renderer the figure is shown as not measured.
     const double accelerated = bench::TimeOf(measured, "Measure/accelerated");
     if (std::isnan(accelerated))
-        std::printf("No accelerated renderer on a display: that figure is not measured.\n");
+        bench::Report("platform_densest_accelerated", accelerated, "ms");
     else
         pass = bench::Report("platform_densest_accelerated", accelerated, "ms", bench::Bound::AtMost,
                              AcceleratedLimitMs) &&
                pass;
+    bench::Report("platform_densest_accelerated_shown", bench::TimeOf(measured, "Measure/shown"), "ms");
     return pass ? 0 : 1;
 }
