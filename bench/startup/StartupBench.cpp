@@ -33,9 +33,13 @@ double TimeOneStart(const std::filesystem::path& folder) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
     const std::string dir = folder.string();
-    char* argv[] = {const_cast<char*>(STEALTH_EXECUTABLE), const_cast<char*>("--headless"),
-                    const_cast<char*>("--frames"), const_cast<char*>("1"),
-                    const_cast<char*>("--data-dir"), const_cast<char*>(dir.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(STEALTH_EXECUTABLE),
+                    const_cast<char*>("--headless"),
+                    const_cast<char*>("--frames"),
+                    const_cast<char*>("1"),
+                    const_cast<char*>("--data-dir"),
+                    const_cast<char*>(dir.c_str()),
+                    nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, STEALTH_EXECUTABLE, &actions, nullptr, argv, environ);

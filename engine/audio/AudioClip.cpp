@@ -19,7 +19,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::CreatePending(std::string name, int frames, int frequency, int channels) {
+std::shared_ptr<AudioClip> AudioClip::CreatePending(std::string name, int frames, int frequency,
+                                                    int channels) {
     auto clip = Create(std::move(name), {}, frequency, channels);
     clip->frames_ = std::max(0, frames);
     clip->ready_.store(false, std::memory_order_release);

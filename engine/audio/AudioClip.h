@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
                                              int frequency = DefaultFrequency, int channels = 1);
     // A clip of `frames` sample frames whose samples come later through Supply.
-    static std::shared_ptr<AudioClip> CreatePending(std::string name, int frames, int frequency = DefaultFrequency,
-                                                    int channels = 1);
+    static std::shared_ptr<AudioClip> CreatePending(std::string name, int frames,
+                                                    int frequency = DefaultFrequency, int channels = 1);
     // Gives a pending clip its samples (from any thread, once), padded or cut to its length.
     void Supply(std::vector<float> samples);
     bool Ready() const { return ready_.load(std::memory_order_acquire); }

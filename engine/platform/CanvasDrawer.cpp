@@ -63,7 +63,8 @@ void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Grap
     const UIMesh& mesh = g.GetMesh();
     if (mesh.Vertices.empty() || mesh.Indices.empty()) return;
     const SoftwareTriangleFiller::Texture source =
-        filler ? textures.GetWithPixels(g.MainTexture()) : SoftwareTriangleFiller::Texture{textures.Get(g.MainTexture())};
+        filler ? textures.GetWithPixels(g.MainTexture())
+               : SoftwareTriangleFiller::Texture{textures.Get(g.MainTexture())};
     SDL_Texture* tex = source.Handle;
     verts_.resize(mesh.Vertices.size());
     bool seen = false;
@@ -85,9 +86,11 @@ void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Grap
         indices_.insert(indices_.end(), {a, b, c});
     }
     if (filler)
-        filler->Fill(verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()), tex ? &source : nullptr);
+        filler->Fill(verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()),
+                     tex ? &source : nullptr);
     else
-        SDL_RenderGeometry(renderer, tex, verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer, tex, verts_.data(), n, indices_.data(),
+                           static_cast<int>(indices_.size()));
 }
 
 void CanvasDrawer::DrawText(SDL_Renderer* renderer, TextRenderer& text, Text& t, const Mapping& map,

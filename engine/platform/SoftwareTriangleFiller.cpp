@@ -130,7 +130,17 @@ void SoftwareTriangleFiller::Fill(const SDL_Vertex* v, int vertexCount, const in
     // rectangle. Without indices, a corner equal to one of the previous triangle's counts as shared.
     int prev[3] = {-1, -1, -1};
     int prevTriangle = -1;
-    const auto drawAlone = [&](int triangle, const int (&k)[3]) {
+    // Triangles first, first + 1, ... as SDL draws them, with the blend mode it would be drawing in.
+    const auto handToSdl = [&](int first, int triangles) {
+        FlushRun();
+        SDL_SetRenderDrawBlendMode(renderer_, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (indices)
+            SDL_RenderGeometry(renderer_, handle, v, vertexCount, indices + 3 * first, 3 * triangles);
+        else
+            SDL_RenderGeometry(renderer_, handle, v + 3 * first, 3 * triangles, nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    };
+    const auto drawAlone = [&](int triangle, const int(&k)[3]) {
         const SDL_Vertex& a = v[k[0]];
         const SDL_Vertex& b = v[k[1]];
         const SDL_Vertex& c = v[k[2]];
@@ -144,13 +154,7 @@ void SoftwareTriangleFiller::Fill(const SDL_Vertex* v, int vertexCount, const in
                 FillTriangle(a, b, c);
             return;
         }
-        FlushRun();
-        SDL_SetRenderDrawBlendMode(renderer_, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        if (indices)
-            SDL_RenderGeometry(renderer_, handle, v, vertexCount, indices + 3 * triangle, 3);
-        else
-            SDL_RenderGeometry(renderer_, handle, v + 3 * triangle, 3, nullptr, 0);
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        handToSdl(triangle, 1);
     };
     for (int t = 0; t < count / 3; ++t) {
         int k[3];
@@ -171,13 +175,7 @@ void SoftwareTriangleFiller::Fill(const SDL_Vertex* v, int vertexCount, const in
         }
         bool fills = false;
         if (IsRectanglePair(v, prev, k, fills)) {
-            FlushRun();
-            SDL_SetRenderDrawBlendMode(renderer_, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            if (indices)
-                SDL_RenderGeometry(renderer_, handle, v, vertexCount, indices + 3 * prevTriangle, 6);
-            else
-                SDL_RenderGeometry(renderer_, handle, v + 3 * prevTriangle, 6, nullptr, 0);
-            SDL_SetRenderDrawBlendMode(renderer_, mode);
+            handToSdl(prevTriangle, 2);
             // SDL fills an untextured rectangle blended and leaves its blend mode so until the end of the
             // call (textured triangles take the texture's).
             blend_ = blend_ || (fills && !texture);
@@ -212,8 +210,8 @@ bool SoftwareTriangleFiller::Takes(const Texture& texture, const SDL_Vertex* v, 
     return true;
 }
 
-bool SoftwareTriangleFiller::IsRectanglePair(const SDL_Vertex* v, const int (&first)[3], const int (&second)[3],
-                                             bool& fills) const {
+bool SoftwareTriangleFiller::IsRectanglePair(const SDL_Vertex* v, const int (&first)[3],
+                                             const int (&second)[3], bool& fills) const {
     int shared = 0;
     for (const int p : first)
         shared += p == second[0] || p == second[1] || p == second[2];
@@ -232,7 +230,7 @@ bool SoftwareTriangleFiller::IsRectanglePair(const SDL_Vertex* v, const int (&fi
         b = (x(k0) >= x(k2) && y(k0) >= y(k2)) ? k0 : k2;
     else
         b = (x(k1) >= x(k2) && y(k1) >= y(k2)) ? k1 : k2;
-    const auto third = [&](const int (&k)[3]) {
+    const auto third = [&](const int(&k)[3]) {
         for (const int i : k)
             if (i != a && i != b) return i;
         return k[2];
@@ -293,8 +291,7 @@ bool SoftwareTriangleFiller::Prepare(const SDL_Vertex& va, const SDL_Vertex& vb,
     return true;
 }
 
-template <typename Row>
-void SoftwareTriangleFiller::Prepared::ForEachRow(Row&& row) {
+template <typename Row> void SoftwareTriangleFiller::Prepared::ForEachRow(Row&& row) {
     for (int py = Box.y; py < Box.y + Box.h; ++py) {
         int64_t lo = Box.x, hi = Box.x + Box.w - 1;
         for (const EdgeRow& e : Edge)
@@ -394,7 +391,7 @@ void SoftwareTriangleFiller::BlitTriangle(const SDL_Vertex& va, const SDL_Vertex
 
     const SDL_PixelFormat* f = frame_->format;
     const Divider divide(t.Area);
-    const auto weigh = [&](const int64_t (&w)[3], int64_t a, int64_t b, int64_t c) {
+    const auto weigh = [&](const int64_t(&w)[3], int64_t a, int64_t b, int64_t c) {
         return divide(w[0] * a + w[1] * b + w[2] * c);
     };
     t.ForEachRow([&](const RowSpan& span) {

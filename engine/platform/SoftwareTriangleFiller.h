@@ -67,13 +67,13 @@ private:
         SDL_Rect Box;
         EdgeRow Edge[3];
         // Calls row(span) for each row with pixels inside, top to bottom.
-        template <typename Row>
-        void ForEachRow(Row&& row);
+        template <typename Row> void ForEachRow(Row&& row);
     };
     // SDL's software renderer draws two triangles in a row that make an upright rectangle of one colour
     // as a rectangle, which fills other pixels than the two triangles: such pairs are left to it.
     // `fills`: whether SDL fills it (it drops one without width or height).
-    bool IsRectanglePair(const SDL_Vertex* v, const int (&first)[3], const int (&second)[3], bool& fills) const;
+    bool IsRectanglePair(const SDL_Vertex* v, const int (&first)[3], const int (&second)[3],
+                         bool& fills) const;
     // Whether the texture can be drawn here: in the frame's format, blended, its coordinates in bounds.
     bool Takes(const Texture& texture, const SDL_Vertex* v, int vertexCount) const;
     // False when nothing of it can show.

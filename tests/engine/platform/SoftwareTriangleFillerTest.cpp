@@ -36,7 +36,8 @@ struct Canvas {
     }
     // A texture of noise, alpha included, on this canvas's renderer.
     SDL_Texture* MakeTexture(const std::vector<uint32_t>& texels) const {
-        SDL_Texture* t = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, TexW, TexH);
+        SDL_Texture* t =
+            SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, TexW, TexH);
         SDL_UpdateTexture(t, nullptr, texels.data(), TexW * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
@@ -45,7 +46,8 @@ struct Canvas {
         std::vector<uint8_t> out(static_cast<size_t>(W) * H * 4);
         for (int y = 0; y < H; ++y)
             std::memcpy(&out[static_cast<size_t>(y) * W * 4],
-                        static_cast<const uint8_t*>(Surface->pixels) + static_cast<size_t>(y) * Surface->pitch,
+                        static_cast<const uint8_t*>(Surface->pixels) +
+                            static_cast<size_t>(y) * Surface->pitch,
                         static_cast<size_t>(W) * 4);
         return out;
     }
@@ -103,7 +105,8 @@ Batch Rectangles(std::mt19937& rng, bool indexed) {
         const float x1 = x0 + static_cast<float>(size(rng)), y1 = y0 + static_cast<float>(size(rng));
         const SDL_Color c = RandomColor(rng, q);
         const SDL_Color other = q % 4 == 1 ? RandomColor(rng, q) : c;
-        const SDL_Vertex v[4] = {Vertex(x0, y0, c), Vertex(x1, y0, c), Vertex(x1, y1, other), Vertex(x0, y1, c)};
+        const SDL_Vertex v[4] = {Vertex(x0, y0, c), Vertex(x1, y0, c), Vertex(x1, y1, other),
+                                 Vertex(x0, y1, c)};
         const int order[2][6] = {{0, 1, 2, 2, 3, 0}, {0, 1, 3, 1, 2, 3}};
         const int* o = order[q % 2];
         if (indexed) {
@@ -195,17 +198,20 @@ TEST(SoftwareTriangleFiller, LeavesTheSamePixelsAsSdlsSoftwareRenderer) {
                         for (int x = 0; x < W; ++x) {
                             const uint32_t p = static_cast<uint32_t>(noise());
                             for (SDL_Surface* s : {sdl.Surface, ours.Surface})
-                                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = p;
+                                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                            y * s->pitch)[x] = p;
                         }
                     std::vector<uint32_t> texels(TexW * TexH);
                     for (uint32_t& t : texels)
                         t = static_cast<uint32_t>(noise());
-                    for (int i = 0; i < TexW * TexH; i += 7) { // some texels clear, some solid (little-endian)
+                    for (int i = 0; i < TexW * TexH;
+                         i += 7) { // some texels clear, some solid (little-endian)
                         uint32_t& t = texels[static_cast<size_t>(i)];
                         t = i % 2 ? t & 0x00ffffffu : t | 0xff000000u;
                     }
                     SDL_Texture* sdlTexture = sdl.MakeTexture(texels);
-                    const SoftwareTriangleFiller::Texture texture{ours.MakeTexture(texels), texels.data(), TexW, TexH};
+                    const SoftwareTriangleFiller::Texture texture{ours.MakeTexture(texels), texels.data(),
+                                                                  TexW, TexH};
                     SoftwareTriangleFiller filler(ours.Renderer, ours.Surface);
                     const SDL_Rect clip{13, 7, W - 40, H - 30};
                     for (Canvas* c : {&sdl, &ours}) {
