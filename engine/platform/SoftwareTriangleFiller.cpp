@@ -88,16 +88,21 @@ void SoftwareTriangleFiller::EdgeRow::NextRow() {
 }
 
 SoftwareTriangleFiller::SoftwareTriangleFiller(SDL_Renderer* renderer, SDL_Surface* frame)
-    : renderer_(renderer), frame_(frame) {
-    if (frame_ && frame_->format->BytesPerPixel == 4 && !frame_->format->palette && !SDL_MUSTLOCK(frame_)) {
-        run_ = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, frame_->format->format);
-        if (run_) {
-            std::memset(run_->pixels, 0, static_cast<size_t>(run_->pitch) * static_cast<size_t>(run_->h));
-            SDL_SetSurfaceBlendMode(run_, SDL_BLENDMODE_BLEND);
-        } else {
-            Log::Warning("Triangles are left to SDL: no surface for blending ({})", SDL_GetError());
-        }
+    : renderer_(renderer), frame_(frame), usable_(frame_ && frame_->format->BytesPerPixel == 4 &&
+                                                  !frame_->format->palette && !SDL_MUSTLOCK(frame_)) {}
+
+bool SoftwareTriangleFiller::MakeRun() {
+    // Made at the first frame drawn, not at start-up.
+    if (run_ || !usable_) return run_ != nullptr;
+    run_ = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, frame_->format->format);
+    if (!run_) {
+        usable_ = false;
+        Log::Warning("Triangles are left to SDL: no surface for blending ({})", SDL_GetError());
+        return false;
     }
+    std::memset(run_->pixels, 0, static_cast<size_t>(run_->pitch) * static_cast<size_t>(run_->h));
+    SDL_SetSurfaceBlendMode(run_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 SoftwareTriangleFiller::~SoftwareTriangleFiller() {
@@ -110,8 +115,8 @@ void SoftwareTriangleFiller::Fill(const SDL_Vertex* v, int vertexCount, const in
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer_, &mode);
     const int count = indices ? indexCount : vertexCount;
-    if (!run_ || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) || count < 3 || count % 3 != 0 ||
-        (texture && !Takes(*texture, v, vertexCount))) {
+    if (!MakeRun() || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) || count < 3 ||
+        count % 3 != 0 || (texture && !Takes(*texture, v, vertexCount))) {
         SDL_RenderGeometry(renderer_, handle, v, vertexCount, indices, indexCount);
         return;
     }

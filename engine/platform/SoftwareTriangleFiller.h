@@ -82,12 +82,15 @@ private:
     void BlitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     // Blends the pending run of blended pixels into the frame.
     void FlushRun();
+    // The run's surface, made on first use; false when the frame cannot be drawn here.
+    bool MakeRun();
 
     SDL_Renderer* renderer_;
     SDL_Surface* frame_;
     // Blended triangles are drawn here first (transparent elsewhere) and blended into the frame with the
     // blit SDL itself blends them with.
     SDL_Surface* run_ = nullptr;
+    bool usable_;
     SDL_Rect runRect_{0, 0, 0, 0};
     bool blend_ = false;
     const Texture* texture_ = nullptr;
