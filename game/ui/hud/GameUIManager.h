@@ -14,6 +14,7 @@
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
 #include "game/core/WeaponType.h"
 #include "game/stage/ObjectTemplate.h"
+#include "game/ui/hud/HudRunFlows.h"
 #include "game/ui/hud/SceneFieldCheck.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
@@ -232,28 +233,21 @@ public:
     void Update() override;
 
 private:
+    friend class HudRunFlows;
+
     void RewardEventStart(Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons,
                           const engine::Component* counter,
                           engine::Vector3 worldPosition, std::function<void()> onEnd, const char* groupField);
     void OnChangeGoods();
-    void OpenSubStageMenus();
     void RefreshSettingIcons();
     engine::GameObject* GetPooledImg(std::vector<GoRef>& pool, std::vector<GoRef>& used,
                                      const ObjectTemplate& copyTemplate, const char* kind);
     void PlayClick() const;
-    void ShowRunScreens(bool common, bool inGame);
-    // The frames of play as the start door shows them; `fresh` counts and draws them anew (the door),
-    // otherwise they come back as they stood (a revive).
-    void ShowPlayFrames(bool fresh);
-    static int ResultRankValue();
-    engine::Routine CoShowRankResult();
-    void OnRewardCollected();
-    void OnFadeOutRestartSubStage();
-    void OnReviveDone();
 
     float KillAlertTimer = 0.0f;
     float KillStreak = 0.0f;
     std::vector<GoRef> UsedExclamationList;
     std::vector<GoRef> UsedQuestionList;
     SceneFieldCheck fields_;
+    HudRunFlows flows_;
 };
