@@ -55,7 +55,7 @@ GameUIManager::GameUIManager()
       ColorSupplyGrade4(CommonUtil::ColorFrom255(255, 156, 0, 255)),
       ColorGoldDecoGlow(CommonUtil::ColorFrom255(126, 255, 0, 255)),
       ColorDiamondDecoGlow(CommonUtil::ColorFrom255(185, 54, 245, 255)),
-      ColorAdsDecoGlow(CommonUtil::ColorFrom255(36, 102, 229, 255)),
+      ColorAdsDecoGlow(CommonUtil::ColorFrom255(36, 102, 229, 255)), flyIn_(*this),
       flows_(*this, std::make_unique<GameRunFloor>()) {
     IRunScreens::SetLookup([]() -> IRunScreens* { return IsValid() ? &Instance()->flows_ : nullptr; });
 }
@@ -236,84 +236,15 @@ void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
 // ---- Reward fly-in ----
 
 void GameUIManager::OnGoldRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, DctTxtGold.Get(), worldPosition, std::move(onEnd),
-                     "GameUIManager.TrfGoldEffectGroup");
+    flyIn_.Start(false, worldPosition, std::move(onEnd));
 }
 
 void GameUIManager::OnDiamondRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfDiamondEffectGroup, DctDiamondEarnEffList, DctTxtDiamond.Get(), worldPosition,
-                     std::move(onEnd), "GameUIManager.TrfDiamondEffectGroup");
-}
-
-void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
-                                     std::vector<Ref<VelmoraTweenPosition>>& icons, const engine::Component* counter,
-                                     engine::Vector3 worldPosition, std::function<void()> onEnd,
-                                     const char* groupField) {
-    engine::GameObject* block =
-        fields_.Require(GoBlockPanelUI.Get(), *this, "GameUIManager.GoBlockPanelUI");
-    engine::Transform* group = fields_.Require(groupRef.Get(), *this, groupField);
-    // The icon first among its siblings ends the fly-in with its fade once its flight is over; without
-    // one whose flight and fade both end, nothing would release the input, so the fly-in is skipped and
-    // its caller goes on at once.
-    const auto endsFlyIn = [](const VelmoraTweenPosition* icon) {
-        if (!icon || icon->Loop < 0 || icon->GetTransform().GetSiblingIndex() != 0) return false;
-        const VelmoraTweenColor* fade = icon->GetComponent<VelmoraTweenColor>();
-        return fade && fade->Loop >= 0 &&
-               (fade->GetComponent<engine::Image>() || fade->GetComponent<engine::Text>());
-    };
-    const bool ends = std::any_of(icons.begin(), icons.end(), [&](const auto& h) { return endsFlyIn(h.Get()); });
-    if (!block || !group || !ends) {
-        if (group && !ends)
-            engine::Log::Error("The fly-in of {} has no first icon whose flight and fade end; it is skipped",
-                               groupField);
-        if (block) block->SetActive(false);
-        if (group) group->GetGameObject().SetActive(false);
-        if (onEnd) onEnd();
-        return;
-    }
-
-    block->SetActive(true);
-    group->GetGameObject().SetActive(true);
-    group->SetPosition(worldPosition);
-    // The icons fly from the start point to the balance counter, wherever the group now stands.
-    const bool aimed = counter != nullptr;
-    const engine::Vector3 target =
-        aimed ? group->InverseTransformPoint(counter->GetTransform().Position()) : engine::Vector3::Zero();
-    auto end = std::make_shared<std::function<void()>>(std::move(onEnd));
-    const engine::Handle<GameUIManager> self(this);
-    const engine::Handle<engine::Transform> groupHandle(group);
-    for (const Ref<VelmoraTweenPosition>& entry : icons) {
-        VelmoraTweenPosition* icon = entry.Get();
-        if (!icon) continue;
-        if (engine::Image* image = icon->GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
-        icon->GetGameObject().SetActive(true);
-        if (aimed && icon->IsLocal) icon->EndPosition = engine::Vector3(target.x, target.y, 0);
-        icon->Init(false);
-        const engine::Handle<VelmoraTweenPosition> iconHandle(icon);
-        icon->RunTween([self, groupHandle, iconHandle, end] {
-            VelmoraTweenPosition* flown = iconHandle.Get();
-            VelmoraTweenColor* fade = flown ? flown->GetComponent<VelmoraTweenColor>() : nullptr;
-            if (!fade) return;
-            const bool first = flown->GetTransform().GetSiblingIndex() == 0;
-            fade->RunTween([self, groupHandle, first, end] {
-                if (!first) return;
-                if (*end) std::exchange(*end, {})();
-                if (engine::Transform* g = groupHandle.Get()) g->GetGameObject().SetActive(false);
-                if (GameUIManager* ui = self.Get()) SetShown(ui->GoBlockPanelUI, false);
-            });
-        });
-    }
+    flyIn_.Start(true, worldPosition, std::move(onEnd));
 }
 
 void GameUIManager::InitGoodsEffect() {
-    SetShown(GoBlockPanelUI, false);
-    const auto reset = [](Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons) {
-        if (engine::Transform* g = group.Get()) g->GetGameObject().SetActive(false);
-        for (const Ref<VelmoraTweenPosition>& entry : icons)
-            if (VelmoraTweenPosition* icon = entry.Get()) icon->GetGameObject().SetActive(false);
-    };
-    reset(TrfGoldEffectGroup, DctGoldEarnEffList);
-    reset(TrfDiamondEffectGroup, DctDiamondEarnEffList);
+    flyIn_.Reset();
 }
 
 // ---- Kill alert ----

@@ -1,6 +1,7 @@
 // The HUD manager: every screen root of a run (common bar, in-play display, result, settings, exit
 // alert, loading screen, input block), the bars and counters above the play field, the camera fade,
 // the busy indicator, the error line, the reward fly-in, the kill alert and the enemies' alert icons.
+// The run flows and the fly-in are parts it owns (HudRunFlows, HudRewardFlyIn); its members hand on to them.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -14,6 +15,7 @@
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
 #include "game/core/WeaponType.h"
 #include "game/stage/ObjectTemplate.h"
+#include "game/ui/hud/HudRewardFlyIn.h"
 #include "game/ui/hud/HudRunFlows.h"
 #include "game/ui/hud/SceneFieldCheck.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
@@ -235,9 +237,6 @@ public:
 private:
     friend class HudRunFlows;
 
-    void RewardEventStart(Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons,
-                          const engine::Component* counter,
-                          engine::Vector3 worldPosition, std::function<void()> onEnd, const char* groupField);
     void OnChangeGoods();
     void RefreshSettingIcons();
     engine::GameObject* GetPooledImg(std::vector<GoRef>& pool, std::vector<GoRef>& used,
@@ -249,5 +248,6 @@ private:
     std::vector<GoRef> UsedExclamationList;
     std::vector<GoRef> UsedQuestionList;
     SceneFieldCheck fields_;
+    HudRewardFlyIn flyIn_;
     HudRunFlows flows_;
 };
