@@ -11,7 +11,6 @@
 #include "game/core/WeaponType.h"
 #include "game/data/DebuffType.h"
 #include "game/data/TableAlly.h"
-#include "game/data/TableDebuff.h"
 #include "game/player/AttackLinePoints.h"
 #include "game/player/PlayerAttack.h"
 #include "game/player/PlayerDebuffs.h"
@@ -21,7 +20,6 @@
 #include "game/player/PlayerSkills.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
