@@ -1,16 +1,21 @@
 // The regular enemy of a floor: walks its patrol route or sweeps its view at a post, notices the agent
 // and the corpses of other enemies, searches, chases and shoots, takes hits through its shield levels
 // and dies with a fly-back. Route and sweep run on tweens with the path agent stopped; searching,
-// chasing and returning run on the path agent. Every state change goes through SetState.
+// chasing and returning run on the path agent. Every state change goes through SetState. The unit keeps
+// its data, its state switch and its per-frame driver; its parts do the jobs, and its operations hand
+// each call on to the part that does it.
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/scene/Handle.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/data/TableEnemy.h"
 #include "game/enemies/BaseEnemyUnit.h"
+#include "game/enemies/EnemyAttack.h"
+#include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyPatrol.h"
+#include "game/enemies/EnemySight.h"
 #include "game/player/AttackLinePoints.h"
 #include "game/stage/EnemyData.h"
 #include "game/stage/ShieldLevelType.h"
@@ -30,6 +35,7 @@ class Renderer;
 class Transform;
 } // namespace engine
 
+class GameSoundManager;
 class PathAgent;
 
 // What a chasing enemy runs to.
@@ -120,22 +126,20 @@ public:
     void Update() override;
 
 private:
+    friend class EnemyAttack;
+    friend class EnemyDamage;
+    friend class EnemyPatrol;
+    friend class EnemySight;
+
     std::string TweenId(std::string_view name) const;
     void CrossFade(std::string_view state);
-    void FaceYawTowards(engine::Vector3 point);
-    // A turn of the route's ends: from the yaw it starts at, in the flag's direction, to the facing.
-    engine::TweenHandle PatrolEndTurn(float facing, bool clockwise, float duration);
-    void ShowShieldVisuals();
-    void DropGold();
-    void OnDeathFlyEnd();
     float WalkPace() const;
     float VisionLength() const;
-    bool IsBlockedWay() const;
+    static GameSoundManager* Sounds();
+    static bool OwnsHideBuff();
 
-    // Progress of the running end turn, from its start yaw by its signed angle.
-    float TurnStartYaw = 0.0f;
-    float TurnAngle = 0.0f;
-    float TurnProgress = 0.0f;
-    // The unit has set a search point on this floor.
-    bool HasSearchPoint = false;
+    EnemySight sight_{*this};
+    EnemyPatrol patrol_{*this};
+    EnemyAttack attack_{*this};
+    EnemyDamage damage_{*this};
 };
