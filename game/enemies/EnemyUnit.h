@@ -125,6 +125,12 @@ public:
     // The per-frame driver.
     void Update() override;
 
+    // The parts that do the unit's jobs.
+    EnemySight& GetSight() { return sight_; }
+    EnemyPatrol& GetPatrol() { return patrol_; }
+    EnemyAttack& GetAttack() { return attack_; }
+    EnemyDamage& GetDamage() { return damage_; }
+
 private:
     friend class EnemyAttack;
     friend class EnemyDamage;
