@@ -86,30 +86,27 @@ public:
     void OnRelease() override;
     // Nothing for the current state or once dead; kills the tweens of the other states.
     void SetState(EnemyState newState);
-    // One loop of the route, built from where the unit stands; the next loop starts at its end.
-    void RunPatrol();
-    // The sweep at the post, after a walk back there when the unit stands elsewhere.
-    void LookAround();
     void EnableEmotionIcon(bool exclamation, bool question);
+    // The head anchor as a point of the HUD camera's world; far away without an anchor.
+    engine::Vector3 GetHudIconPos() const;
+
+    // Route and sweep, done by EnemyPatrol.
+    void RunPatrol();
+    void LookAround();
     engine::Vector3 GetPatrolStartPos() const;
     engine::Vector3 GetPatrolDestPos() const;
     void FacePatrolStart();
     void FacePatrolDest();
     void OnPatrolLoopEnd();
-    // The head anchor as a point of the HUD camera's world; far away without an anchor.
-    engine::Vector3 GetHudIconPos() const;
 
-    // Sight: range (strict), cone (strict) and one ray that must first meet the target's tag. A success
-    // sends the path agent to the point and marks what is chased.
+    // Sight, corpses and search, done by EnemySight.
     bool CanSeeTarget(engine::Vector3 point, float rayHeight, ChaseTargetType type);
-    // The nearest unreported corpse in sight, reported to the floor (which raises the alarm), or none.
     EnemyUnit* FindVisibleDiedEnemy();
     int CompareByDistance(const EnemyUnit& a, const EnemyUnit& b) const;
-    // One search step: 3 units ahead, 45 degrees left at step 0 and 90 degrees right later; from step 3
-    // on without a running alarm the unit goes back to its post instead.
     void HangAround(int step);
 
-    // Animation events of the "attack" and "hit" states.
+    // Animation events of the "attack" and "hit" states, and the shot's trail; done by EnemyAttack and
+    // EnemyDamage.
     void OnAttack();
     void OnAttackEnd();
     void OnTakeHitEnd();
