@@ -31,6 +31,19 @@ constexpr float TrailFadeSeconds = 0.5f;
 
 } // namespace
 
+void EnemyAttack::OnChaseArrived() {
+    if (unit_.ChaseTarget == ChaseTargetType::DiedEnemy)
+        unit_.HangAround(0);
+    else
+        unit_.SetState(EnemyState::GoBack);
+    unit_.ChaseTarget = ChaseTargetType::None;
+}
+
+void EnemyAttack::UpdateAttack(PlayerUnit* agent) {
+    unit_.IsAttackLocked = true;
+    if (agent) unit_.GetTransform().LookAt(agent->GetTransform());
+}
+
 void EnemyAttack::OnAttack() {
     engine::LineRenderer* trail = unit_.TrailLine.Get();
     // Only an attacking unit shoots, and only at an agent that is there to be aimed at.

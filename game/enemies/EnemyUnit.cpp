@@ -344,16 +344,11 @@ void EnemyUnit::Update() {
         } else if (FindVisibleDiedEnemy()) {
             SetState(EnemyState::Chase);
         } else if (arrived()) {
-            if (ChaseTarget == ChaseTargetType::DiedEnemy)
-                HangAround(0);
-            else
-                SetState(EnemyState::GoBack);
-            ChaseTarget = ChaseTargetType::None;
+            attack_.OnChaseArrived();
         }
         break;
     case EnemyState::Attack:
-        IsAttackLocked = true;
-        if (agent) GetTransform().LookAt(agent->GetTransform());
+        attack_.UpdateAttack(agent);
         break;
     default:
         break;
