@@ -1,6 +1,7 @@
 #include "game/enemies/EnemySight.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/core/ScratchList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -83,8 +84,16 @@ int EnemySight::CompareByDistance(const EnemyUnit& a, const EnemyUnit& b) const 
 EnemyUnit* EnemySight::FindVisibleDiedEnemy() {
     MapUnit* map = MapUnit::Instance();
     if (!map) return nullptr;
-    MapUnit::UnitList<EnemyUnit> corpses = map->GetDiedEnemyList(&unit_);
-    std::erase_if(corpses, [](const engine::Handle<EnemyUnit>& corpse) { return !corpse; });
+    engine::ScratchList<engine::Handle<EnemyUnit>> scratch;
+    MapUnit::UnitList<EnemyUnit>& corpses = *scratch;
+    map->GetDiedEnemyList(&unit_, corpses);
+    // Beyond the sight's reach no corpse can be seen (the first test of CanSeeTarget, which changes
+    // nothing): leaving those out keeps the sort short.
+    const Vector3 here = unit_.GetTransform().Position();
+    const float reach = unit_.VisionLength();
+    std::erase_if(corpses, [&](const engine::Handle<EnemyUnit>& corpse) {
+        return !corpse || !((corpse->GetTransform().Position() - here).Magnitude() < reach);
+    });
     if (corpses.empty()) return nullptr;
     std::sort(corpses.begin(), corpses.end(),
               [this](const engine::Handle<EnemyUnit>& a, const engine::Handle<EnemyUnit>& b) {

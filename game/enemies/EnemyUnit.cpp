@@ -16,10 +16,9 @@
 #include "game/player/PlayerUnit.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
+#include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
 #include "game/ui/hud/GameUIManager.h"
-
-#include <fmt/format.h>
 
 #include <cmath>
 
@@ -39,8 +38,8 @@ bool IsReadyPlaying() {
 
 } // namespace
 
-std::string EnemyUnit::TweenId(std::string_view name) const {
-    return fmt::format("{}{}", name, GetInstanceID());
+engine::TweenName EnemyUnit::TweenId(std::string_view name) const {
+    return engine::TweenName("{}{}", name, GetInstanceID());
 }
 
 void EnemyUnit::CrossFade(std::string_view state) {
@@ -139,6 +138,8 @@ void EnemyUnit::OnRelease() {
 void EnemyUnit::SetState(EnemyState newState) {
     if (newState == CurrState || CurrState == EnemyState::Die) return;
     CurrState = newState;
+    if (newState == EnemyState::Die)
+        if (MapUnit* map = MapUnit::Instance()) map->AddDiedEnemy(*this);
     if (newState != EnemyState::LookAround) Tween::Kill(TweenId("LookAround"));
     if (newState != EnemyState::Patrol) Tween::Kill(TweenId("Patrol"));
     if (newState != EnemyState::ComeBack) Tween::Kill(TweenId("ComeBackRotate"));

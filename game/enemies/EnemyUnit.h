@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/scene/Handle.h"
+#include "engine/tween/TweenName.h"
 #include "game/data/TableEnemy.h"
 #include "game/enemies/BaseEnemyUnit.h"
 #include "game/enemies/EnemyAttack.h"
@@ -134,7 +135,7 @@ private:
     friend class EnemyPatrol;
     friend class EnemySight;
 
-    std::string TweenId(std::string_view name) const;
+    engine::TweenName TweenId(std::string_view name) const;
     void CrossFade(std::string_view state);
     float WalkPace() const;
     float VisionLength() const;
