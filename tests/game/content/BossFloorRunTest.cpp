@@ -2,8 +2,8 @@
 // steps up to the boss wherever it stands and deals it a blow; the boss runs to each next position, dies
 // at the last, and the floor is won, whatever state the blow finds it in.
 #include "../../engine/store/TempFolder.h"
-#include "../TestScene.h"
 #include "../FloorPlays.h"
+#include "../TestScene.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"

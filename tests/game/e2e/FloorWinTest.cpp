@@ -4,8 +4,8 @@
 // the ally picked in the character panel. The first floors are also won with every weapon the weapon
 // choice offers, the agent first standing a while in the lobby where a long reach finds the guards.
 #include "../../engine/store/TempFolder.h"
-#include "../TestScene.h"
 #include "../FloorPlays.h"
+#include "../TestScene.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
 #include "engine/scene/Engine.h"

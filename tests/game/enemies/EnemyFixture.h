@@ -48,8 +48,9 @@ inline const game_test::TableSet EnemyTables = {
      R"({"1": {"ALLY_INDEX": 1, "PRICE_TYPE": 0, "HP": 20, "DEF": 1, "SKILL_TYPE": 2, "SKILL_VALUE": 5}})"},
     {"Tarnwick.TableWeapon", game_test::WeaponReachRows},
     {"Tarnwick.TableBuff", R"({"1": {"BUFF_INDEX": 1, "BUFF_TYPE": 5, "BUFF_VALUE_MIN": 1}})"},
-    {"Tarnwick.TableConfig", R"({"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5, "LOOK_AROUND_SPEED": 0.05,
-                                      "BUZZER_ALERT_DURATION": 10, "ENEMY_KNOCK_BACK_DISTANCE": 3.5}})"}};
+    {"Tarnwick.TableConfig",
+     R"({"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5, "LOOK_AROUND_SPEED": 0.05,
+               "BUZZER_ALERT_DURATION": 10, "ENEMY_KNOCK_BACK_DISTANCE": 3.5}})"}};
 
 class EnemyTest : public ::testing::Test {
 protected:

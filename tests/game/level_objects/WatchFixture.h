@@ -33,8 +33,9 @@ inline const game_test::TableSet WatchTables = {
     {"Tarnwick.TableAlly",
      R"({"1": {"ALLY_INDEX": 1, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 2, "SKILL_VALUE": 3}})"},
     {"Tarnwick.TableWeapon", game_test::WeaponReachRows},
-    {"Tarnwick.TableConfig", R"({"1": {"CONFIG_INDEX": 1, "TURRET_ATK": 2, "TURRET_TICK": 1, "LASERTRAP_ATK": 3,
-   "LASERTRAP_TICK": 1, "ELECTRAP_ATK": 4, "ELECTRAP_TICK": 1, "BUZZER_ALERT_DURATION": 8}})"}};
+    {"Tarnwick.TableConfig",
+     R"({"1": {"CONFIG_INDEX": 1, "TURRET_ATK": 2, "TURRET_TICK": 1, "LASERTRAP_ATK": 3,
+               "LASERTRAP_TICK": 1, "ELECTRAP_ATK": 4, "ELECTRAP_TICK": 1, "BUZZER_ALERT_DURATION": 8}})"}};
 
 class WatchTest : public ::testing::Test {
 protected:

@@ -57,8 +57,8 @@ protected:
         for (int s = 1; s <= 4; ++s)
             stages += (s > 1 ? "," : "") +
                       fmt::format(R"("{0}": {{"STAGE_INDEX": {0}, "SUB_STAGES": "{1}"}})", s, o.SubStages);
-        save = scene.BindData(
-            {{"Tarnwick.TableStage", "{" + stages + "}"}, {"Tarnwick.TableSupply", R"({"1": {"SUPPLY_INDEX": 1}})"}});
+        save = scene.BindData({{"Tarnwick.TableStage", "{" + stages + "}"},
+                               {"Tarnwick.TableSupply", R"({"1": {"SUPPLY_INDEX": 1}})"}});
         ServiceBackends backends;
         backends.Vibrator = vibrator = std::make_shared<engine::RecordingVibrator>();
         ads = scene.InstallBackends(backends);

@@ -30,9 +30,7 @@ struct GameCameraManagerTest : ::testing::Test {
     engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
     GameCameraManager* cam = cameraObject->AddComponent<GameCameraManager>();
 
-    PlayerUnit* AddAgent(Vector3 at) {
-        return scene.AddAgent(at);
-    }
+    PlayerUnit* AddAgent(Vector3 at) { return scene.AddAgent(at); }
     BossUnit* AddBoss(Vector3 at) {
         auto* boss = GameObject::Create("Boss")->AddComponent<BossUnit>();
         boss->GetTransform().SetPosition(at);
