@@ -11,7 +11,16 @@ using namespace Tarnwick;
 
 GameSave::GameSave(std::shared_ptr<engine::SaveStore> store, const GameTables& tables,
                    const GameDataHooks& hooks)
-    : store_(std::move(store)), tables_(tables), hooks_(hooks) {}
+    : store_(std::move(store)), tables_(tables), hooks_(hooks) {
+    store_->SetOnWriteFailure([this] {
+        if (hooks_.OnSaveFailed) hooks_.OnSaveFailed();
+    });
+}
+
+// The store may outlive the save (a test keeps it), so it must not call back into it.
+GameSave::~GameSave() {
+    store_->SetOnWriteFailure({});
+}
 
 int GameSave::ReadInt(std::string_view key, int defaultValue) const {
     if (!Store().HasKey(key)) return defaultValue;

@@ -35,7 +35,11 @@ public:
     static constexpr std::string_view OldStoreMigratedKey = "qv58oldstoremigrated";
 
     // The tables give the revive price's default and cap and the free allies; the hooks switch the sound.
+    // A run of failed writes to the store tells the player once, through the hooks.
     GameSave(std::shared_ptr<engine::SaveStore> store, const GameTables& tables, const GameDataHooks& hooks);
+    ~GameSave();
+    GameSave(const GameSave&) = delete;
+    GameSave& operator=(const GameSave&) = delete;
 
     engine::SaveStore& Store() const { return *store_; }
 

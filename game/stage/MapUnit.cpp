@@ -157,6 +157,7 @@ void MapUnit::ClearUnitLists() {
     CurrBoss.Reset();
     CurrEnemyUnitList = {};
     FoundDiedEnemyList = {};
+    diedEnemies_.clear();
 }
 
 void MapUnit::RunStep(int step) {
@@ -198,7 +199,8 @@ void MapUnit::RunStep(int step) {
     case 18:
         return InitEnemies();
     case 19:
-        return InitBoss();
+        InitBoss();
+        return WarmGoldDrops();
     case 20:
         return RescanNavGraph();
     case 21:
@@ -365,6 +367,7 @@ void MapUnit::InitProp() {
 void MapUnit::InitEnemies() {
     FoundDiedEnemyList = {};
     CurrEnemyUnitList = {};
+    diedEnemies_.clear();
     ResourceManager* pools = Pools();
     if (!CurrConfig || !pools) return;
     // Each enemy gets the HUD's next free alert icons with its record.
@@ -376,6 +379,9 @@ void MapUnit::InitEnemies() {
                    hud ? hud->GetPooledQuestionImg() : nullptr);
         CurrEnemyUnitList.emplace_back(unit);
     }
+    // Sized for the floor, so that deaths and their reports allocate nothing.
+    diedEnemies_.reserve(CurrEnemyUnitList.size());
+    FoundDiedEnemyList.reserve(CurrEnemyUnitList.size());
 }
 
 void MapUnit::InitBoss() {
@@ -399,6 +405,18 @@ void MapUnit::InitBoss() {
         boss->Init(&record);
         CurrBoss = boss;
     }
+}
+
+void MapUnit::WarmGoldDrops() {
+    ResourceManager* pools = Pools();
+    if (!pools) return;
+    int drops = 0;
+    for (const auto& handle : CurrEnemyUnitList)
+        if (const EnemyUnit* enemy = handle.Get(); enemy && enemy->TableData)
+            drops += std::max(0, enemy->TableData->KILL_REWARD / 2);
+    if (const BossUnit* boss = CurrBoss.Get(); boss && boss->TableData)
+        drops += std::max(0, boss->TableData->KILL_REWARD / 2);
+    pools->WarmDropGoldUnits(drops);
 }
 
 void MapUnit::RescanNavGraph() {
@@ -499,9 +517,9 @@ void MapUnit::Update() {
     if (RemainBuzzerAlertTime < 0.0f) OnBuzzerAlert(false, nullptr);
 }
 
-MapUnit::UnitList<EnemyUnit> MapUnit::GetDiedEnemyList(const EnemyUnit* asker) const {
-    UnitList<EnemyUnit> found;
-    for (const auto& handle : CurrEnemyUnitList) {
+void MapUnit::GetDiedEnemyList(const EnemyUnit* asker, UnitList<EnemyUnit>& found) const {
+    found.clear();
+    for (const auto& handle : diedEnemies_) {
         EnemyUnit* enemy = handle.Get();
         if (!enemy || !enemy->IsDied() || enemy == asker) continue;
         if (std::any_of(FoundDiedEnemyList.begin(), FoundDiedEnemyList.end(),
@@ -509,7 +527,12 @@ MapUnit::UnitList<EnemyUnit> MapUnit::GetDiedEnemyList(const EnemyUnit* asker) c
             continue;
         found.emplace_back(enemy);
     }
-    return found;
+}
+
+void MapUnit::AddDiedEnemy(EnemyUnit& enemy) {
+    if (std::none_of(diedEnemies_.begin(), diedEnemies_.end(),
+                     [&enemy](const engine::Handle<EnemyUnit>& h) { return h.Is(&enemy); }))
+        diedEnemies_.emplace_back(&enemy);
 }
 
 void MapUnit::OnExplosion(Vector3 point) {

@@ -2,6 +2,8 @@
 // manager around them.
 #include "GameDataFixture.h"
 
+#include "tests/engine/store/FileSizeLimit.h"
+
 #include "engine/store/SaveStore.h"
 #include "engine/store/TableDataFile.h"
 #include "game/data/GameCurrencies.h"
@@ -74,6 +76,26 @@ TEST_F(DataParts, APurchasePaysThroughTheCurrenciesIntoTheSave) {
     EXPECT_TRUE(save.HasAllyCharacter(2));
     EXPECT_EQ(goldNotices, (std::vector<int>{150, 50})) << "ally 2 costs 100 gold";
     EXPECT_EQ(store->GetInt(GameSave::GoldKey), 50);
+}
+
+TEST_F(DataParts, FailedWritesTellTheHookOnceAndNothingAfterTheSaveEnds) {
+    int told = 0;
+    hooks.OnSaveFailed = [&] { ++told; };
+    {
+        engine::testing::FileSizeLimit full(8);
+        save.SetCurrStage(2);
+        save.SetCurrStage(3);
+    }
+    EXPECT_EQ(told, 1) << "once for a run of failures";
+
+    auto ended = std::make_unique<GameSave>(store, tables, hooks);
+    ended.reset();
+    ASSERT_TRUE(store->SetInt("written", 1));
+    {
+        engine::testing::FileSizeLimit full(8);
+        store->SetInt("written", 2);
+    }
+    EXPECT_EQ(told, 1) << "the store outlives the save and must not reach it";
 }
 
 } // namespace
