@@ -3,6 +3,7 @@
 #include "GameDataFixture.h"
 
 #include "tests/engine/store/FileSizeLimit.h"
+#include "tests/engine/store/TempFolder.h"
 
 #include "engine/store/SaveStore.h"
 #include "engine/store/TableDataFile.h"
@@ -11,32 +12,18 @@
 #include "game/data/GameSave.h"
 #include "game/data/GameTables.h"
 
-#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 namespace data_test {
 namespace {
 
-struct TempFolder {
-    TempFolder() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("game_data_parts_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 class DataParts : public ::testing::Test {
 protected:
-    TempFolder folder;
+    engine::testing::TempFolder folder;
     std::shared_ptr<engine::SaveStore> store = std::make_shared<engine::SaveStore>(
-        folder.path, engine::SaveStore::DefaultFileName, engine::FileSync::None);
+        folder.Path(), engine::SaveStore::DefaultFileName, engine::FileSync::None);
     GameTables tables;
     GameDataHooks hooks;
     GameSave save{store, tables, hooks};
