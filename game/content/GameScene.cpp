@@ -1,7 +1,9 @@
 #include "game/content/GameScene.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/SecretSettings.h"
@@ -17,6 +19,7 @@
 #include "game/content/GameDataBinding.h"
 #include "game/content/GameLayers.h"
 #include "game/content/HudTemplates.h"
+#include "game/content/LookKit.h"
 #include "game/content/MenuScreens.h"
 #include "game/core/GameSetting.h"
 #include "game/data/GameDataManager.h"
@@ -197,6 +200,32 @@ GameObject* MakeLoadingDisplay(RectTransform* parent) {
     return &panel->GetGameObject();
 }
 
+// The room of a supply stop: a floor to stand on around the agent's start there, with a few crates.
+GameObject* MakeSupplyRoom(engine::Transform* map) {
+    GameObject* room = LookKit::Node("SupplyRoom", map);
+    GameObject* floor = LookKit::Shape(engine::PrimitiveType::Cube, "Floor", &room->GetTransform(),
+                                       {-1.5f, -0.1f, -1.5f}, {10.0f, 0.2f, 10.0f}, LookKit::Palette::Floor);
+    floor->SetLayer(GameLayers::Ground);
+    floor->AddComponent<engine::BoxCollider>();
+    for (const Vector3 at :
+         {Vector3(-4.6f, 0.4f, 0.4f), Vector3(-3.7f, 0.4f, 0.9f), Vector3(2.0f, 0.4f, 0.5f)})
+        LookKit::Shape(engine::PrimitiveType::Cube, "Crate", &room->GetTransform(), at, {0.8f, 0.8f, 0.8f},
+                       LookKit::Palette::Gold);
+    room->SetActive(false);
+    return room;
+}
+
+// The won stage's firework: bursts of gold in front of the game camera, in the band between the top bar
+// and the result popup.
+engine::ParticleSystem* MakeFirework(engine::Camera& camera) {
+    GameObject* go = LookKit::Node("FxFirework", &camera.GetTransform(), {0.0f, 10.0f, 9.0f});
+    engine::ParticleSystem* fx = LookKit::Burst(*go, LookKit::Palette::Gold, 50, 3.5f, 0.3f, 1.0f);
+    fx->Loop = true;
+    fx->Duration = 0.8f;
+    go->SetActive(false);
+    return fx;
+}
+
 } // namespace
 
 GameScene GameScene::Build(const GameSceneOptions& options) {
@@ -223,6 +252,7 @@ GameScene GameScene::Build(const GameSceneOptions& options) {
     // The floor's root: every pooled unit and the agent are parented under it.
     auto* map = GameObject::Create("Map")->AddComponent<MapUnit>();
     map->TransStartPoint = &GameObject::Create("StartPoint", &map->GetTransform())->GetTransform();
+    map->GoSupply = MakeSupplyRoom(&map->GetTransform());
     scene.Map = map;
     auto* resources = GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
@@ -247,6 +277,7 @@ GameScene GameScene::Build(const GameSceneOptions& options) {
     hud->GoInGameUI = &inGame->GetGameObject();
     hud->GoLoadingUI = loading;
     hud->PlayerStatInfo = statBar;
+    hud->FxFirework = MakeFirework(*main);
     HudTemplates::Build(*hud, *canvas, *inGame, resources->ResUITexBundle);
     MenuScreens::Build(*canvas, *hud);
     // The result, the fly-ins, the popups and the input block stay over the menus.

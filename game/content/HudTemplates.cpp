@@ -417,6 +417,8 @@ void HudTemplates::RaiseOverlays(GameUIManager& hud) {
         if (go) go->GetTransform().SetAsLastSibling();
     };
     raise(hud.GoResultUI.Get());
+    // The shop opens from the result popup (a revive short of diamonds) and must take the touches there.
+    raise(hud.GoShopUI());
     for (engine::Transform* group : {hud.TrfDiamondEffectGroup.Get(), hud.TrfGoldEffectGroup.Get()})
         if (group) group->SetAsLastSibling();
     raise(hud.GoSettingUI.Get());

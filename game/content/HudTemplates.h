@@ -15,8 +15,8 @@ namespace HudTemplates {
 // Builds the screens under `canvas` (the in-play frames under `inGame`) and wires them into `hud`.
 void Build(GameUIManager& hud, engine::RectTransform& canvas, engine::RectTransform& inGame,
            const ResourceUITexBundle& icons);
-// Puts the result frame, the fly-ins, the popups, the error line, the busy indicator and the input
-// block back over whatever was added to the canvas since, in that order.
+// Puts the result frame, the goods shop, the fly-ins, the popups, the error line, the busy indicator and
+// the input block back over whatever was added to the canvas since, in that order.
 void RaiseOverlays(GameUIManager& hud);
 
 } // namespace HudTemplates

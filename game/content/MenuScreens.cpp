@@ -263,25 +263,28 @@ GoodsShopFrame* MakeShop(RectTransform* canvas, GameUIManager& hud) {
 // One cell of the stage map's strip.
 constexpr Vector2 StageCell{96, 40};
 
-SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n) {
+SubStageInfoItem* MakeStageRow(engine::Transform* parent, int n, Vector2 cell = StageCell,
+                               int fontSize = 18) {
     RectTransform* rt = RectTransform::Create("Row" + std::to_string(n));
     rt->GetTransform().SetParent(parent, false);
-    rt->SetSizeDelta(StageCell);
+    rt->SetSizeDelta(cell);
     auto* row = rt->GetGameObject().AddComponent<SubStageInfoItem>();
-    RectTransform* floor = Rect("Floor", rt, {0, 0}, StageCell);
+    RectTransform* floor = Rect("Floor", rt, {0, 0}, cell);
     row->GoFloor = &floor->GetGameObject();
-    Label("Word", floor, {0, 0}, StageCell, "FLOOR", 18, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter, true);
-    RectTransform* battle = Rect("Battle", rt, {0, 0}, StageCell);
+    Label("Word", floor, {0, 0}, cell, "FLOOR", fontSize, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter,
+          true);
+    RectTransform* battle = Rect("Battle", rt, {0, 0}, cell);
     Fill(battle, Color::White());
     battle->GetTransform().SetAsFirstSibling();
     auto* colour = battle->GetGameObject().AddComponent<VelmoraTweenColor>();
     colour->Duration = 0.5f;
     colour->Loop = 1;
     row->DctColorBattle = colour;
-    RectTransform* supply = Rect("Supply", rt, {0, 0}, StageCell);
+    RectTransform* supply = Rect("Supply", rt, {0, 0}, cell);
     row->GoSupply = &supply->GetGameObject();
     row->ImgSupply = Fill(supply, Color::White());
-    Label("Word", supply, {0, 0}, StageCell, "SUPPLY", 18, Color(0.1f, 0.1f, 0.14f), TextAnchor::MiddleCenter, true);
+    Label("Word", supply, {0, 0}, cell, "SUPPLY", fontSize, Color(0.1f, 0.1f, 0.14f),
+          TextAnchor::MiddleCenter, true);
     return row;
 }
 
@@ -324,6 +327,32 @@ StageInfoFrame* MakeStageMap(RectTransform* parent) {
                                        [frame] { frame->OnClickScrollControl(); });
     frame->ImgScrollBtn = IconImage("Icon", arrow->GetGameObject().GetComponent<RectTransform>(), {0, 0}, 40);
     root->GetGameObject().SetActive(false);
+    return frame;
+}
+
+// The result popup's map of a lost floor's stage: the title on the left, the sub-stages in one row to
+// its right; it never scrolls.
+constexpr Vector2 ResultRowCell{84, 48};
+constexpr int ResultRowFontSize = 16;
+
+StageInfoFrame* MakeResultStageMap(RectTransform* parent) {
+    RectTransform* root = UiKit::Rect("ResultStageInfo", parent, {0.5f, 1.0f}, {0, -160}, {560, 90});
+    auto* frame = root->GetGameObject().AddComponent<StageInfoFrame>();
+    Fill(root, Look::Window);
+    frame->TxtStage =
+        Label("Title", root, {-220, 0}, {100, 80}, "", 20, Look::Title, TextAnchor::MiddleCenter, true);
+    RectTransform* grid = UiKit::Rect("Grid", root, {0.0f, 0.5f}, {335, 0}, {450, 64});
+    auto* layout = grid->GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    layout->CellSize = ResultRowCell;
+    layout->Spacing = {6, 0};
+    layout->ChildAlignment = TextAnchor::MiddleLeft;
+    layout->ConstraintMode = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->ConstraintCount = 1;
+    frame->RectTrfGridGroup = grid;
+    frame->SubItemList.emplace_back(MakeStageRow(&grid->GetTransform(), 0, ResultRowCell, ResultRowFontSize));
+    frame->RowTemplate = ObjectTemplate("ResultSubStageRow", [](engine::Transform* rowParent) {
+        return &MakeStageRow(rowParent, 1, ResultRowCell, ResultRowFontSize)->GetGameObject();
+    });
     return frame;
 }
 
@@ -467,6 +496,8 @@ void Build(RectTransform& canvas, GameUIManager& hud) {
     RectTransform* inPlay = hud.GoSubStageInfo ? hud.GoSubStageInfo->GetComponent<RectTransform>() : nullptr;
     if (!inPlay && hud.GoInGameUI) inPlay = hud.GoInGameUI->GetComponent<RectTransform>();
     hud.InGameStageInfo = MakeStageMap(inPlay ? inPlay : &canvas);
+    if (RectTransform* lost = hud.GoResFail ? hud.GoResFail->GetComponent<RectTransform>() : nullptr)
+        hud.ResultStageInfo = MakeResultStageMap(lost);
     // The HUD's common bar holds the balances and its ready buttons the shop and the agents.
     if (!hud.GoCommonUI) MakeLobbyBar(&canvas, hud);
     hud.PnSupply = MakeSupplyPanel(&canvas);

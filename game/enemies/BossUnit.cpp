@@ -386,11 +386,16 @@ void BossUnit::OnAttack() {
 }
 
 void BossUnit::OnAttackEnd() {
+    // Only the attack it ends: a late event must not cut a hit reaction or a run short.
+    if (CurrState != EnemyState::Attack) return;
     const PlayerUnit* agent = CurrPlayer();
     if (!agent || agent->IsDied() || !CanSeePlayer()) LookAround(false);
 }
 
 void BossUnit::OnHitEnd() {
+    // One run per hit: a late event would send the boss past positions it was never hit at, and at last
+    // past its last one.
+    if (CurrState != EnemyState::Hit) return;
     SetState(EnemyState::RunAway);
 }
 

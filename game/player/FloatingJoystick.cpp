@@ -34,3 +34,8 @@ void FloatingJoystick::OnPointerUp(engine::PointerEventData& e) {
     SetActiveJoyStick(false);
     Joystick::OnPointerUp(e);
 }
+
+void FloatingJoystick::OnDisable() {
+    engine::PointerEventData lifted;
+    OnPointerUp(lifted);
+}

@@ -17,4 +17,7 @@ public:
     void Start() override;
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
+    // A hidden screen never hears the finger lift: the touch ends here, so the ring is not drawn again
+    // when the screen comes back.
+    void OnDisable() override;
 };

@@ -101,7 +101,7 @@ void GameAdsHelper::InvokeAdCallback(bool result, bool hideIndicator) {
 }
 
 void GameAdsHelper::Update() {
-    if (!waiting_ || !CallbackDict) return;
+    if (!waiting_ || !CallbackDict || paused_) return;
     const float dt = engine::Time::UnscaledDeltaTime();
     waitedSeconds_ += dt;
     if (resumeGraceLeft_) *resumeGraceLeft_ -= dt;
@@ -114,6 +114,7 @@ void GameAdsHelper::OnResume() {
 }
 
 void GameAdsHelper::OnApplicationPause(bool paused) {
+    paused_ = paused;
     if (!paused) OnResume();
 }
 

@@ -14,7 +14,8 @@ public:
     using Callback = std::function<void()>;
     using CallbackMap = std::map<bool, Callback>;
 
-    // An advertisement on screen that reports no end by then ends its request with false (unscaled).
+    // An advertisement on screen that reports no end by then ends its request with false (unscaled time
+    // while the application is not paused: an advertisement watched in the background is not late).
     static constexpr float AdTimeoutSeconds = 30.0f;
     // After the game resumes, how long an advertisement on screen may still take to report its end.
     static constexpr float ResumeGraceSeconds = 2.0f;
@@ -50,4 +51,5 @@ private:
     bool waiting_ = false;
     float waitedSeconds_ = 0.0f;
     std::optional<float> resumeGraceLeft_;
+    bool paused_ = false;
 };

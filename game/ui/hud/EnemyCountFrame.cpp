@@ -1,5 +1,6 @@
 #include "game/ui/hud/EnemyCountFrame.h"
 
+#include "game/enemies/BossUnit.h"
 #include "game/stage/MapUnit.h"
 
 #include <string>
@@ -15,9 +16,18 @@ void EnemyCountFrame::OnDieEnemy() {
     RefreshCount();
 }
 
+namespace {
+// A boss floor is not done while its boss stands, whatever the guards.
+bool BossAlive() {
+    const MapUnit* map = MapUnit::Instance();
+    const BossUnit* boss = map ? map->CurrBoss.Get() : nullptr;
+    return boss && !boss->IsDied();
+}
+} // namespace
+
 void EnemyCountFrame::RefreshCount() {
     if (engine::Text* text = fields_.Require(TxtCnt.Get(), *this, "EnemyCountFrame.TxtCnt"))
         text->SetText(RemainEnemyCount > 0 ? std::to_string(RemainEnemyCount) : std::string());
     if (engine::GameObject* mark = fields_.Require(GoComplete.Get(), *this, "EnemyCountFrame.GoComplete"))
-        mark->SetActive(RemainEnemyCount <= 0);
+        mark->SetActive(RemainEnemyCount <= 0 && !BossAlive());
 }

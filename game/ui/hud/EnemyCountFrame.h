@@ -1,4 +1,5 @@
-// The in-play count of the floor's enemies still alive, and the complete mark once none is left.
+// The in-play count of the floor's enemies still alive, and the complete mark once none is left (and
+// the floor's boss, if any, is dead).
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,6 @@
 // The game scene's menus, headless and drawn: the character panel with its turning copy, the weapon
-// choice, the goods shop bought from by touch, the stage map in play and a supply stop.
+// choice, the goods shop bought from by touch (also from the failure popup), the stage maps in play and
+// on the failure popup, and a supply stop.
 #include "SceneRun.h"
 
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "game/content/GameScene.h"
 #include "game/core/CommonUtil.h"
 #include "game/data/GameDataManager.h"
+#include "game/player/PlayerUnit.h"
 #include "game/services/ServiceBackends.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
@@ -212,6 +214,60 @@ TEST_F(MenuScreensTest, StageMapInPlayAndASupplyStop) {
     Frames(150);
     EXPECT_FALSE(supply.GetGameObject().ActiveSelf());
     EXPECT_EQ(data->CurrSubStage(), subStage + 1);
+}
+
+TEST_F(MenuScreensTest, TheShopOpenedFromTheFailurePopupSellsOnTopAndClosesBackToIt) {
+    Frames(30);
+    hud->PnCharacter->GetGameObject().SetActive(false);
+    hud->PnSupply->GetGameObject().SetActive(false);
+    MapUnit& map = *scene.Map.Get();
+    map.OnPushDoorButton(DoorType::Green);
+    Frames(2);
+    PlayerUnit& agent = *map.CurrPlayer.Get();
+    agent.OnDamage(agent.CurrHp + 100.0f, false, false);
+    for (int i = 0; i < 60 * 5 && hud->ShownResult != false; ++i)
+        Frames(1);
+    ASSERT_EQ(hud->ShownResult, std::optional<bool>(false));
+    Frames(30);
+    // The lost stage's map on the popup.
+    ASSERT_TRUE(hud->ResultStageInfo);
+    StageInfoFrame& stageMap = *hud->ResultStageInfo.Get();
+    EXPECT_TRUE(stageMap.GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(stageMap.TxtStage->GetText(), "STAGE\n1");
+    Capture();
+    Save("menus_failure_popup.png");
+
+    // Short of diamonds, the revive opens the shop, over the popup.
+    data->SetDiamond(0);
+    data->SetGold(5000);
+    engine::Transform* retry = hud->GoResFail->GetTransform().Find("Retry");
+    ASSERT_TRUE(retry);
+    Tap(At(retry->GetGameObject()));
+    GoodsShopFrame& shop = *hud->GoodsInfo.Get();
+    ASSERT_TRUE(shop.GetGameObject().ActiveSelf());
+    Frames(2);
+    Capture();
+    Save("menus_shop_over_failure.png");
+    GoodsSlotItem& diamonds = *shop.GoodsItems[3].Get(); // ten diamonds for 5000 gold
+    ASSERT_TRUE(diamonds.GoGoldPurchaseBtn->ActiveSelf());
+    Tap(At(*diamonds.GoGoldPurchaseBtn.Get()));
+    EXPECT_EQ(data->Gold(), 0);
+    EXPECT_EQ(data->Diamond(), 10);
+    Frames(90);
+
+    // Closed, the shop leads back to the popup, whose revive now goes through.
+    engine::Transform* close = shop.GetTransform().Find("Close");
+    ASSERT_TRUE(close);
+    Tap(At(close->GetGameObject()));
+    EXPECT_FALSE(shop.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(hud->GoResultUI->ActiveSelf());
+    EXPECT_TRUE(hud->GoResFail->ActiveSelf());
+    Tap(At(retry->GetGameObject()));
+    EXPECT_EQ(data->Diamond(), 0);
+    for (int i = 0; i < 60 * 3 && hud->ShownResult.has_value(); ++i)
+        Frames(1);
+    EXPECT_FALSE(hud->ShownResult.has_value());
+    EXPECT_FALSE(agent.IsDied());
 }
 
 } // namespace

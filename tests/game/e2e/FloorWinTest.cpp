@@ -3,6 +3,7 @@
 // It brings the loadout a player would have by then: the weapon taken in the stage's weapon choice and
 // the ally picked in the character panel.
 #include "../../engine/store/TempFolder.h"
+#include "../FloorPlays.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
 #include "engine/scene/Engine.h"
@@ -24,18 +25,6 @@
 #include <string>
 
 namespace {
-
-// The first stage and sub-stage (1-based) that play floor `floor`.
-std::optional<std::pair<int, int>> FirstPlayOf(GameDataManager& data, int floor) {
-    const std::string code = fmt::format("F{}", floor);
-    for (int stage = 1; stage <= 100; ++stage) {
-        const auto list = data.GetSubStageDataList(stage);
-        if (!list) break;
-        for (std::size_t i = 0; i < list->size(); ++i)
-            if ((*list)[i].Code == code) return std::pair(stage, static_cast<int>(i) + 1);
-    }
-    return std::nullopt;
-}
 
 struct Loadout {
     int Floor;

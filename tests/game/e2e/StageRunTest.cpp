@@ -1,9 +1,10 @@
 // Whole runs, headless: stage 1 from its first sub-stage, through its supply stop, to its boss floor and
 // the success popup, with the gold and the stage still there after the game restarts on the same save;
-// and a lost floor whose revive plays on to the win.
+// a lost floor whose revive plays on to the win; and a run from stage 1 to a give-up with a clean log.
 #include "../../engine/store/TempFolder.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/GameScene.h"
@@ -78,6 +79,38 @@ protected:
             Frames(1);
     }
 
+    // Every sub-stage of the stage from the current one, floors won by the player, supply stops left.
+    void PlayStageThrough(int stage, AutoPlayer& player) {
+        const auto list = Data().GetSubStageDataList(stage);
+        ASSERT_TRUE(list);
+        for (size_t i = static_cast<size_t>(Data().CurrSubStage() - 1); i < list->size(); ++i) {
+            const int subStage = static_cast<int>(i) + 1;
+            SCOPED_TRACE(testing::Message() << "sub-stage " << subStage << " " << *(*list)[i].Code);
+            UntilPlaying(stage, subStage);
+            if ((*list)[i].IsSupply()) {
+                ASSERT_NO_FATAL_FAILURE(LeaveSupplyStop());
+                continue;
+            }
+            const AutoPlayer::Outcome outcome = player.PlayFloor(60 * 240);
+            ASSERT_EQ(outcome, AutoPlayer::Outcome::Won) << player.LastGoal();
+        }
+    }
+    // Waits for the result popup of the outcome, at most 5 s; a fatal failure when it does not show.
+    void UntilResult(bool success) {
+        for (int i = 0; i < 60 * 5 && Hud().ShownResult != success; ++i)
+            Frames(1);
+        ASSERT_EQ(Hud().ShownResult, std::optional<bool>(success));
+    }
+    // Play opened on the floor and the agent down to one hit point, the player loses it.
+    void LoseFloor(AutoPlayer& player) {
+        if (!scene.Main.Get()->IsReadyPlaying) scene.Map.Get()->OnPushDoorButton(DoorType::Green);
+        Frames(2);
+        ASSERT_TRUE(scene.Map.Get()->CurrPlayer);
+        scene.Map.Get()->CurrPlayer->CurrHp = 1;
+        ASSERT_EQ(player.PlayFloor(60 * 120), AutoPlayer::Outcome::Lost) << player.LastGoal();
+        ASSERT_NO_FATAL_FAILURE(UntilResult(false));
+    }
+
     engine::testing::TempFolder folder;
     std::unique_ptr<engine::Engine> engine;
     GameScene scene;
@@ -87,25 +120,11 @@ TEST_F(StageRunTest, StageOnePlaysThroughItsSupplyStopAndBossToTheSuccessPopupAn
     Start();
     ASSERT_EQ(Data().CurrStage(), 1);
     ASSERT_EQ(Data().CurrSubStage(), 1);
-    const auto list = Data().GetSubStageDataList(1);
-    ASSERT_TRUE(list);
     AutoPlayer player(scene, [&] { engine->Step(Frame); });
     LeaveLobby();
-    for (size_t i = 0; i < list->size(); ++i) {
-        const int subStage = static_cast<int>(i) + 1;
-        SCOPED_TRACE(testing::Message() << "sub-stage " << subStage << " " << *(*list)[i].Code);
-        UntilPlaying(1, subStage);
-        if ((*list)[i].IsSupply()) {
-            LeaveSupplyStop();
-            continue;
-        }
-        const AutoPlayer::Outcome outcome = player.PlayFloor(60 * 240);
-        ASSERT_EQ(outcome, AutoPlayer::Outcome::Won) << player.LastGoal();
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayStageThrough(1, player));
     // The last floor won: the stage advances and the success popup shows.
-    for (int i = 0; i < 60 * 5 && Hud().ShownResult != true; ++i)
-        Frames(1);
-    ASSERT_EQ(Hud().ShownResult, std::optional<bool>(true));
+    ASSERT_NO_FATAL_FAILURE(UntilResult(true));
     EXPECT_EQ(Data().CurrStage(), 2);
     const int before = Data().Gold();
     Frames(60 * 4); // the rank, then the reward choice
@@ -130,15 +149,7 @@ TEST_F(StageRunTest, ALostFloorShowsTheFailurePopupAndAReviveForDiamondsPlaysOnT
     Data().SetCurrSubStage(2);
     UntilPlaying(1, 2);
     AutoPlayer player(scene, [&] { engine->Step(Frame); });
-    // Play opened, and one hit point: the first shot takes the agent down.
-    scene.Map.Get()->OnPushDoorButton(DoorType::Green);
-    Frames(2);
-    ASSERT_TRUE(scene.Map.Get()->CurrPlayer);
-    scene.Map.Get()->CurrPlayer->CurrHp = 1;
-    ASSERT_EQ(player.PlayFloor(60 * 120), AutoPlayer::Outcome::Lost) << player.LastGoal();
-    for (int i = 0; i < 60 * 5 && Hud().ShownResult != false; ++i)
-        Frames(1);
-    ASSERT_EQ(Hud().ShownResult, std::optional<bool>(false));
+    ASSERT_NO_FATAL_FAILURE(LoseFloor(player));
 
     Data().SetDiamond(Data().RevivePrice());
     Hud().OnClickRetry();
@@ -147,6 +158,41 @@ TEST_F(StageRunTest, ALostFloorShowsTheFailurePopupAndAReviveForDiamondsPlaysOnT
     EXPECT_EQ(Data().Diamond(), 0);
     EXPECT_EQ(Data().CurrSubStage(), 2);
     EXPECT_EQ(player.PlayFloor(60 * 240), AutoPlayer::Outcome::Won) << player.LastGoal();
+}
+
+TEST_F(StageRunTest, ARunWonLostRevivedAndGivenUpLogsNoError) {
+    engine::LogCapture log;
+    Start();
+    AutoPlayer player(scene, [&] { engine->Step(Frame); });
+    LeaveLobby();
+    ASSERT_NO_FATAL_FAILURE(PlayStageThrough(1, player));
+    ASSERT_NO_FATAL_FAILURE(UntilResult(true));
+    Frames(60 * 4);
+    Hud().OnClickNoThanks();
+
+    // Stage 2: its first floor lost, revived, lost again and given up; the stage starts over.
+    UntilPlaying(2, 1);
+    LeaveLobby();
+    ASSERT_NO_FATAL_FAILURE(LoseFloor(player));
+    Data().SetDiamond(Data().RevivePrice());
+    Hud().OnClickRetry();
+    Frames(60 * 3);
+    ASSERT_FALSE(Hud().ShownResult.has_value());
+    // Once the revive's invulnerability is over, a killing blow.
+    PlayerUnit& agent = *scene.Map.Get()->CurrPlayer.Get();
+    for (int i = 0; i < 60 * 10 && agent.IsUnbeatable; ++i)
+        Frames(1);
+    agent.OnDamage(agent.CurrHp + 100.0f, false, false);
+    ASSERT_NO_FATAL_FAILURE(UntilResult(false));
+    Frames(60 * 4); // the give-up button shows
+    Hud().OnClickGiveUp();
+    UntilPlaying(2, 1);
+    EXPECT_TRUE(scene.Main.Get()->IsGamePlaying);
+    EXPECT_FALSE(Hud().ShownResult.has_value());
+
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.Level, engine::LogLevel::Error) << entry.Text;
+    EXPECT_FALSE(log.Contains("is not set up in the scene"));
 }
 
 } // namespace

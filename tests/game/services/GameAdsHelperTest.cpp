@@ -121,6 +121,29 @@ TEST_F(GameAdsHelperTest, ResumeWithoutAnEndingEventFailsTheRequestAfterAGrace) 
     EXPECT_EQ(outcomes, (std::vector<std::string>{"a:true", "b:false"}));
 }
 
+TEST_F(GameAdsHelperTest, TimeOutCountsOnlyUnpausedTime) {
+    ads->RewardedReady = true;
+    helper->OnRewardedAd(Both("r"));
+    Run(10.0f, 0.25f);
+    // A long advertisement watched with the game in the background: frames go on meanwhile.
+    engine->SendApplicationPause(true);
+    Run(GameAdsHelper::AdTimeoutSeconds + 10.0f, 0.25f);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(Indicator());
+    engine->SendApplicationPause(false);
+    Run(0.5f);
+    ads->Emit(AdEventType::RewardedReceivedReward);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"r:true"}));
+
+    // Paused and back without an end, the grace after the return still ends the request.
+    helper->OnRewardedAd(Both("s"));
+    engine->SendApplicationPause(true);
+    Run(GameAdsHelper::AdTimeoutSeconds + 10.0f, 0.25f);
+    engine->SendApplicationPause(false);
+    Run(GameAdsHelper::ResumeGraceSeconds + 0.1f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"r:true", "s:false"}));
+}
+
 TEST_F(GameAdsHelperTest, NewerRequestReplacesThePendingOne) {
     ads->RewardedReady = true;
     helper->OnRewardedAd(Both("old"));

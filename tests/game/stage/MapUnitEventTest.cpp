@@ -221,7 +221,8 @@ TEST_F(MapUnitEventTest, LastEnemyDeathWithoutBossOpensTheFinishDoorAndPlaysTheC
         }
         map->OnDeathEnemy(nullptr); // nothing to count
         EXPECT_EQ(counter->TxtCnt->GetText(), "");
-        EXPECT_TRUE(counter->GoComplete->ActiveSelf());
+        // The boss still stands: its floor is not clear yet.
+        EXPECT_EQ(counter->GoComplete->ActiveSelf(), !bossFloor);
     }
 }
 
