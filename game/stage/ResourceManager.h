@@ -80,7 +80,9 @@ public:
     template <class Unit> void Release(Unit* unit);
     // Free and in-use units of a kind.
     template <class Unit> UnitPool<Unit>& Pool() { return pools_.Existing<KindPool<Unit>>().Pool; }
-    template <class Unit> const UnitPool<Unit>& Pool() const { return pools_.Existing<KindPool<Unit>>().Pool; }
+    template <class Unit> const UnitPool<Unit>& Pool() const {
+        return pools_.Existing<KindPool<Unit>>().Pool;
+    }
 
     // The takes by kind.
     GroundUnit* GetPooledGroundUnit(int groundIndex);

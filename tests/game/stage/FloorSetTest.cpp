@@ -165,7 +165,7 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
     numbered("barrel", LevelObjectTemplates::BombBarrelKinds);
     numbered("light", LevelObjectTemplates::LightKinds);
     numbered("prop", LevelObjectTemplates::PropKinds);
-    numbered("enemy", UnitTemplates::EnemyKinds);
+    numbered("enemy", UnitTemplates::EnemyKinds());
     for (DoorType colour : Colours) {
         kinds.push_back(fmt::format("button {}", static_cast<int>(colour)));
         kinds.push_back(fmt::format("door {}", static_cast<int>(colour)));

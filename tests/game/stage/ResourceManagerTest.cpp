@@ -27,7 +27,7 @@ namespace {
         static Unit* Get(ResourceManager& r, int key) { return r.Take(static_cast<KeyType>(key)); }          \
         static void Give(ResourceManager& r, Unit* u) { r.Release(u); }                                      \
         static void SetKey(Unit& u, int key) { u.KeyField = static_cast<KeyType>(key); }                     \
-        static const UnitPool<Unit>& Pool(ResourceManager& r) { return r.Pool<Unit>(); }                    \
+        static const UnitPool<Unit>& Pool(ResourceManager& r) { return r.Pool<Unit>(); }                     \
     };
 
 KEYED_KIND(WallUnit, GoResWallList, GetPooledWallUnit, ReleaseWallUnit, WallIndex, int)
