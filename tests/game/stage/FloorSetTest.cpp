@@ -23,6 +23,7 @@
 #include "game/services/ServiceBackends.h"
 #include "game/stage/FloorLayoutLoader.h"
 #include "game/stage/MapUnit.h"
+#include "game/stage/UnitKinds.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -124,37 +125,21 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
     const auto seen = [&](const std::string& kind, int floor) { floorsOf[kind].insert(floor); };
     for (int n = 1; n <= FloorCount; ++n) {
         const FloorConfigData f = LoadFloor(n);
-        for (const GroundData& r : f.GroundDataList)
-            seen(fmt::format("ground {}", std::max(r.GroundIndex, 1)), n);
-        for (const WallData& r : f.WallDataList)
-            seen(fmt::format("wall {}", r.WallIndex), n);
-        if (!f.GlassDataList.empty()) seen("glass", n);
-        for (const DoorData& r : f.ButtonDoorDataList)
-            seen(fmt::format("door {}", static_cast<int>(r.DoorType)), n);
-        for (const DoorButtonData& r : f.DoorButtonDataList)
-            seen(fmt::format("button {}", static_cast<int>(r.DoorType)), n);
+        // A keyed kind by its name and key, one of one template by its name.
+        ForEachUnitKind([&](const auto& kind) {
+            if constexpr (IsPlaced<decltype(kind)>)
+                for (const auto& r : f.*kind.Records)
+                    seen(kind.KeyOfRecord ? fmt::format("{} {}", kind.Name, kind.KeyOfRecord(r)) : kind.Name, n);
+        });
         if (f.HasFinishDoor()) seen("finish door", n);
-        if (!f.ElecTrapDataList.empty()) seen("electric trap", n);
-        if (!f.LaserTrapDataList.empty()) seen("laser trap", n);
-        for (const CrashPropData& r : f.CrashPropDataList)
-            seen(fmt::format("crash prop {}", r.CrashPropIndex), n);
-        if (!f.DropGoldDataList.empty()) seen("gold", n);
-        for (const BombBarrelData& r : f.BombBarrelDataList)
-            seen(fmt::format("barrel {}", r.BombBarrelIndex), n);
-        if (!f.BuzzerDataList.empty()) seen("buzzer", n);
-        if (!f.SecureCamDataList.empty()) seen("camera", n);
-        if (!f.TurretDataList.empty()) seen("turret", n);
-        for (const EnemyData& r : f.EnemyDataList)
-            seen(fmt::format("enemy {}", r.EnemyIdx), n);
-        for (const LightData& r : f.LightDataList)
-            seen(fmt::format("light {}", r.LightIndex), n);
-        for (const PropData& r : f.PropDataList)
-            seen(fmt::format("prop {}", r.PropIndex), n);
         if (f.HasBoss()) seen(fmt::format("boss {}", f.BossEnemyData->BossIndex), n);
     }
 
-    std::vector<std::string> kinds = {"glass", "finish door", "electric trap", "laser trap",
-                                      "gold",  "buzzer",      "camera",        "turret"};
+    std::vector<std::string> kinds = {"finish door"};
+    ForEachUnitKind([&](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>)
+            if (!kind.KeyOfRecord) kinds.push_back(kind.Name);
+    });
     const auto numbered = [&](const char* name, int count) {
         for (int i = 1; i <= count; ++i)
             kinds.push_back(fmt::format("{} {}", name, i));
@@ -167,8 +152,8 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
     numbered("prop", LevelObjectTemplates::PropKinds);
     numbered("enemy", UnitTemplates::EnemyKinds());
     for (DoorType colour : Colours) {
-        kinds.push_back(fmt::format("button {}", static_cast<int>(colour)));
-        kinds.push_back(fmt::format("door {}", static_cast<int>(colour)));
+        kinds.push_back(fmt::format("door button {}", static_cast<int>(colour)));
+        kinds.push_back(fmt::format("button door {}", static_cast<int>(colour)));
     }
     for (const std::string& kind : kinds)
         EXPECT_GE(floorsOf[kind].size(), 2u) << kind;
@@ -249,22 +234,11 @@ TEST_P(FloorBuild, BuildsWithoutErrorAndCanBeWon) {
     }
 
     // Every record became a unit.
-    EXPECT_EQ(map.CurrGroundUnitList.size(), layout.GroundDataList.size());
-    EXPECT_EQ(map.CurrWallUnitList.size(), layout.WallDataList.size());
-    EXPECT_EQ(map.CurrGlassUnitList.size(), layout.GlassDataList.size());
-    EXPECT_EQ(map.CurrButtonDoorUnitList.size(), layout.ButtonDoorDataList.size());
-    EXPECT_EQ(map.CurrDoorButtonUnitList.size(), layout.DoorButtonDataList.size());
-    EXPECT_EQ(map.CurrElecTrapUnitList.size(), layout.ElecTrapDataList.size());
-    EXPECT_EQ(map.CurrLaserTrapUnitList.size(), layout.LaserTrapDataList.size());
-    EXPECT_EQ(map.CurrCrashPropUnitList.size(), layout.CrashPropDataList.size());
-    EXPECT_EQ(map.CurrDropGoldUnitList.size(), layout.DropGoldDataList.size());
-    EXPECT_EQ(map.CurrBombBarrelUnitList.size(), layout.BombBarrelDataList.size());
-    EXPECT_EQ(map.CurrBuzzerUnitList.size(), layout.BuzzerDataList.size());
-    EXPECT_EQ(map.CurrSecureCamUnitList.size(), layout.SecureCamDataList.size());
-    EXPECT_EQ(map.CurrTurretUnitUnitList.size(), layout.TurretDataList.size());
-    EXPECT_EQ(map.CurrEnemyUnitList.size(), layout.EnemyDataList.size());
-    EXPECT_EQ(map.CurrLightUnitList.size(), layout.LightDataList.size());
-    EXPECT_EQ(map.CurrPropUnitList.size(), layout.PropDataList.size());
+    ForEachUnitKind([&](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) {
+            EXPECT_EQ(map.UnitsOf<UnitOf<decltype(kind)>>().size(), (layout.*kind.Records).size()) << kind.Name;
+        }
+    });
     EXPECT_EQ(static_cast<bool>(map.CurrBoss), layout.HasBoss());
     EXPECT_EQ(static_cast<bool>(map.CurrFinishDoorUnit), layout.HasFinishDoor());
     ASSERT_TRUE(map.CurrPlayer);
