@@ -9,9 +9,8 @@
 #include "engine/nav/NavGraph.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/content/FloorTemplates.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameScene.h"
-#include "game/content/LevelObjectTemplates.h"
 #include "game/content/UnitTemplates.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SubStageCode.h"
@@ -135,26 +134,22 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
         if (f.HasBoss()) seen(fmt::format("boss {}", f.BossEnemyData->BossIndex), n);
     }
 
+    // Every template of every placed kind: a keyed kind's by key, 1 to its list's length (the door list's
+    // fifth is the finish door's).
     std::vector<std::string> kinds = {"finish door"};
+    const ResourcePrefabBundle bundle = ContentBundles::MakePrefabBundle();
     ForEachUnitKind([&](const auto& kind) {
-        if constexpr (IsPlaced<decltype(kind)>)
-            if (!kind.KeyOfRecord) kinds.push_back(kind.Name);
+        if constexpr (IsPlaced<decltype(kind)>) {
+            if (!kind.KeyOfRecord) {
+                kinds.push_back(kind.Name);
+                return;
+            }
+            const size_t listed = (bundle.*kind.Templates.List).size();
+            const size_t count = std::is_same_v<UnitOf<decltype(kind)>, ButtonDoorUnit> ? listed - 1 : listed;
+            for (size_t key = 1; key <= count; ++key)
+                kinds.push_back(fmt::format("{} {}", kind.Name, key));
+        }
     });
-    const auto numbered = [&](const char* name, int count) {
-        for (int i = 1; i <= count; ++i)
-            kinds.push_back(fmt::format("{} {}", name, i));
-    };
-    numbered("ground", FloorTemplates::GroundKinds);
-    numbered("wall", FloorTemplates::WallKinds);
-    numbered("crash prop", LevelObjectTemplates::CrashPropKinds);
-    numbered("barrel", LevelObjectTemplates::BombBarrelKinds);
-    numbered("light", LevelObjectTemplates::LightKinds);
-    numbered("prop", LevelObjectTemplates::PropKinds);
-    numbered("enemy", UnitTemplates::EnemyKinds());
-    for (DoorType colour : Colours) {
-        kinds.push_back(fmt::format("door button {}", static_cast<int>(colour)));
-        kinds.push_back(fmt::format("button door {}", static_cast<int>(colour)));
-    }
     for (const std::string& kind : kinds)
         EXPECT_GE(floorsOf[kind].size(), 2u) << kind;
     std::set<std::string> known(kinds.begin(), kinds.end());
