@@ -54,6 +54,9 @@ constexpr float RadToDeg = 57.29578f;
 constexpr float RunAnimReferenceSpeed = 5.0f;
 constexpr float MinRunAnimSpeed = 0.1f;
 constexpr float HudHeight = 2.8f;
+// Seconds from the start of a hit reaction before another can start: the reaction's own 0.4 s, then
+// 0.6 s with the stick, time enough to step out of a beam.
+constexpr float HitReactionRest = 1.0f;
 
 void StopAndHide(const engine::Handle<engine::ParticleSystem>& fx) {
     if (engine::ParticleSystem* p = fx.Get()) {
@@ -277,6 +280,7 @@ void PlayerUnit::Update() {
         line->SetPosition(0, LinePoints.GetStartPosition());
         line->SetPosition(1, LinePoints.GetEndPosition());
     }
+    if (hitReactionRest_ > 0) hitReactionRest_ -= engine::Time::DeltaTime();
     if (DebuffRemainTime > 0) {
         DebuffRemainTime -= engine::Time::DeltaTime();
         if (DebuffRemainTime <= 0) SetDebuff(DebuffType::None);
@@ -293,7 +297,9 @@ void PlayerUnit::Update() {
         if (ring->GetGameObject().ActiveSelf() != show) ring->GetGameObject().SetActive(show);
     }
 
-    UpdateTargeting();
+    // Guards wait until the start door opens and are not shot at before: a kill from the lobby would
+    // fall outside the floor's count.
+    if (IsReadyPlaying()) UpdateTargeting();
 
     if (IsReadyPlaying() && moving == IsCloakingState) SetCloaking(!moving);
 }
@@ -455,7 +461,13 @@ bool PlayerUnit::OnDamage(float damage, bool isDebuffTick, bool playHit) {
         if (GameSoundManager::IsValid()) GameSoundManager::Instance()->PlayRandPlayerDamage();
     }
 
-    if (playHit && (currState_ == PlayerState::Idle || currState_ == PlayerState::Run)) SetState(PlayerState::Hit);
+    // A hurt that repeats faster than the reaction lasts (a beam) would hold the agent in it for good: a
+    // new reaction waits until the player has had the stick back a while.
+    if (playHit && hitReactionRest_ <= 0 &&
+        (currState_ == PlayerState::Idle || currState_ == PlayerState::Run)) {
+        SetState(PlayerState::Hit);
+        hitReactionRest_ = HitReactionRest;
+    }
     return true;
 }
 

@@ -202,6 +202,8 @@ private:
 
     PlayerState currState_ = PlayerState::None;
     DebuffType currDebuff_ = DebuffType::None;
+    // Counts down from a hit reaction's start; no new reaction while above 0.
+    float hitReactionRest_ = 0;
     // Carries the debuff tint to the body renderers; made on first use.
     std::shared_ptr<engine::MaterialPropertyBlock> BodyPropertyBlock;
 };

@@ -49,7 +49,7 @@ constexpr float SightCost = 60.0f;
 constexpr float BurnCost = 80.0f;
 // Where sight may turn soon (a patrol's turn at its end, a sweep at a post): only a detour's worth.
 constexpr float TurnCost = 15.0f;
-// A beam holds the agent in its hit reaction for as long as it stays on it: kept off at nearly any cost.
+// A beam hurts at every tick, each beam of a trap on its own: kept off at nearly any cost.
 constexpr float BeamCost = 400.0f;
 // How far ahead a hazard on the route makes the agent stop and wait, and for how long at most.
 constexpr float WaitDistance = 1.0f;
@@ -60,6 +60,11 @@ constexpr int KeepTargetFrames = 90;
 // How near an enemy that has found the agent must be for the agent to turn on it.
 constexpr float FightDistance = 6.0f;
 constexpr int PlanEvery = 3;
+// How far from the green button the agent stands while it looks the floor over.
+constexpr float LobbyStandDistance = 1.5f;
+// Frames of standing within reach without a shot before the agent goes nearer, and how near at most.
+constexpr int StandBeforeNearer = 45;
+constexpr float MinReachScale = 0.2f;
 constexpr float Infinite = std::numeric_limits<float>::max();
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
@@ -310,8 +315,8 @@ void AutoPlayer::MarkHazards() {
         return velocity.Magnitude() > 20.0f ? now3 : now3 + velocity * seconds;
     };
 
-    // A beam spans its corridor, so it cannot be walked round, and while it stays on the agent each of its
-    // hits renews the agent's hit reaction: it is crossed only head-on while it slides fast towards the
+    // A beam spans its corridor, so it cannot be walked round, and it hurts the agent at every tick while
+    // it stays on it: it is crossed only head-on while it slides fast towards the
     // agent's side, so that it sweeps over the agent at once. At other times the band it slides over is
     // kept out of; an agent inside the band is free to leave it, away from the beam.
     const PlayerUnit* agent = map->CurrPlayer.Get();
@@ -532,8 +537,14 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal() {
         goal_ = "the green button";
         for (const auto& handle : map->CurrDoorButtonUnitList)
             if (const DoorButtonUnit* b = handle.Get();
-                b && Shown(*b) && b->DoorType == DoorType::Green && !b->IsPushed())
-                return Goal{b->GetTransform().Position(), 0.4f, true};
+                b && Shown(*b) && b->DoorType == DoorType::Green && !b->IsPushed()) {
+                const Vector3 button = b->GetTransform().Position();
+                if (lobbyFrames_ <= 0) return Goal{button, 0.4f, true};
+                goal_ = "a look over the floor from the lobby";
+                if (FlatDistance(agent->GetTransform().Position(), button) < LobbyStandDistance + 0.3f)
+                    --lobbyFrames_;
+                return Goal{button, LobbyStandDistance, false};
+            }
         return std::nullopt;
     }
 
@@ -542,7 +553,16 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal() {
         goal_ = "attacking";
         return std::nullopt;
     }
-    const float reach = agent->AttackDist() * 0.7f;
+    // Standing within reach a while without taking a shot: a wall is in the way, so nearer.
+    if (!touching_ && !agent->CurrTarget && agent->AttackTimer >= agent->AttackDelay()) {
+        if (++standFrames_ > StandBeforeNearer) {
+            reachScale_ = std::max(MinReachScale, reachScale_ * 0.7f);
+            standFrames_ = 0;
+        }
+    } else {
+        standFrames_ = 0;
+    }
+    const float reach = agent->AttackDist() * 0.7f * reachScale_;
     // An enemy that has found the agent, or was hit and knocked back, is finished off before anything
     // else: turning away from it only takes more shots.
     fighting_ = false;
@@ -584,7 +604,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal() {
             chosenCost = c, chosen = enemy;
     }
     if (chosen) {
-        if (chosen != target_) targetFrames_ = 0;
+        if (chosen != target_) targetFrames_ = 0, reachScale_ = 1.0f;
         target_ = chosen;
         ++targetFrames_;
         goal_ = "an enemy";

@@ -33,6 +33,10 @@ public:
     // (lost) or `maxFrames` have run.
     Outcome PlayFloor(int maxFrames);
 
+    // Before pushing the green button, stand this many frames two steps short of it, looking the floor
+    // over the way a new player does (a long-reaching weapon then has guards within its reach).
+    void SetLobbyFrames(int frames) { lobbyFrames_ = frames; }
+
     // What it was doing when it stopped, for failure messages.
     std::string LastGoal() const { return goal_ + "; " + where_; }
     int FramesRun() const { return frames_; }
@@ -107,9 +111,14 @@ private:
     std::vector<engine::Vector3> watchPositions_;
     float lastMarkTime_ = 0.0f;
 
+    int lobbyFrames_ = 0;
     // The enemy gone for, kept a while so the agent does not waver between two.
     const void* target_ = nullptr;
     int targetFrames_ = 0;
+    // A long reach can end the walk where a wall hides the enemy: standing there without a shot, the
+    // agent goes nearer.
+    float reachScale_ = 1.0f;
+    int standFrames_ = 0;
     bool fighting_ = false;
     int waitFrames_ = 0;
     int pushOnFrames_ = 0;

@@ -1,13 +1,18 @@
 #include "game/ui/hud/EnemyCountFrame.h"
 
 #include "game/enemies/BossUnit.h"
+#include "game/enemies/EnemyUnit.h"
 #include "game/stage/MapUnit.h"
 
 #include <string>
 
 void EnemyCountFrame::Init() {
     const MapUnit* map = MapUnit::Instance();
-    RemainEnemyCount = map ? static_cast<int>(map->CurrEnemyUnitList.size()) : 0;
+    RemainEnemyCount = 0;
+    // The living ones: a guard that fell before the count is not waited for.
+    if (map)
+        for (const auto& enemy : map->CurrEnemyUnitList)
+            if (enemy && !enemy->IsDied()) ++RemainEnemyCount;
     RefreshCount();
 }
 

@@ -12,7 +12,7 @@ public:
     engine::Handle<engine::Text> TxtCnt;
     engine::Handle<engine::GameObject> GoComplete;
 
-    // Counts the floor's enemies afresh (at the start door).
+    // Counts the floor's living enemies afresh (at the start door).
     void Init();
     // One enemy of the floor died; also on boss floors.
     void OnDieEnemy();

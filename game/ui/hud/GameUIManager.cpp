@@ -504,13 +504,17 @@ void GameUIManager::OnOpenStartDoor() {
     SetShown(GoCommonUI, false);
     SetShown(GoReadyStateBtns, false);
     SetShown(GoSubStageInfo, true);
+    ShowPlayFrames(true);
+}
+
+void GameUIManager::ShowPlayFrames(bool fresh) {
     const bool boss = FloorHasBoss();
     if (EnemyCountFrame* counter = EnemyCntInfo.Get()) {
-        counter->Init();
+        if (fresh) counter->Init();
         counter->GetGameObject().SetActive(true);
     }
     if (BossHpFrame* gauge = BossHpInfo.Get()) {
-        if (boss) gauge->Init();
+        if (boss && fresh) gauge->Init();
         gauge->GetGameObject().SetActive(boss);
     }
     // The stage map drops in on an ordinary floor.
@@ -518,11 +522,11 @@ void GameUIManager::OnOpenStartDoor() {
         const GameDataManager* data = Data();
         const bool hidden = (data && data->IsSupplyCurrSubStage()) || boss;
         map->GetGameObject().SetActive(!hidden);
-        if (!hidden) map->Init(true);
+        if (!hidden && fresh) map->Init(true);
     }
     if (CharStatBar* bar = PlayerStatInfo.Get()) {
         bar->GetGameObject().SetActive(true);
-        bar->Init();
+        if (fresh) bar->Init();
     }
 }
 
@@ -689,7 +693,6 @@ void GameUIManager::OnClickRetry() {
     const int price = data->RevivePrice();
     data->SetDiamond(data->Diamond() - price, GameConst::CurrencyTweenDuration, 0, {}, {}, false);
     data->SetRevivePrice(static_cast<int>(std::nearbyint(static_cast<double>(price) * data->RevivePriceMultiply())));
-    if (engine::GameObject* stageMap = ObjectOf(InGameStageInfo)) stageMap->SetActive(true);
     PlayClick();
     IsResultBusy = true;
     ResultPurchaseRevive();
@@ -716,11 +719,9 @@ void GameUIManager::OnReviveDone() {
     }
     SetShown(GoSubStageInfo, true);
     SetShown(GoReadyStateBtns, false);
-    const bool boss = FloorHasBoss();
-    if (engine::GameObject* counter = ObjectOf(EnemyCntInfo)) counter->SetActive(!boss);
-    if (engine::GameObject* gauge = ObjectOf(BossHpInfo)) gauge->SetActive(boss);
+    // Play goes on with the display it had before the death, on every kind of floor.
+    ShowPlayFrames(false);
     ShowRunScreens(false, true);
-    if (engine::GameObject* bar = ObjectOf(PlayerStatInfo)) bar->SetActive(true);
 }
 
 void GameUIManager::OnClickGiveUp() {

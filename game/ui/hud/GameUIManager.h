@@ -242,6 +242,9 @@ private:
                                      const ObjectTemplate& copyTemplate, const char* kind);
     void PlayClick() const;
     void ShowRunScreens(bool common, bool inGame);
+    // The frames of play as the start door shows them; `fresh` counts and draws them anew (the door),
+    // otherwise they come back as they stood (a revive).
+    void ShowPlayFrames(bool fresh);
     static int ResultRankValue();
     engine::Routine CoShowRankResult();
     void OnRewardCollected();

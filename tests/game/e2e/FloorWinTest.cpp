@@ -1,7 +1,8 @@
 // Every floor can be won by a player: the automatic player, using only the joystick, pushes the start
 // button, clears the floor and walks into the finish door, and the run moves on to the next sub-stage.
 // It brings the loadout a player would have by then: the weapon taken in the stage's weapon choice and
-// the ally picked in the character panel.
+// the ally picked in the character panel. The first floors are also won with every weapon the weapon
+// choice offers, the agent first standing a while in the lobby where a long reach finds the guards.
 #include "../../engine/store/TempFolder.h"
 #include "../FloorPlays.h"
 #include "tools/autoplayer/AutoPlayer.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,10 +32,13 @@ struct Loadout {
     int Floor;
     WeaponType Weapon;
     int Ally;
+    // Frames the agent looks the floor over from the lobby before it pushes the green button.
+    int LobbyFrames = 0;
 };
 
 void PrintTo(const Loadout& l, std::ostream* os) {
     *os << "F" << l.Floor << " with weapon " << static_cast<int>(l.Weapon) << " and ally " << l.Ally;
+    if (l.LobbyFrames > 0) *os << ", " << l.LobbyFrames << " frames in the lobby first";
 }
 
 class FloorWinTest : public ::testing::TestWithParam<Loadout> {
@@ -74,6 +79,7 @@ TEST_P(FloorWinTest, TheAutomaticPlayerWinsTheFloorThroughTheJoystick) {
         engine->RunFrames(1);
         leaveLobby();
     });
+    player.SetLobbyFrames(GetParam().LobbyFrames);
     const AutoPlayer::Outcome outcome = player.PlayFloor(60 * 240);
     EXPECT_EQ(outcome, AutoPlayer::Outcome::Won)
         << "floor F" << floor << " after " << player.FramesRun() << " frames, going for " << player.LastGoal();
@@ -89,5 +95,23 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorWinTest,
                                            Loadout{9, WeaponType::Rifle, 1}, Loadout{10, WeaponType::Rifle, 1},
                                            Loadout{11, WeaponType::Rifle, 8}, Loadout{12, WeaponType::Rifle, 4}),
                          [](const auto& info) { return fmt::format("F{}", info.param.Floor); });
+
+// Every weapon of the weapon choice (the table's first five rows), on the floors of the first stage.
+std::vector<Loadout> WeaponChoiceLoadouts() {
+    std::vector<Loadout> loadouts;
+    for (int floor = 1; floor <= 3; ++floor)
+        for (WeaponType weapon :
+             {WeaponType::Katana, WeaponType::Pistol, WeaponType::Rifle, WeaponType::Rpg, WeaponType::SRpg})
+            loadouts.push_back(Loadout{floor, weapon, 1, 60 * 3});
+    return loadouts;
+}
+
+std::string WeaponChoiceName(const ::testing::TestParamInfo<Loadout>& info) {
+    constexpr const char* Names[] = {"None", "Katana", "Pistol", "Rifle", "Rpg", "SRpg"};
+    return fmt::format("F{}_{}", info.param.Floor, Names[static_cast<int>(info.param.Weapon)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(WeaponChoice, FloorWinTest, ::testing::ValuesIn(WeaponChoiceLoadouts()),
+                         WeaponChoiceName);
 
 } // namespace
