@@ -17,11 +17,12 @@ public:
         return static_cast<Holder<T>&>(*entry).Value;
     }
     // The object of type T put in before; it must be there.
-    template <class T> T& Existing() const {
+    template <class T> T& Existing() {
         const size_t index = IndexOf<T>();
         assert(index < entries_.size() && entries_[index] && "no such kind in the store");
         return static_cast<Holder<T>&>(*entries_[index]).Value;
     }
+    template <class T> const T& Existing() const { return const_cast<KindStore&>(*this).Existing<T>(); }
     // Puts in the object of type T, replacing one there.
     template <class T> T& Put(T value) {
         std::unique_ptr<Entry>& entry = EntryOf<T>();
