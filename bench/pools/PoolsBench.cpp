@@ -59,8 +59,9 @@ std::vector<Slot> MixedKinds(ResourceManager& resources) {
             Unit* probe = resources.Take<Unit>(key);
             if (!probe) continue; // a template of another kind, such as the finish door's
             resources.Release(probe);
-            slots.push_back({[key](ResourceManager& r) { return r.Take<Unit>(key); },
-                             [](ResourceManager& r, engine::Component* u) { r.Release(static_cast<Unit*>(u)); }});
+            slots.push_back(
+                {[key](ResourceManager& r) { return r.Take<Unit>(key); },
+                 [](ResourceManager& r, engine::Component* u) { r.Release(static_cast<Unit*>(u)); }});
         }
     });
     return slots;

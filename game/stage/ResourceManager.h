@@ -78,7 +78,8 @@ public:
     // Gives back a unit of any kind: it is queued once under its own key and its OnRelease runs;
     // nothing is ignored.
     template <class Unit> void Release(Unit* unit);
-    // Free and in-use units of a kind.
+    // Free and in-use units of a kind: a keyed kind queues a unit under its own key field, a kind of one
+    // template every unit under key 0.
     template <class Unit> UnitPool<Unit>& Pool() { return pools_.Existing<KindPool<Unit>>().Pool; }
     template <class Unit> const UnitPool<Unit>& Pool() const {
         return pools_.Existing<KindPool<Unit>>().Pool;

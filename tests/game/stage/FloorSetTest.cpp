@@ -128,7 +128,8 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
         ForEachUnitKind([&](const auto& kind) {
             if constexpr (IsPlaced<decltype(kind)>)
                 for (const auto& r : f.*kind.Records)
-                    seen(kind.KeyOfRecord ? fmt::format("{} {}", kind.Name, kind.KeyOfRecord(r)) : kind.Name, n);
+                    seen(kind.KeyOfRecord ? fmt::format("{} {}", kind.Name, kind.KeyOfRecord(r)) : kind.Name,
+                         n);
         });
         if (f.HasFinishDoor()) seen("finish door", n);
         if (f.HasBoss()) seen(fmt::format("boss {}", f.BossEnemyData->BossIndex), n);
@@ -231,7 +232,8 @@ TEST_P(FloorBuild, BuildsWithoutErrorAndCanBeWon) {
     // Every record became a unit.
     ForEachUnitKind([&](const auto& kind) {
         if constexpr (IsPlaced<decltype(kind)>) {
-            EXPECT_EQ(map.UnitsOf<UnitOf<decltype(kind)>>().size(), (layout.*kind.Records).size()) << kind.Name;
+            EXPECT_EQ(map.UnitsOf<UnitOf<decltype(kind)>>().size(), (layout.*kind.Records).size())
+                << kind.Name;
         }
     });
     EXPECT_EQ(static_cast<bool>(map.CurrBoss), layout.HasBoss());
