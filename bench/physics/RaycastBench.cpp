@@ -1,6 +1,6 @@
 // Cost per ray of a vision cone's fan (61 rays of 8 units over 60 degrees) on a floor of 200 box walls
 // and 30 capsules: the engine's raycast against Bullet's own btCollisionWorld::rayTest on the same
-// world, and their ratio. The engine's must be at least 4 times cheaper.
+// world, and their ratio. The engine's must be at least 10 times cheaper.
 //
 // Both answers are first checked ray by ray (collider and distance) against exact ones worked out from
 // the shapes as built. The engine's must match on every ray that starts outside all colliders. Rays
@@ -201,6 +201,6 @@ int main() {
                   "rays");
     bench::Report("raycast_engine_ns_per_ray", engineNs, "ns");
     bench::Report("raycast_bullet_ns_per_ray", bulletNs, "ns");
-    ok &= bench::Report("raycast_bullet_over_engine", bulletNs / engineNs, "x", bench::Bound::AtLeast, 4);
+    ok &= bench::Report("raycast_bullet_over_engine", bulletNs / engineNs, "x", bench::Bound::AtLeast, 10);
     return ok ? 0 : 1;
 }

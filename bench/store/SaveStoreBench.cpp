@@ -1,4 +1,5 @@
-// Cost of one durable save (the game writes one per gold coin picked up), for each sync choice.
+// Cost of one save (the game writes one per gold coin picked up): on the caller's thread, which is the
+// frame's cost, and with the wait for the device's sync, which the worker thread pays.
 // The folder is ./store-bench under the working directory, or $STORE_BENCH_DIR; run it on the disk the
 // saves will live on (a tmpfs makes every sync free).
 #include "bench/BenchReport.h"
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace {
+
+constexpr double MainThreadLimitUs = 100.0;
 
 std::filesystem::path BenchFolder(const std::string& name) {
     const char* base = std::getenv("STORE_BENCH_DIR");
@@ -26,36 +29,36 @@ void Fill(engine::SaveStore& store) {
     store.SetFloat("qv58currhp", 3.4028235e38f);
 }
 
+// range(0): 1 to time the wait for the sync after each save as well. Coins are picked up frames apart,
+// so each save starts once the last one's sync has ended, as in play.
 void SaveOneCoin(benchmark::State& state) {
-    const auto sync = static_cast<engine::FileSync>(state.range(0));
+    const bool waitForSync = state.range(0) != 0;
     const auto folder = BenchFolder("sync" + std::to_string(state.range(0)));
     std::filesystem::remove_all(folder);
-    engine::SaveStore store(folder, engine::SaveStore::DefaultFileName, sync);
-    Fill(store);
-    int gold = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.SetInt("qv58gold", ++gold));
+    {
+        engine::SaveStore store(folder);
+        Fill(store);
+        store.Flush();
+        int gold = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(store.SetInt("qv58gold", ++gold));
+            if (!waitForSync) state.PauseTiming();
+            store.Flush();
+            if (!waitForSync) state.ResumeTiming();
+        }
+    }
     std::filesystem::remove_all(folder);
 }
 
 } // namespace
 
-BENCHMARK(SaveOneCoin)
-    ->ArgName("sync")
-    ->Arg(static_cast<int>(engine::FileSync::None))
-    ->Arg(static_cast<int>(engine::FileSync::Data))
-    ->Arg(static_cast<int>(engine::FileSync::DataAndFolder))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveOneCoin)->ArgName("wait")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     const auto measured = bench::RunBenchmarks(argc, argv);
-    const std::pair<engine::FileSync, const char*> syncs[] = {
-        {engine::FileSync::None, "no_sync"},
-        {engine::FileSync::Data, "data_sync"},
-        {engine::FileSync::DataAndFolder, "folder_sync"}};
-    for (const auto& [sync, name] : syncs)
-        bench::Report(std::string("store_save_one_coin_") + name,
-                      bench::TimeOf(measured, "SaveOneCoin/sync:" + std::to_string(static_cast<int>(sync))),
-                      "us");
-    return 0;
+    bool pass = bench::Report("store_save_one_coin_main_thread", bench::TimeOf(measured, "SaveOneCoin/wait:0"),
+                              "us", bench::Bound::AtMost, MainThreadLimitUs);
+    pass = bench::Report("store_save_one_coin_with_sync", bench::TimeOf(measured, "SaveOneCoin/wait:1"), "us") &&
+           pass;
+    return pass ? 0 : 1;
 }

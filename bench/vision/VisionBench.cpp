@@ -1,7 +1,7 @@
 // The vision cones of a crowded floor: 20 enemies watching with cones of 60 degrees and length 8,
 // walking and turning among walls, doors, barrels, props and glass, every cone re-cast each frame.
-// The figure is the cost of all cone updates of one frame (the median frame of the least disturbed of
-// five rounds, since the machine is shared); it must stay within 0.25 ms. Every ray's end is also
+// The figure is the cost of all cone updates of one frame (the median frame over five rounds; each
+// round's median is shown too, as the machine is shared); it must stay within 0.25 ms. Every ray's end is also
 // checked against a single physics ray.
 #include "bench/BenchReport.h"
 #include "engine/physics/BoxCollider.h"
@@ -170,8 +170,7 @@ int main() {
     std::vector<Enemy> enemies = PlaceEnemies();
     engine.Step();
 
-    // Rounds of frames; the figure is the lowest round median, the one least disturbed by other work on
-    // the machine.
+    // Rounds of frames; the figure is the median of all their frames.
     constexpr int Warmup = 120, Rounds = 5, FramesPerRound = 500;
     int frame = 0;
     for (; frame < Warmup; ++frame) {
@@ -179,7 +178,7 @@ int main() {
         for (Enemy& e : enemies)
             e.Cone->UpdateConeMesh();
     }
-    double best = 1e9;
+    std::vector<double> allMs;
     std::printf("median cone update per frame by round:");
     for (int round = 0; round < Rounds; ++round) {
         std::vector<double> frameMs;
@@ -191,12 +190,13 @@ int main() {
             const auto t1 = std::chrono::steady_clock::now();
             frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         }
+        allMs.insert(allMs.end(), frameMs.begin(), frameMs.end());
         std::nth_element(frameMs.begin(), frameMs.begin() + FramesPerRound / 2, frameMs.end());
-        const double median = frameMs[FramesPerRound / 2];
-        best = std::min(best, median);
-        std::printf(" %.4f", median);
+        std::printf(" %.4f", frameMs[FramesPerRound / 2]);
     }
     std::printf(" ms\n");
+    std::nth_element(allMs.begin(), allMs.begin() + static_cast<std::ptrdiff_t>(allMs.size() / 2), allMs.end());
+    const double median = allMs[allMs.size() / 2];
 
     int raysPerFrame = 0;
     for (const Enemy& e : enemies)
@@ -205,6 +205,6 @@ int main() {
     std::printf("%d cones, %d rays per frame\n", EnemyCount, raysPerFrame);
     bench::Report("vision_rays_per_frame", raysPerFrame, "rays");
     bool pass = bench::Report("vision_rays_unlike_physics", mismatches, "rays", bench::Bound::Exactly, 0);
-    pass = bench::Report("vision_cone_update", best, "ms", bench::Bound::AtMost, LimitMs) && pass;
+    pass = bench::Report("vision_cone_update", median, "ms", bench::Bound::AtMost, LimitMs) && pass;
     return pass ? 0 : 1;
 }

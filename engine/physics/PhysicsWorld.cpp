@@ -30,7 +30,19 @@ Vector3 FromBt(const btVector3& v) {
 
 } // namespace
 
-// Pairs only colliders whose layers meet, never two static ones, never two of one object.
+namespace {
+
+bool HandlesContacts(const GameObject& go) {
+    for (const auto& c : go.Components())
+        if (c->HandlesContacts() && c->IsAlive()) return true;
+    return false;
+}
+
+} // namespace
+
+// Pairs only colliders whose layers meet, never two static ones, never two of one object. Two objects
+// that the solver does not move (static or kinematic) meet only through contact events: their pair is
+// made only when a component of one of them handles contacts.
 struct PhysicsPairFilter : btOverlapFilterCallback {
     explicit PhysicsPairFilter(const PhysicsWorld& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -40,8 +52,13 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
         const Collider* a = PhysicsWorld::ColliderOf(o0);
         const Collider* b = PhysicsWorld::ColliderOf(o1);
         if (!a || !b) return false;
-        if (&a->GetGameObject() == &b->GetGameObject()) return false;
-        return world.LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer());
+        const GameObject& ga = a->GetGameObject();
+        const GameObject& gb = b->GetGameObject();
+        if (&ga == &gb) return false;
+        if (!world.LayersCollide(ga.Layer(), gb.Layer())) return false;
+        if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
+            return HandlesContacts(ga) || HandlesContacts(gb);
+        return true;
     }
     const PhysicsWorld& world;
 };
@@ -74,6 +91,16 @@ PhysicsWorld& PhysicsWorld::Instance() {
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o) {
     return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+void PhysicsWorld::OnComponentAttached(Component& component) {
+    // Pairs of resting objects left out while no one listened must be found again now.
+    if (shuttingDown_) return;
+    for (const auto& c : component.GetGameObject().Components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->inWorld_ && collider->object_) {
+            RemoveBulletObject(*collider);
+            InsertBulletObject(*collider);
+        }
 }
 
 void PhysicsWorld::OnShutdown() {

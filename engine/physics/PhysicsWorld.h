@@ -37,6 +37,7 @@ public:
     int Priority() const override { return -100; }
     void FixedStep(float dt) override;
     void OnShutdown() override;
+    void OnComponentAttached(Component& component) override;
 
     Vector3 Gravity() const { return gravity_; }
     void SetGravity(Vector3 g);

@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
@@ -299,10 +300,12 @@ Animator::Fired Animator::AdvancePlayback(int layer, Playback& p, float dt, bool
 
 bool Animator::Deliver(AnimationEvent event, int layer, uint64_t serial) {
     Handle<Component> self(this);
-    std::vector<IAnimationEventReceiver*> receivers;
-    GetGameObject().GetComponents(receivers);
-    std::vector<std::pair<IAnimationEventReceiver*, Handle<Component>>> targets;
-    for (auto* r : receivers)
+    // Kept lists: an event a frame must not cost an allocation.
+    ScratchList<IAnimationEventReceiver*> receivers;
+    GetGameObject().GetComponents(*receivers);
+    ScratchList<std::pair<IAnimationEventReceiver*, Handle<Component>>> scratchTargets;
+    auto& targets = *scratchTargets;
+    for (auto* r : *receivers)
         if (auto* c = dynamic_cast<Component*>(r)) targets.emplace_back(r, Handle<Component>(c));
     if (targets.empty() && warnedNoReceiver_.insert(event.FunctionName).second)
         Log::Warning("Animator on '{}': event '{}' has no receiver", Name(), event.FunctionName);

@@ -270,6 +270,7 @@ void Engine::CompactLists() {
 // Lifecycle
 
 void Engine::OnComponentAttached(Component& c) {
+    if (c.HandlesContacts()) ForEachSystem([&](EngineSystem& s) { s.OnComponentAttached(c); });
     GameObject& o = c.GetGameObject();
     if (!o.ActiveInHierarchy() || o.destroying_) return;
     Handle<Component> h(&c);

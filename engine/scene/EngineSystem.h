@@ -19,6 +19,8 @@ public:
     virtual void AfterUpdate() {}           // after update, routines and delayed calls (tweens)
     virtual void Draw() {}
     virtual void EndFrame() {}
+    // A component that handles contacts was added to an object (before its creation handler runs).
+    virtual void OnComponentAttached(Component& /*component*/) {}
     // A component is about to be destroyed (its destruction handler already ran).
     virtual void OnComponentDestroyed(Component& /*component*/) {}
     // An object is about to be destroyed; its components were reported first.

@@ -21,6 +21,15 @@ public:
     // the data goes to `path` + ".tmp" first and is then renamed over `path`. Logs and returns false on
     // failure, leaving the old file untouched.
     static bool Write(const std::filesystem::path& path, std::string_view bytes, FileSync sync);
+    // The same for a file rewritten often, with no sync: the temporary file is overwritten in place and
+    // then swapped with `path` in one step, so that no file is created or freed per write (on a journalling
+    // file system a tenth of the cost of a create and rename). `temp` is left holding the state before,
+    // for the next write to reuse. A write that succeeds allocates nothing.
+    static bool Replace(const std::filesystem::path& path, const std::filesystem::path& temp, std::string_view bytes);
+
+    // Pushes the file's current content (and, for DataAndFolder, its folder entry) to the device; false
+    // with errno set when it could not. Logs nothing, so that any thread may call it.
+    static bool Sync(const std::filesystem::path& path, FileSync sync);
 
     // The whole file, or none when it is absent (`missing` set) or cannot be read (`missing` clear).
     static std::optional<std::string> Read(const std::filesystem::path& path, bool& missing);

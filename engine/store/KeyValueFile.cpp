@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -17,17 +18,89 @@ using nlohmann::json;
 
 constexpr int FormatVersion = 1;
 
-// Floats are kept as text so that every value (also infinities) reads back bit for bit.
-json ToJson(const KeyValueFile::Value& value) {
-    struct Visitor {
-        json operator()(int v) const { return {{"type", "int"}, {"value", v}}; }
-        json operator()(float v) const {
-            return {{"type", "float"}, {"value", InvariantNumber::FormatFloat(v)}};
+// Appends `text` as a JSON string. Invalid UTF-8 is replaced byte by byte with U+FFFD rather than
+// refused, so that any text a caller stores can be written.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\t') {
+                out += "\\t";
+            } else if (c < 0x20 || c == 0x7f) {
+                out += "\\u00";
+                out += Hex[c >> 4];
+                out += Hex[c & 15];
+            } else {
+                out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
         }
-        json operator()(const std::string& v) const { return {{"type", "string"}, {"value", v}}; }
-        json operator()(bool v) const { return {{"type", "bool"}, {"value", v}}; }
+        // The length of a well-formed sequence starting here, or 0.
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf) length = 2;
+        else if (c >= 0xe0 && c <= 0xef) {
+            length = 3;
+            if (c == 0xe0) low = 0xa0;
+            if (c == 0xed) high = 0x9f; // no surrogates
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            length = 4;
+            if (c == 0xf0) low = 0x90;
+            if (c == 0xf4) high = 0x8f;
+        }
+        for (size_t k = 1; length && k < length; ++k) {
+            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xbf)) length = 0;
+        }
+        if (length) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xef\xbf\xbd";
+            ++i;
+        }
+    }
+    out += '"';
+}
+
+template <typename T> void AppendNumber(std::string& out, T value) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+// One entry's value; floats are kept as text so that every value (also infinities) reads back bit for bit.
+void AppendValue(std::string& out, const KeyValueFile::Value& value) {
+    struct Visitor {
+        std::string& Out;
+        void operator()(int v) const {
+            Out += "{\"type\": \"int\", \"value\": ";
+            AppendNumber(Out, v);
+        }
+        void operator()(float v) const {
+            Out += "{\"type\": \"float\", \"value\": \"";
+            AppendNumber(Out, v);
+            Out += '"';
+        }
+        void operator()(const std::string& v) const {
+            Out += "{\"type\": \"string\", \"value\": ";
+            AppendJsonString(Out, v);
+        }
+        void operator()(bool v) const {
+            Out += "{\"type\": \"bool\", \"value\": ";
+            Out += v ? "true" : "false";
+        }
     };
-    return std::visit(Visitor{}, value);
+    std::visit(Visitor{out}, value);
+    out += '}';
 }
 
 std::optional<KeyValueFile::Value> FromJson(const json& entry) {
@@ -56,17 +129,21 @@ std::optional<KeyValueFile::Value> FromJson(const json& entry) {
 
 } // namespace
 
-KeyValueFile::KeyValueFile(std::filesystem::path file, FileSync sync) : file_(std::move(file)), sync_(sync) {}
+KeyValueFile::KeyValueFile(std::filesystem::path file, FileSync sync)
+    : file_(std::move(file)), temp_(AtomicFile::TempPathFor(file_)), sync_(sync) {}
+
+KeyValueFile::~KeyValueFile() {
+    syncer_.reset();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temp_, ec))) std::filesystem::remove(temp_, ec);
+}
 
 void KeyValueFile::Load() {
     values_.clear();
     std::error_code ec;
-    const auto temp = AtomicFile::TempPathFor(file_);
-    if (std::filesystem::is_regular_file(temp, ec)) {
-        // A write that never reached its rename: the file itself still holds the last complete state.
-        Log::Warning("Dropping the unfinished write {}", temp.string());
-        std::filesystem::remove(temp, ec);
-    }
+    // The state before the last save, or a write that never reached its swap: the file itself holds the
+    // last complete state either way.
+    if (std::filesystem::is_regular_file(temp_, ec)) std::filesystem::remove(temp_, ec);
 
     bool missing = false;
     std::optional<std::string> text = AtomicFile::Read(file_, missing);
@@ -109,12 +186,39 @@ void KeyValueFile::Load() {
 }
 
 bool KeyValueFile::Save() const {
-    json entries = json::object();
-    for (const auto& [key, value] : values_)
-        entries[key] = ToJson(value);
-    const json root = {{"version", FormatVersion}, {"entries", std::move(entries)}};
-    // Invalid UTF-8 in a key or text is replaced rather than thrown at the caller.
-    return AtomicFile::Write(file_, root.dump(1, '\t', false, json::error_handler_t::replace), sync_);
+    text_.clear();
+    text_ += "{\n\t\"version\": ";
+    AppendNumber(text_, FormatVersion);
+    text_ += ",\n\t\"entries\": {";
+    bool first = true;
+    for (const auto& [key, value] : values_) {
+        text_ += first ? "\n\t\t" : ",\n\t\t";
+        first = false;
+        AppendJsonString(text_, key);
+        text_ += ": ";
+        AppendValue(text_, value);
+    }
+    text_ += first ? "}\n}\n" : "\n\t}\n}\n";
+    if (syncer_ && syncer_->TakeFailure())
+        Log::Warning("Cannot sync {} to the device; the latest saves may not survive a power loss",
+                     file_.string());
+    // The sync that guards against a power loss is left to the worker: a crash of the game alone cannot
+    // undo a rename that has returned.
+    if (!AtomicFile::Replace(file_, temp_, text_)) return false;
+    if (sync_ != FileSync::None) {
+        if (!syncer_) syncer_ = std::make_unique<BackgroundSync>(file_, sync_);
+        syncer_->Request();
+    }
+    return true;
+}
+
+void KeyValueFile::Flush() const {
+    if (syncer_) syncer_->Flush();
+}
+
+void KeyValueFile::SetSync(FileSync sync) {
+    sync_ = sync;
+    if (syncer_) syncer_->SetSync(sync);
 }
 
 bool KeyValueFile::Has(std::string_view key) const {

@@ -44,21 +44,29 @@ bool SaveStore::SetBool(std::string_view key, bool value) {
 bool SaveStore::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
     for (const auto& [key, value] : values)
         file_.Set(key, value);
-    return file_.Save();
+    return Commit();
 }
 
 bool SaveStore::DeleteKey(std::string_view key) {
-    return !file_.Erase(key) || file_.Save();
+    return !file_.Erase(key) || Commit();
 }
 
 bool SaveStore::DeleteAll() {
     file_.Clear();
-    return file_.Save();
+    return Commit();
 }
 
 bool SaveStore::Write(std::string_view key, KeyValueFile::Value value) {
     file_.Set(key, std::move(value));
-    return file_.Save();
+    return Commit();
+}
+
+bool SaveStore::Commit() {
+    const bool saved = file_.Save();
+    const bool newFailure = !saved && !failing_;
+    failing_ = !saved;
+    if (newFailure && onWriteFailure_) onWriteFailure_();
+    return saved;
 }
 
 } // namespace engine

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenName.h"
 
 #include <algorithm>
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -125,7 +124,7 @@ TweenHandle TweenHandle::SetId(int id) const {
 }
 
 TweenHandle TweenHandle::SetId(std::string_view prefix, int number) const {
-    return SetId(std::string_view(fmt::format("{}{}", prefix, number)));
+    return SetId(TweenName("{}{}", prefix, number).View());
 }
 
 TweenHandle TweenHandle::SetTarget(const Object* target) const {

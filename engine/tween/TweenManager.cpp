@@ -597,7 +597,14 @@ void TweenManager::Release(uint32_t index) {
     Unindex(r);
     for (const SequenceItem& item : r.Items)
         if (item.Child != NoTweenIndex && records_[item.Child]->Parent == index) Release(item.Child);
+    // The id's and the items' storage stay with the slot for its next tween.
+    std::string id = std::move(r.StringId);
+    std::vector<SequenceItem> items = std::move(r.Items);
     r = TweenRecord{};
+    id.clear();
+    items.clear();
+    r.StringId = std::move(id);
+    r.Items = std::move(items);
     r.Index = index;
     free_.push_back(index);
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -60,6 +61,10 @@ void BindGameDataHooks(GameDataHooks& hooks) {
     };
     hooks.OnCurrencyChanged = [](bool diamond) {
         if (GameUIManager* hud = ExistingHud()) diamond ? hud->OnChangeDiamond() : hud->OnChangeGold();
+    };
+    hooks.OnSaveFailed = [] {
+        static const std::string text = "Progress cannot be saved: is the disk full?";
+        if (GameUIManager* hud = ExistingHud()) hud->RunErrorAlert(text);
     };
     hooks.GetLoadedFloorConfigData = [](int n) -> FloorConfig* {
         ResourceManager* resources = ResourceManager::Instance();

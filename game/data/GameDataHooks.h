@@ -30,6 +30,8 @@ struct GameDataHooks {
     std::function<ICurrencyCounter*(bool diamond)> CurrencyCounter;
     // Runs after every gold (false) or diamond (true) change, once the new total is stored.
     std::function<void(bool diamond)> OnCurrencyChanged;
+    // Tells the player that progress could not be saved; runs once when saves start failing.
+    std::function<void()> OnSaveFailed;
     // Floor layout n of the pools' list, or none.
     std::function<FloorConfig*(int n)> GetLoadedFloorConfigData;
 };

@@ -102,6 +102,10 @@ void GameDataManager::SetMigrationStepHook(Callback hook) {
     if (Setup* setup = CurrentSetup()) setup->migrationStepHook = std::move(hook);
 }
 
+GameDataManager::~GameDataManager() {
+    if (save_) save_->SetOnWriteFailure({});
+}
+
 void GameDataManager::Awake() {
     MonoSingletonDontDestory<GameDataManager>::Awake();
     engine::Engine::Instance().GetApplication().TargetFrameRate = 60;
@@ -112,6 +116,10 @@ void GameDataManager::Awake() {
     preferences_ = setup.preferences
                        ? setup.preferences
                        : std::make_shared<engine::PreferenceStore>(engine::DataFolder::Instance().Path());
+
+    save_->SetOnWriteFailure([this] {
+        if (Hooks.OnSaveFailed) Hooks.OnSaveFailed();
+    });
 
     LoadTables(engine::TableDataFile::LoadFile(setup.tableDataPath.value_or(DefaultTableDataPath())));
     RepairSelectedAlly();

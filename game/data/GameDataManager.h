@@ -57,6 +57,7 @@ public:
     // the floor layouts. Filled when the game scene is built.
     GameDataHooks Hooks;
 
+    ~GameDataManager() override;
     void Awake() override;
 
     // Loads every table from a data file in place of the one read at creation.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/ScratchList.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -81,8 +82,8 @@ bool IsSearchObstacleTag(const engine::Collider& other) {
 
 } // namespace
 
-std::string EnemyUnit::TweenId(std::string_view name) const {
-    return fmt::format("{}{}", name, GetInstanceID());
+engine::TweenName EnemyUnit::TweenId(std::string_view name) const {
+    return engine::TweenName("{}{}", name, GetInstanceID());
 }
 
 void EnemyUnit::CrossFade(std::string_view state) {
@@ -179,6 +180,8 @@ void EnemyUnit::ShowShieldVisuals() {
 void EnemyUnit::SetState(EnemyState newState) {
     if (newState == CurrState || CurrState == EnemyState::Die) return;
     CurrState = newState;
+    if (newState == EnemyState::Die)
+        if (MapUnit* map = MapUnit::Instance()) map->AddDiedEnemy(*this);
     if (newState != EnemyState::LookAround) Tween::Kill(TweenId("LookAround"));
     if (newState != EnemyState::Patrol) Tween::Kill(TweenId("Patrol"));
     if (newState != EnemyState::ComeBack) Tween::Kill(TweenId("ComeBackRotate"));
@@ -535,8 +538,16 @@ int EnemyUnit::CompareByDistance(const EnemyUnit& a, const EnemyUnit& b) const {
 EnemyUnit* EnemyUnit::FindVisibleDiedEnemy() {
     MapUnit* map = MapUnit::Instance();
     if (!map) return nullptr;
-    MapUnit::UnitList<EnemyUnit> corpses = map->GetDiedEnemyList(this);
-    std::erase_if(corpses, [](const engine::Handle<EnemyUnit>& corpse) { return !corpse; });
+    engine::ScratchList<engine::Handle<EnemyUnit>> scratch;
+    MapUnit::UnitList<EnemyUnit>& corpses = *scratch;
+    map->GetDiedEnemyList(this, corpses);
+    // Beyond the sight's reach no corpse can be seen (the first test of CanSeeTarget, which changes
+    // nothing): leaving those out keeps the sort short.
+    const Vector3 here = GetTransform().Position();
+    const float reach = VisionLength();
+    std::erase_if(corpses, [&](const engine::Handle<EnemyUnit>& corpse) {
+        return !corpse || !((corpse->GetTransform().Position() - here).Magnitude() < reach);
+    });
     if (corpses.empty()) return nullptr;
     std::sort(corpses.begin(), corpses.end(),
               [this](const engine::Handle<EnemyUnit>& a, const engine::Handle<EnemyUnit>& b) {

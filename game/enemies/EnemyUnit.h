@@ -9,6 +9,7 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenName.h"
 #include "game/data/TableEnemy.h"
 #include "game/enemies/BaseEnemyUnit.h"
 #include "game/player/AttackLinePoints.h"
@@ -120,7 +121,7 @@ public:
     void Update() override;
 
 private:
-    std::string TweenId(std::string_view name) const;
+    engine::TweenName TweenId(std::string_view name) const;
     void CrossFade(std::string_view state);
     void FaceYawTowards(engine::Vector3 point);
     // A turn of the route's ends: from the yaw it starts at, in the flag's direction, to the facing.

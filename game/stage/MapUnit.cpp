@@ -117,31 +117,32 @@ void MapUnit::ClearUnitLists() {
     CurrFinishDoorUnit.Reset();
     CurrBoss.Reset();
     FoundDiedEnemyList = {};
+    diedEnemies_.clear();
 }
 
 void MapUnit::RunStep(int step) {
-    // The floor's own steps; the other steps place the lists of the kinds whose step they are.
+    // First the lists of the kinds whose step it is, then the floor's own part of the step.
+    ForEachUnitKind([this, step](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>)
+            if (kind.Step == step) Build(kind);
+    });
     switch (step) {
     case 2:
         return InitPlayer();
     case 7:
         return InitFinishDoor();
     case 18:
-        FoundDiedEnemyList = {}; // the enemies' step: no one is reported dead on the new floor
-        break;
+        return InitEnemies();
     case 19:
-        return InitBoss();
+        InitBoss();
+        return WarmGoldDrops();
     case 20:
         return RescanNavGraph();
     case 21:
         return RegisterTrap3DAudio();
     default:
-        break;
+        return;
     }
-    ForEachUnitKind([this, step](const auto& kind) {
-        if constexpr (IsPlaced<decltype(kind)>)
-            if (kind.Step == step) Build(kind);
-    });
 }
 
 template <class Kind> void MapUnit::Build(const Kind& kind) {
@@ -265,7 +266,11 @@ void MapUnit::InitProp() {
 }
 void MapUnit::InitEnemies() {
     FoundDiedEnemyList = {};
+    diedEnemies_.clear();
     BuildKindOf<EnemyUnit>();
+    // Sized for the floor, so that deaths and their reports allocate nothing.
+    diedEnemies_.reserve(CurrEnemyUnitList.size());
+    FoundDiedEnemyList.reserve(CurrEnemyUnitList.size());
 }
 
 void MapUnit::InitBoss() {
@@ -289,6 +294,18 @@ void MapUnit::InitBoss() {
         boss->Init(&record);
         CurrBoss = boss;
     }
+}
+
+void MapUnit::WarmGoldDrops() {
+    ResourceManager* pools = Pools();
+    if (!pools) return;
+    int drops = 0;
+    for (const auto& handle : CurrEnemyUnitList)
+        if (const EnemyUnit* enemy = handle.Get(); enemy && enemy->TableData)
+            drops += std::max(0, enemy->TableData->KILL_REWARD / 2);
+    if (const BossUnit* boss = CurrBoss.Get(); boss && boss->TableData)
+        drops += std::max(0, boss->TableData->KILL_REWARD / 2);
+    pools->WarmDropGoldUnits(drops);
 }
 
 void MapUnit::RescanNavGraph() {
@@ -389,9 +406,9 @@ void MapUnit::Update() {
     if (RemainBuzzerAlertTime < 0.0f) OnBuzzerAlert(false, nullptr);
 }
 
-MapUnit::UnitList<EnemyUnit> MapUnit::GetDiedEnemyList(const EnemyUnit* asker) const {
-    UnitList<EnemyUnit> found;
-    for (const auto& handle : CurrEnemyUnitList) {
+void MapUnit::GetDiedEnemyList(const EnemyUnit* asker, UnitList<EnemyUnit>& found) const {
+    found.clear();
+    for (const auto& handle : diedEnemies_) {
         EnemyUnit* enemy = handle.Get();
         if (!enemy || !enemy->IsDied() || enemy == asker) continue;
         if (std::any_of(FoundDiedEnemyList.begin(), FoundDiedEnemyList.end(),
@@ -399,7 +416,12 @@ MapUnit::UnitList<EnemyUnit> MapUnit::GetDiedEnemyList(const EnemyUnit* asker) c
             continue;
         found.emplace_back(enemy);
     }
-    return found;
+}
+
+void MapUnit::AddDiedEnemy(EnemyUnit& enemy) {
+    if (std::none_of(diedEnemies_.begin(), diedEnemies_.end(),
+                     [&enemy](const engine::Handle<EnemyUnit>& h) { return h.Is(&enemy); }))
+        diedEnemies_.emplace_back(&enemy);
 }
 
 void MapUnit::OnExplosion(Vector3 point) {

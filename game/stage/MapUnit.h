@@ -117,6 +117,8 @@ public:
     void InitProp();
     void InitEnemies();
     void InitBoss();
+    // Enough free gold drops for every kill of the floor.
+    void WarmGoldDrops();
     // Scans the navigation graph with every door open and the glass hidden, then restores both. A boss
     // position the boss cannot run to from the one before is logged.
     void RescanNavGraph();
@@ -140,8 +142,11 @@ public:
     // restarts the timer, the loop sound and the buzzers and records the corpse once. Off: all stop.
     void OnBuzzerAlert(bool on, EnemyUnit* corpse);
     bool IsBuzzerAlert() const { return RemainBuzzerAlertTime > 0.0f; }
-    // The dead enemies of the floor that no one has reported yet, never the asker; empty when none.
-    UnitList<EnemyUnit> GetDiedEnemyList(const EnemyUnit* asker) const;
+    // Fills `found` with the dead enemies of the floor that no one has reported yet, never the asker, in
+    // the order they died; empty when none.
+    void GetDiedEnemyList(const EnemyUnit* asker, UnitList<EnemyUnit>& found) const;
+    // An enemy of the floor has just died: one of the corpses enemies look for.
+    void AddDiedEnemy(EnemyUnit& enemy);
     // An enemy died: the counter and the kill alert; on a floor without boss the last death also opens
     // the finish door and plays the sector clear.
     void OnDeathEnemy(EnemyUnit* enemy);
@@ -158,6 +163,8 @@ protected:
     void CleanupFields() override;
 
 private:
+    // Every enemy that died on this floor, so that a search for corpses walks only them.
+    UnitList<EnemyUnit> diedEnemies_;
     static constexpr int StepCount = 21;
     // Build step 1 to 21.
     void RunStep(int step);

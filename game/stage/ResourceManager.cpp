@@ -174,6 +174,20 @@ void ResourceManager::ReleaseLaserTrapUnit(LaserTrapUnit* unit) {
 void ResourceManager::ReleaseDropGoldUnit(DropGoldUnit* unit) {
     Release(unit);
 }
+
+void ResourceManager::WarmDropGoldUnits(int count) {
+    if (IsMapEditorScene() || count <= 0) return;
+    // Taken all at once (the free ones first, in their order) and given back in that order.
+    std::vector<DropGoldUnit*> taken;
+    taken.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        DropGoldUnit* unit = GetPooledDropGoldUnit();
+        if (!unit) break;
+        taken.push_back(unit);
+    }
+    for (DropGoldUnit* unit : taken)
+        ReleaseDropGoldUnit(unit);
+}
 void ResourceManager::ReleaseBuzzerUnit(BuzzerUnit* unit) {
     Release(unit);
 }

@@ -123,6 +123,9 @@ public:
     void ReleaseElecTrapUnit(ElecTrapUnit* unit);
     void ReleaseLaserTrapUnit(LaserTrapUnit* unit);
     void ReleaseDropGoldUnit(DropGoldUnit* unit);
+    // Makes gold drops until at least `count` wait free, so that the kills of a floor take their coins
+    // without making any during play.
+    void WarmDropGoldUnits(int count);
     void ReleaseBuzzerUnit(BuzzerUnit* unit);
     void ReleaseSecureCamUnit(SecureCamUnit* unit);
     void ReleaseTurretUnit(TurretUnit* unit);

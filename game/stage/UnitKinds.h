@@ -64,7 +64,8 @@ inline constexpr std::tuple Table{
         TemplateList(&B::GoResBombBarrelList, &B::GetBombBarrelTemplate),
         [](const BombBarrelData& r) { return r.BombBarrelIndex; },
         [](const BombBarrelUnit& u) { return u.BombBarrelIndex; }},
-    UnitKind<EnemyUnit, EnemyData>{"enemy", "EnemyDataList", &F::EnemyDataList, 18,
+    // Placed by the floor's own step 18, which also readies its lists of the dead.
+    UnitKind<EnemyUnit, EnemyData>{"enemy", "EnemyDataList", &F::EnemyDataList, 0,
         TemplateList(&B::GoResEnemyList, &B::GetEnemyTemplate),
         [](const EnemyData& r) { return r.EnemyIdx; }, [](const EnemyUnit& u) { return u.EnemyIndex; }},
     // Placed by the floor's own step, from the layout's one boss record.

@@ -25,7 +25,7 @@ public:
         : owner_(owner), className_(className), format_(std::move(format)), label_(std::move(label)) {}
 
     T Value() const { return value_; }
-    std::string TweenId() const { return widget_tween::Id(owner_.GetInstanceID(), className_); }
+    engine::TweenName TweenId() const { return widget_tween::Id(owner_.GetInstanceID(), className_); }
 
     void Count(T startVal, T targetVal, float duration, float delay,
                std::function<void()> delayStartCallback, std::function<void()> endCallback, bool playSfx) {

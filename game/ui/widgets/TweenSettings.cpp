@@ -7,8 +7,8 @@
 
 namespace widget_tween {
 
-std::string Id(int instanceId, std::string_view className) {
-    return fmt::format("{}_{}", instanceId, className);
+engine::TweenName Id(int instanceId, std::string_view className) {
+    return engine::TweenName("{}_{}", instanceId, className);
 }
 
 float Seconds(float value, std::string_view what, std::string_view owner) {

@@ -5,6 +5,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenName.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace widget_tween {
 
 // "<instance id>_<class name>": a component's own tween, never another's.
-std::string Id(int instanceId, std::string_view className);
+engine::TweenName Id(int instanceId, std::string_view className);
 
 // A duration or delay from scene data or a caller: negative, NaN or infinite reads as 0 (logged), so a
 // faulty value completes at once instead of running backwards or writing NaN.

@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/TweenSettings.h"
 
-std::string VelmoraTweenColor::GetTweenId() const {
+engine::TweenName VelmoraTweenColor::GetTweenId() const {
     return widget_tween::Id(GetInstanceID(), "VelmoraTweenColor");
 }
 
@@ -36,7 +36,7 @@ void VelmoraTweenColor::Write(engine::Color c) {
 }
 
 void VelmoraTweenColor::KillTween() {
-    const std::string id = GetTweenId();
+    const engine::TweenName id = GetTweenId();
     if (engine::Tween::IsTweening(id)) engine::Tween::Kill(id);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -39,7 +40,7 @@ public:
     void OnDisable() override;
 
 private:
-    std::string GetTweenId() const;
+    engine::TweenName GetTweenId() const;
     engine::Color Current() const;
     void Write(engine::Color c);
 

@@ -30,7 +30,7 @@ public:
     void LateUpdate() override;
 
 private:
-    std::string GetTweenId() const { return core_.TweenId(); }
+    engine::TweenName GetTweenId() const { return core_.TweenId(); }
     std::string Format(float value) const;
 
     std::string StrFormat = "{0}";

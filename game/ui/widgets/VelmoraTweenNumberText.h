@@ -35,7 +35,7 @@ public:
     void LateUpdate() override;
 
 private:
-    std::string GetTweenId() const { return core_.TweenId(); }
+    engine::TweenName GetTweenId() const { return core_.TweenId(); }
 
     CountingTextCore<int> core_;
 };

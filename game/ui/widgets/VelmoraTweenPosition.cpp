@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/TweenSettings.h"
 
-std::string VelmoraTweenPosition::GetTweenId() const {
+engine::TweenName VelmoraTweenPosition::GetTweenId() const {
     return widget_tween::Id(GetInstanceID(), "VelmoraTweenPosition");
 }
 
@@ -33,7 +33,7 @@ bool VelmoraTweenPosition::IsTweening() const {
 }
 
 void VelmoraTweenPosition::KillTween() {
-    const std::string id = GetTweenId();
+    const engine::TweenName id = GetTweenId();
     if (engine::Tween::IsTweening(id)) engine::Tween::Kill(id);
 }
 

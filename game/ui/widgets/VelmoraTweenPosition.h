@@ -5,6 +5,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenName.h"
 #include "engine/ui/RectTransform.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ public:
     void OnDisable() override;
 
 private:
-    std::string GetTweenId() const;
+    engine::TweenName GetTweenId() const;
     void Snap();
 
     engine::Handle<engine::RectTransform> rectTrans_;

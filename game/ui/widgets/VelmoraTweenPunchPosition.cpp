@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/TweenSettings.h"
 
-std::string VelmoraTweenPunchPosition::GetTweenId() const {
+engine::TweenName VelmoraTweenPunchPosition::GetTweenId() const {
     return widget_tween::Id(GetInstanceID(), "VelmoraTweenPunchPosition");
 }
 
@@ -13,7 +13,7 @@ void VelmoraTweenPunchPosition::OnDisable() {
 }
 
 void VelmoraTweenPunchPosition::KillTween() {
-    const std::string id = GetTweenId();
+    const engine::TweenName id = GetTweenId();
     if (engine::Tween::IsTweening(id)) engine::Tween::Kill(id);
 }
 

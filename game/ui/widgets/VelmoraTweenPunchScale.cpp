@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/TweenSettings.h"
 
-std::string VelmoraTweenPunchScale::GetTweenId() const {
+engine::TweenName VelmoraTweenPunchScale::GetTweenId() const {
     return widget_tween::Id(GetInstanceID(), "VelmoraTweenPunchScale");
 }
 
@@ -13,7 +13,7 @@ void VelmoraTweenPunchScale::OnDisable() {
 }
 
 void VelmoraTweenPunchScale::KillTween() {
-    const std::string id = GetTweenId();
+    const engine::TweenName id = GetTweenId();
     if (engine::Tween::IsTweening(id)) engine::Tween::Kill(id);
     GetTransform().SetLocalScale(StartScale);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenName.h"
 
 #include <functional>
 #include <string>
@@ -32,5 +33,5 @@ public:
     void OnDisable() override;
 
 private:
-    std::string GetTweenId() const;
+    engine::TweenName GetTweenId() const;
 };

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/TweenSettings.h"
 
-std::string VelmoraTweenRotation::GetTweenId() const {
+engine::TweenName VelmoraTweenRotation::GetTweenId() const {
     return widget_tween::Id(GetInstanceID(), "VelmoraTweenRotation");
 }
 
@@ -26,7 +26,7 @@ bool VelmoraTweenRotation::IsTweening() const {
 }
 
 void VelmoraTweenRotation::KillTween() {
-    const std::string id = GetTweenId();
+    const engine::TweenName id = GetTweenId();
     if (engine::Tween::IsTweening(id)) engine::Tween::Kill(id);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenName.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +33,6 @@ public:
     void OnDisable() override;
 
 private:
-    std::string GetTweenId() const;
+    engine::TweenName GetTweenId() const;
     void Snap();
 };

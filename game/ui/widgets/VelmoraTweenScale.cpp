@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/TweenSettings.h"
 
-std::string VelmoraTweenScale::GetTweenId() const {
+engine::TweenName VelmoraTweenScale::GetTweenId() const {
     return widget_tween::Id(GetInstanceID(), "VelmoraTweenScale");
 }
 
@@ -25,7 +25,7 @@ bool VelmoraTweenScale::IsTweening() const {
 }
 
 void VelmoraTweenScale::KillTween() {
-    const std::string id = GetTweenId();
+    const engine::TweenName id = GetTweenId();
     if (engine::Tween::IsTweening(id)) engine::Tween::Kill(id);
 }
 

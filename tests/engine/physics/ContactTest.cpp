@@ -2,7 +2,10 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,63 @@ TEST(PhysicsCollision, FallingBodyReportsEnterWithContactsOnBothSides) {
     EXPECT_GT(probe->normal.y, 0.9f); // from the floor towards the crate
     crate->SetEnabled(false);
     EXPECT_EQ(Count(floorLog, "part:crate"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Pairs between objects the solver does not move are made only where a component listens: a kinematic
+// mover overlapping a static block, each case with the listener on a different side or added late.
+TEST(PhysicsPairFilter, RestingObjectsArePairedOnlyWhereAComponentHandlesContacts) {
+    enum class Listener { None, OnMover, OnBlock, AddedLater };
+    const struct {
+        const char* name;
+        Listener listener;
+        bool trigger;
+        int pairs;
+        const char* heard;
+    } cases[] = {
+        {"no one listens", Listener::None, false, 0, nullptr},
+        {"no one listens to a trigger", Listener::None, true, 0, nullptr},
+        {"the mover listens", Listener::OnMover, false, 1, "hit:block"},
+        {"the block's trigger listens", Listener::OnBlock, true, 1, "enter:mover"},
+        {"a listener added while they overlap", Listener::AddedLater, false, 1, "hit:block"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        std::vector<std::string> log;
+        BoxCollider* block = MakeBox("block", {0, 0, 0}, {2, 2, 2}, 0, c.trigger);
+        BoxCollider* mover = MakeBox("mover", {0.5f, 0, 0}, {1, 1, 1});
+        mover->GetGameObject().AddComponent<Slider>()->step = 0.001f; // moved: kinematic
+        if (c.listener == Listener::OnMover) mover->GetGameObject().AddComponent<Recorder>()->log = &log;
+        if (c.listener == Listener::OnBlock) block->GetGameObject().AddComponent<Recorder>()->log = &log;
+        engine.RunFrames(5);
+        if (c.listener == Listener::AddedLater) {
+            mover->GetGameObject().GetComponent<Slider>()->step = 0; // resting: no new overlap test
+            engine.RunFrames(2);
+            mover->GetGameObject().AddComponent<Recorder>()->log = &log;
+        }
+        engine.RunFrames(5);
+        EXPECT_EQ(PhysicsWorld::Instance().BulletWorld().getPairCache()->getNumOverlappingPairs(), c.pairs);
+        if (c.heard) {
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.front(), c.heard);
+        } else {
+            EXPECT_TRUE(log.empty());
+        }
+    }
+}
+
+// A falling body is paired with the ground whoever listens: the solver needs the pair to stop it.
+TEST(PhysicsPairFilter, ABodyTheSolverMovesIsAlwaysPaired) {
+    Engine engine;
+    MakeBox("ground", {0, -0.5f, 0}, {10, 1, 10});
+    BoxCollider* box = MakeBox("box", {0, 1, 0}, {1, 1, 1});
+    box->GetGameObject().AddComponent<Rigidbody>();
+    engine.RunFrames(120);
+    EXPECT_NEAR(box->GetTransform().Position().y, 0.5f, 0.05f);
 }
 
 } // namespace

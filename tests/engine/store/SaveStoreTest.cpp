@@ -54,6 +54,24 @@ TEST(SaveStore, EveryValueSurvivesANewStoreOnTheSameFolder) {
     EXPECT_TRUE(reopened.GetBool("flag"));
 }
 
+TEST(SaveStore, InvalidUtf8IsWrittenAsReplacementCharacters) {
+    const struct {
+        std::string stored, read;
+    } cases[] = {
+        {"caf\xE9", "caf\xEF\xBF\xBD"},                 // a lone Latin-1 byte
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // an encoded surrogate
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // an overlong form
+        {"\xF0\x9F\x98", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // cut short
+        {"\xF0\x9F\x98\x80 ok", "\xF0\x9F\x98\x80 ok"},     // valid, kept as it is
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(SaveStore(folder.Path()).SetString(c.stored, c.stored));
+        SaveStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetString(c.read), c.read) << c.stored;
+    }
+}
+
 TEST(SaveStore, AbsentKeyGivesTheDefaultAndCreatesNothing) {
     TempFolder folder;
     SaveStore store(folder.Path());

@@ -31,7 +31,10 @@ namespace {
 // An enemy whose state the test sets and whose relayed calls it counts.
 class ProbeEnemy : public EnemyUnit {
 public:
-    void Force(EnemyState state) { CurrState = state; }
+    void Force(EnemyState state) {
+        CurrState = state;
+        if (state == EnemyState::Die) MapUnit::Instance()->AddDiedEnemy(*this);
+    }
     void OnDamage(Vector3 origin) override {
         ++Damaged;
         LastOrigin = origin;
@@ -273,21 +276,26 @@ TEST_F(MapUnitEventTest, AlarmSendsWatchersSearchingRefillsWhileRunningAndEndsWi
 }
 
 TEST_F(MapUnitEventTest, DiedEnemyListLeavesOutTheAskerTheLivingAndReportedCorpses) {
-    EXPECT_TRUE(map->GetDiedEnemyList(nullptr).empty());
+    MapUnit::UnitList<EnemyUnit> found;
+    const auto died = [&](const EnemyUnit* asker) -> const MapUnit::UnitList<EnemyUnit>& {
+        found.emplace_back(nullptr); // a list filled before is emptied first
+        map->GetDiedEnemyList(asker, found);
+        return found;
+    };
+    EXPECT_TRUE(died(nullptr).empty());
     ProbeEnemy* asker = AddEnemy({0, 0, 0}, EnemyState::Die);
     ProbeEnemy* alive = AddEnemy({1, 0, 0});
-    EXPECT_TRUE(map->GetDiedEnemyList(asker).empty());
+    EXPECT_TRUE(died(asker).empty());
     ProbeEnemy* reported = AddEnemy({2, 0, 0}, EnemyState::Die);
     ProbeEnemy* fresh = AddEnemy({3, 0, 0}, EnemyState::Die);
     map->FoundDiedEnemyList.emplace_back(reported);
 
-    const auto found = map->GetDiedEnemyList(asker);
-    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(died(asker).size(), 1u);
     EXPECT_TRUE(found[0].Is(fresh));
-    EXPECT_EQ(map->GetDiedEnemyList(alive).size(), 2u); // the dead asker's own corpse counts for others
+    EXPECT_EQ(died(alive).size(), 2u); // the dead asker's own corpse counts for others
     map->FoundDiedEnemyList.emplace_back(fresh);
     map->FoundDiedEnemyList.emplace_back(asker);
-    EXPECT_TRUE(map->GetDiedEnemyList(alive).empty());
+    EXPECT_TRUE(died(alive).empty());
 }
 
 TEST_F(MapUnitEventTest, BlackoutReachesEnemiesAndWatchersButReviveAlsoTheBoss) {
