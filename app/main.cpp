@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
             if (!platform.SaveScreenshot(screenshot)) status = 1;
         }
         std::printf("frames: %d, simulated time: %.3f s\n", engine.FrameCount(), engine.GetTime());
+        // Seen at once by whoever waits for it (the start-up bench), not at exit.
+        std::fflush(stdout);
     }
     return status;
 }

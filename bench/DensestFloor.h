@@ -2,8 +2,11 @@
 // to play, which the floor and frame benches measure.
 #pragma once
 
+#include "game/data/GameDataManager.h"
 #include "game/stage/FloorLayoutLoader.h"
 #include "game/stage/UnitKinds.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 #include <utility>
@@ -26,6 +29,17 @@ inline std::optional<std::pair<int, FloorConfigData>> DensestFloor() {
         if (floors[i] && (!densest || RecordCount(*floors[i]) > RecordCount(densest->second)))
             densest.emplace(static_cast<int>(i) + 1, *floors[i]);
     return densest;
+}
+
+// The first stage and sub-stage (1-based) that play floor n; none when no stage does.
+inline std::optional<std::pair<int, int>> StageOf(const GameDataManager& data, int floor) {
+    const std::string code = fmt::format("F{}", floor);
+    for (int s = 1;; ++s) {
+        const auto list = data.GetSubStageDataList(s);
+        if (!list) return std::nullopt;
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].Code == code) return std::make_pair(s, static_cast<int>(i) + 1);
+    }
 }
 
 } // namespace bench

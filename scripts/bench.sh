@@ -8,6 +8,7 @@
 #   BENCH <name> <figure> <unit> limit <limit> PASS|FAIL
 # where <limit> is the bound the figure must keep (`<=100`, `>=4`, `=0`) or `none` for a figure that is
 # only shown, and it exits non-zero when any of its figures fails. bench/BenchReport.h prints the lines.
+# The drawing bench also draws on a window: without a display it runs inside Xvfb when that is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -33,7 +34,11 @@ for exe in "${benches[@]}"; do
   name="$(basename "$exe")"
   echo "== $name"
   status=0
-  (cd "$run_dir" && "$exe" "$@") 2>&1 | tee "$run_dir/$name.out" || status=$?
+  runner=()
+  if [ "$name" = bench_platform ] && [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+    runner=(env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 720x1280x24")
+  fi
+  (cd "$run_dir" && "${runner[@]}" "$exe" "$@") 2>&1 | tee "$run_dir/$name.out" || status=$?
   # A line may follow the benchmark library's colour codes.
   grep -o 'BENCH .*' "$run_dir/$name.out" | sed "s/^BENCH /$name /" > "$run_dir/$name.rows" || true
   cat "$run_dir/$name.rows" >> "$rows"

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -34,29 +38,16 @@ float Oscillate(Waveform w, double phase, float duty) {
     return 0.0f;
 }
 
-} // namespace
-
-float Envelope::GainAt(float t, float duration) const {
-    if (t < 0 || t >= duration) return 0.0f;
-    const auto shape = [this](float u) {
-        if (u < Attack) return Attack > 0 ? u / Attack : 1.0f;
-        u -= Attack;
-        if (u < Decay) return 1.0f - (1.0f - Sustain) * (u / Decay);
-        return Sustain;
-    };
-    const float releaseStart = std::max(0.0f, duration - Release);
-    if (t < releaseStart || Release <= 0) return shape(t);
-    const float level = shape(releaseStart);
-    return level * (duration - t) / (duration - releaseStart);
-}
-
-std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundRecipe& sound, int frequency) {
-    frequency = std::max(1, frequency);
+size_t FrameCount(const SoundRecipe& sound, int frequency) {
     float length = sound.Length;
     if (length <= 0)
         for (const Note& n : sound.Notes)
             length = std::max(length, n.Start + n.Duration);
-    const size_t count = static_cast<size_t>(std::max(0.0, std::round(double(length) * frequency)));
+    return static_cast<size_t>(std::max(0.0, std::round(double(length) * frequency)));
+}
+
+std::vector<float> Mix(const SoundRecipe& sound, int frequency) {
+    const size_t count = FrameCount(sound, frequency);
     std::vector<float> samples(count, 0.0f);
     NoiseSource noise{sound.Seed ? sound.Seed : 1u};
     const double dt = 1.0 / frequency;
@@ -87,7 +78,89 @@ std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundRec
     }
     for (float& s : samples)
         s = std::clamp(s, -1.0f, 1.0f);
-    return AudioClip::Create(std::move(name), std::move(samples), frequency, 1);
+    return samples;
+}
+
+// One thread that mixes pending clips in the order they were asked for. At exit it stops after the
+// clip in hand and gives the rest silence, so that nothing waits on them.
+class SynthWorker {
+public:
+    static SynthWorker& Instance() {
+        static SynthWorker worker;
+        return worker;
+    }
+    void Add(std::shared_ptr<AudioClip> clip, SoundRecipe sound, int frequency) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back({std::move(clip), std::move(sound), frequency});
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+    }
+    ~SynthWorker() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        for (Job& job : jobs_)
+            job.Clip->Supply({});
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<AudioClip> Clip;
+        SoundRecipe Sound;
+        int Frequency;
+    };
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job.Clip->Supply(Mix(job.Sound, job.Frequency));
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+float Envelope::GainAt(float t, float duration) const {
+    if (t < 0 || t >= duration) return 0.0f;
+    const auto shape = [this](float u) {
+        if (u < Attack) return Attack > 0 ? u / Attack : 1.0f;
+        u -= Attack;
+        if (u < Decay) return 1.0f - (1.0f - Sustain) * (u / Decay);
+        return Sustain;
+    };
+    const float releaseStart = std::max(0.0f, duration - Release);
+    if (t < releaseStart || Release <= 0) return shape(t);
+    const float level = shape(releaseStart);
+    return level * (duration - t) / (duration - releaseStart);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Generate(std::string name, const SoundRecipe& sound, int frequency) {
+    frequency = std::max(1, frequency);
+    return AudioClip::Create(std::move(name), Mix(sound, frequency), frequency, 1);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::GenerateLater(std::string name, SoundRecipe sound, int frequency) {
+    frequency = std::max(1, frequency);
+    auto clip = AudioClip::CreatePending(std::move(name), static_cast<int>(FrameCount(sound, frequency)),
+                                         frequency, 1);
+    SynthWorker::Instance().Add(clip, std::move(sound), frequency);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioSynth::Tone(std::string name, Waveform waveform, float frequency,

@@ -53,6 +53,10 @@ struct AudioSynth {
     // Mixes the sound's notes into a mono clip, clamped to [-1, 1].
     static std::shared_ptr<AudioClip> Generate(std::string name, const SoundRecipe& sound,
                                                int frequency = AudioClip::DefaultFrequency);
+    // The same clip at once, its samples mixed on a worker thread in the order asked (reading them
+    // waits until they are made).
+    static std::shared_ptr<AudioClip> GenerateLater(std::string name, SoundRecipe sound,
+                                                    int frequency = AudioClip::DefaultFrequency);
     // One note.
     static std::shared_ptr<AudioClip> Tone(std::string name, Waveform waveform, float frequency,
                                            float duration, Envelope envelope = {}, float volume = 0.5f);

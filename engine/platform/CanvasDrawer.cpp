@@ -1,5 +1,6 @@
 #include "engine/platform/CanvasDrawer.h"
 
+#include "engine/platform/SoftwareTriangleFiller.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Transform.h"
@@ -33,7 +34,8 @@ bool CanvasDrawer::Mapping::Map(Vector3 local, SDL_FPoint& out) const {
 }
 
 void CanvasDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
-                        const std::vector<UISystem::DrawEntry>& list, int screenHeight) {
+                        const std::vector<UISystem::DrawEntry>& list, int screenHeight,
+                        SoftwareTriangleFiller* filler) {
     drawn_ = 0;
     for (const UISystem::DrawEntry& e : list) {
         Graphic* g = e.Graphic;
@@ -51,24 +53,31 @@ void CanvasDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, TextRend
         if (auto* t = dynamic_cast<Text*>(g))
             DrawText(renderer, text, *t, map, multiplier);
         else
-            DrawMesh(renderer, textures, *g, map, multiplier);
+            DrawMesh(renderer, textures, *g, map, multiplier, filler);
         ++drawn_;
     }
 }
 
 void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Graphic& g, const Mapping& map,
-                            Color multiplier) {
+                            Color multiplier, SoftwareTriangleFiller* filler) {
     const UIMesh& mesh = g.GetMesh();
     if (mesh.Vertices.empty() || mesh.Indices.empty()) return;
-    SDL_Texture* tex = textures.Get(g.MainTexture());
+    const SoftwareTriangleFiller::Texture source =
+        filler ? textures.GetWithPixels(g.MainTexture())
+               : SoftwareTriangleFiller::Texture{textures.Get(g.MainTexture())};
+    SDL_Texture* tex = source.Handle;
     verts_.resize(mesh.Vertices.size());
+    bool seen = false;
     for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
         const UIVertex& v = mesh.Vertices[i];
         if (!map.Map(v.Position, verts_[i].position)) return;
         verts_[i].color = Modulate(v.Color, multiplier);
+        seen = seen || verts_[i].color.a > 0;
         // Texture rows start at the bottom.
         verts_[i].tex_coord = {v.Uv0.x, 1.0f - v.Uv0.y};
     }
+    // Wholly transparent (a touch area): blending it changes no pixel.
+    if (!seen) return;
     indices_.clear();
     const int n = static_cast<int>(verts_.size());
     for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
@@ -76,7 +85,12 @@ void CanvasDrawer::DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Grap
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
         indices_.insert(indices_.end(), {a, b, c});
     }
-    SDL_RenderGeometry(renderer, tex, verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
+    if (filler)
+        filler->Fill(verts_.data(), n, indices_.data(), static_cast<int>(indices_.size()),
+                     tex ? &source : nullptr);
+    else
+        SDL_RenderGeometry(renderer, tex, verts_.data(), n, indices_.data(),
+                           static_cast<int>(indices_.size()));
 }
 
 void CanvasDrawer::DrawText(SDL_Renderer* renderer, TextRenderer& text, Text& t, const Mapping& map,

@@ -16,14 +16,17 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class SoftwareTriangleFiller;
 class Text;
 class TextRenderer;
 class TextureCache;
 
 class CanvasDrawer {
 public:
+    // Untextured meshes go through the filler when there is one.
     void Draw(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
-              const std::vector<UISystem::DrawEntry>& list, int screenHeight);
+              const std::vector<UISystem::DrawEntry>& list, int screenHeight,
+              SoftwareTriangleFiller* filler = nullptr);
     // Graphics drawn in the last Draw.
     int LastGraphicCount() const { return drawn_; }
 
@@ -37,7 +40,7 @@ private:
         bool Map(Vector3 local, SDL_FPoint& out) const;
     };
     void DrawMesh(SDL_Renderer* renderer, TextureCache& textures, Graphic& g, const Mapping& map,
-                  Color multiplier);
+                  Color multiplier, SoftwareTriangleFiller* filler);
     void DrawText(SDL_Renderer* renderer, TextRenderer& text, Text& t, const Mapping& map, Color multiplier);
 
     std::vector<SDL_Vertex> verts_;

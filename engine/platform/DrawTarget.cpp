@@ -70,12 +70,14 @@ void DrawTarget::Finish() {
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    textures_ = std::make_unique<TextureCache>(renderer_);
+    textures_ = std::make_unique<TextureCache>(renderer_, surface_ != nullptr);
     text_ = std::make_unique<TextRenderer>(renderer_, STEALTH_FONT_DIR);
+    if (surface_) filler_ = std::make_unique<SoftwareTriangleFiller>(renderer_, surface_);
 }
 
 DrawTarget::~DrawTarget() {
     // Textures belong to the renderer: free them before it.
+    filler_.reset();
     text_.reset();
     textures_.reset();
     if (frame_) SDL_DestroyTexture(frame_);

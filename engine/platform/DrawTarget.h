@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/platform/FrameImage.h"
+#include "engine/platform/SoftwareTriangleFiller.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/platform/TextureCache.h"
 
@@ -37,6 +38,8 @@ public:
     SDL_Renderer* GetRenderer() const { return renderer_; }
     TextureCache& Textures() { return *textures_; }
     TextRenderer& GetText() { return *text_; }
+    // Fills untextured triangles into the offscreen frame faster than SDL does; none on a window.
+    SoftwareTriangleFiller* Filler() { return filler_.get(); }
 
     // SDL's name of the renderer ("software", "opengl", ...) and whether it draws on graphics hardware.
     const std::string& RendererName() const { return rendererName_; }
@@ -67,6 +70,7 @@ private:
     bool accelerated_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<SoftwareTriangleFiller> filler_;
 };
 
 } // namespace engine

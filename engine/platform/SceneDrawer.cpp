@@ -1,5 +1,6 @@
 #include "engine/platform/SceneDrawer.h"
 
+#include "engine/platform/SoftwareTriangleFiller.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -89,7 +90,7 @@ float ViewProjection::PixelsPerUnit(float depth) const {
 }
 
 void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
-                       const SceneContents& contents, int screenHeight) {
+                       const SceneContents& contents, int screenHeight, SoftwareTriangleFiller* filler) {
     view_ = ViewProjection::Of(camera, screenHeight);
     tris_.clear();
     sequence_ = 0;
@@ -142,7 +143,10 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
         for (; i < tris_.size() && tris_[i].Texture == tex && (tris_[i].Transparent || tex) == blend; ++i)
             batch_.insert(batch_.end(), std::begin(tris_[i].V), std::end(tris_[i].V));
         SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, tex, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        if (filler && !tex)
+            filler->Fill(batch_.data(), static_cast<int>(batch_.size()));
+        else
+            SDL_RenderGeometry(renderer, tex, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);

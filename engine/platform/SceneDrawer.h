@@ -22,6 +22,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class SoftwareTriangleFiller;
 class TextureCache;
 
 // How one camera maps world points to the frame's pixels (SDL's y grows downwards).
@@ -59,9 +60,10 @@ struct SceneContents {
 
 class SceneDrawer {
 public:
-    // Draws the contents the camera shows (its culling mask and view) within its pixel rect.
+    // Draws the contents the camera shows (its culling mask and view) within its pixel rect; untextured
+    // triangles through the filler when there is one.
     void Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
-              const SceneContents& contents, int screenHeight);
+              const SceneContents& contents, int screenHeight, SoftwareTriangleFiller* filler = nullptr);
     // Triangles sent in the last Draw.
     size_t LastTriangleCount() const { return tris_.size(); }
 

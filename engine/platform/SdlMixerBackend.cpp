@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,8 @@ constexpr int DeviceFrequency = 44100;
 constexpr int InitialChannels = 32;
 // Late starts closer than this to the clip's start play it whole (a frame's lateness is not heard).
 constexpr double OffsetWorthCutting = 0.05;
+// Clips at least this long are converted on another thread when they first play.
+constexpr float LongClipSeconds = 3.0f;
 
 bool OpenMixer() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -74,6 +77,8 @@ SdlMixerBackend::~SdlMixerBackend() {
     }
     for (auto& [key, c] : chunks_)
         Mix_FreeChunk(c.Chunk);
+    for (auto& [key, c] : converting_)
+        if (Mix_Chunk* chunk = c.Chunk.get()) Mix_FreeChunk(chunk);
 }
 
 std::vector<uint8_t> SdlMixerBackend::EncodeWav(const AudioClip& clip, double offsetSeconds, float pitch) {
@@ -113,8 +118,12 @@ Mix_Chunk* SdlMixerBackend::MakeChunk(const AudioClip& clip, double offsetSecond
     return chunk;
 }
 
+SdlMixerBackend::ChunkKey SdlMixerBackend::KeyOf(const AudioClip* clip, float pitch) {
+    return {clip, static_cast<int>(std::lround(pitch * 1000.0f))};
+}
+
 Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
-    const auto key = std::make_pair(clip.get(), static_cast<int>(std::lround(pitch * 1000.0f)));
+    const ChunkKey key = KeyOf(clip.get(), pitch);
     auto it = chunks_.find(key);
     if (it != chunks_.end() && it->second.Clip.lock() != clip) {
         Mix_FreeChunk(it->second.Chunk);
@@ -147,6 +156,23 @@ void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> cli
     if (++starts_ % 64 == 0) Sweep();
     Voice v;
     Mix_Chunk* chunk = nullptr;
+    const ChunkKey key = KeyOf(clip.get(), params.Pitch);
+    const auto cached = chunks_.find(key);
+    if (offsetSeconds < OffsetWorthCutting && clip->Length() >= LongClipSeconds &&
+        (cached == chunks_.end() || cached->second.Clip.lock() != clip)) {
+        if (!converting_.count(key)) {
+            const float pitch = params.Pitch;
+            converting_[key] = {clip, std::async(std::launch::async, [clip, pitch] {
+                                    return MakeChunk(*clip, 0.0, pitch);
+                                })};
+        }
+        v.Waiting = true;
+        v.Key = key;
+        v.Params = params;
+        voices_[voice] = v;
+        StartWaitingVoices();
+        return;
+    }
     if (offsetSeconds >= OffsetWorthCutting) {
         if (offsetSeconds >= clip->Length() && !params.Loop) return;
         v.OwnChunk = MakeChunk(*clip, params.Loop ? std::fmod(offsetSeconds, clip->Length()) : offsetSeconds,
@@ -156,6 +182,15 @@ void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> cli
         chunk = ChunkFor(clip, params.Pitch);
     }
     if (!chunk) return;
+    if (Play(voice, v, chunk, params, clip->Name())) {
+        voices_[voice] = v;
+    } else if (v.OwnChunk) {
+        Mix_FreeChunk(v.OwnChunk);
+    }
+}
+
+bool SdlMixerBackend::Play(uint64_t voice, Voice& v, Mix_Chunk* chunk, const VoiceParams& params,
+                           const std::string& name) {
     // A looping voice that started late plays its tail once, then the whole clip from then on; the
     // mixer cannot switch chunks, so it loops the tail: close enough for ambient loops.
     int channel = Mix_PlayChannel(-1, chunk, params.Loop ? -1 : 0);
@@ -165,18 +200,55 @@ void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> cli
         channel = Mix_PlayChannel(-1, chunk, params.Loop ? -1 : 0);
     }
     if (channel < 0) {
-        Log::Warning("Sound {} not played: {}", clip->Name(), Mix_GetError());
-        if (v.OwnChunk) Mix_FreeChunk(v.OwnChunk);
-        return;
+        Log::Warning("Sound {} not played: {}", name, Mix_GetError());
+        return false;
     }
     Apply(channel, params);
     v.Channel = channel;
+    v.Waiting = false;
     channelOwner_[static_cast<size_t>(channel)] = voice;
-    voices_[voice] = v;
+    return true;
+}
+
+void SdlMixerBackend::StartWaitingVoices() {
+    if (converting_.empty()) return;
+    for (auto it = converting_.begin(); it != converting_.end();) {
+        if (it->second.Chunk.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Mix_Chunk* chunk = it->second.Chunk.get();
+        const std::shared_ptr<const AudioClip> clip = it->second.Clip.lock();
+        if (chunk && clip) {
+            if (auto old = chunks_.find(it->first); old != chunks_.end()) Mix_FreeChunk(old->second.Chunk);
+            chunks_[it->first] = {clip, chunk};
+        } else if (chunk) {
+            Mix_FreeChunk(chunk);
+        }
+        const ChunkKey key = it->first;
+        it = converting_.erase(it);
+        for (auto v = voices_.begin(); v != voices_.end();) {
+            if (!v->second.Waiting || v->second.Key != key) {
+                ++v;
+                continue;
+            }
+            const auto made = chunks_.find(key);
+            if (made != chunks_.end() && Play(v->first, v->second, made->second.Chunk, v->second.Params,
+                                              clip ? clip->Name() : std::string()))
+                ++v;
+            else
+                v = voices_.erase(v);
+        }
+    }
 }
 
 void SdlMixerBackend::Update(uint64_t voice, const VoiceParams& params) {
     auto it = voices_.find(voice);
+    if (it != voices_.end() && it->second.Waiting) {
+        it->second.Params = params;
+        StartWaitingVoices();
+        return;
+    }
     if (it != voices_.end() && Owns(voice, it->second)) Apply(it->second.Channel, params);
 }
 
@@ -196,7 +268,7 @@ void SdlMixerBackend::Release(uint64_t voice) {
 
 void SdlMixerBackend::Sweep() {
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (!Owns(it->first, it->second)) {
+        if (!it->second.Waiting && !Owns(it->first, it->second)) {
             if (it->second.OwnChunk) Mix_FreeChunk(it->second.OwnChunk);
             it = voices_.erase(it);
         } else {

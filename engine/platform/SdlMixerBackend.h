@@ -1,11 +1,14 @@
 // The audio device through SDL_mixer, and the engine's audio backend on it: each voice plays its
-// Clip (converted once into a mixer chunk) on a mixer channel with the voice's gain, pan and loop.
+// Clip (converted once into a mixer chunk) on a mixer channel with the voice's gain, pan and loop. A long
+// clip (music) is converted on another thread the first time it plays, and its voice starts once it is
+// (a frame or a few late), so that the frame asking for it does not wait.
 // The device opens on the system's driver, else on SDL's dummy driver; when neither opens, the
 // engine keeps its headless backend and clock.
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,11 +59,25 @@ private:
         std::weak_ptr<const AudioClip> Clip;
         Mix_Chunk* Chunk = nullptr;
     };
+    using ChunkKey = std::pair<const AudioClip*, int>;
     struct Voice {
         int Channel = -1;
         Mix_Chunk* OwnChunk = nullptr; // made for a late start; freed with the voice
+        // Waiting for its chunk to be converted, to start with these settings.
+        bool Waiting = false;
+        ChunkKey Key{nullptr, 0};
+        VoiceParams Params;
     };
+    struct Converting {
+        std::weak_ptr<const AudioClip> Clip;
+        std::future<Mix_Chunk*> Chunk;
+    };
+    static ChunkKey KeyOf(const AudioClip* clip, float pitch);
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
+    // Plays the chunk on a free channel for the voice; false (logged) when no channel takes it.
+    bool Play(uint64_t voice, Voice& v, Mix_Chunk* chunk, const VoiceParams& params, const std::string& name);
+    // Keeps the conversions that are done and starts the voices that waited for them.
+    void StartWaitingVoices();
     static Mix_Chunk* MakeChunk(const AudioClip& clip, double offsetSeconds, float pitch);
     static void Apply(int channel, const VoiceParams& params);
     bool Owns(uint64_t voice, const Voice& v) const;
@@ -68,7 +85,8 @@ private:
     void Sweep();
 
     std::shared_ptr<SdlMixerDevice> device_;
-    std::map<std::pair<const AudioClip*, int>, CachedChunk> chunks_;
+    std::map<ChunkKey, CachedChunk> chunks_;
+    std::map<ChunkKey, Converting> converting_;
     std::unordered_map<uint64_t, Voice> voices_;
     std::vector<uint64_t> channelOwner_;
     int starts_ = 0;

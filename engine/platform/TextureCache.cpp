@@ -15,6 +15,17 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture2D>& image) {
+    Entry* e = Find(image);
+    return e ? e->Texture : nullptr;
+}
+
+SoftwareTriangleFiller::Texture TextureCache::GetWithPixels(const std::shared_ptr<Texture2D>& image) {
+    Entry* e = Find(image);
+    if (!e) return {};
+    return {e->Texture, e->Pixels.empty() ? nullptr : e->Pixels.data(), image->Width(), image->Height()};
+}
+
+TextureCache::Entry* TextureCache::Find(const std::shared_ptr<Texture2D>& image) {
     if (!image) return nullptr;
     auto it = entries_.find(image.get());
     // Same address but another image (the old one died): start over.
@@ -23,13 +34,13 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture2D>& image) {
         entries_.erase(it);
         it = entries_.end();
     }
-    if (it == entries_.end()) it = entries_.emplace(image.get(), Entry{image, nullptr, 0}).first;
+    if (it == entries_.end()) it = entries_.emplace(image.get(), Entry{image, nullptr, 0, {}}).first;
     Entry& e = it->second;
     if (e.Version != image->Version() || !e.Texture) {
         if (!Upload(*image, e)) return nullptr;
         e.Version = image->Version();
     }
-    return e.Texture;
+    return &e;
 }
 
 bool TextureCache::Upload(const Texture2D& image, Entry& e) {
@@ -62,6 +73,12 @@ bool TextureCache::Upload(const Texture2D& image, Entry& e) {
     if (SDL_UpdateTexture(e.Texture, nullptr, flipped.data(), w * static_cast<int>(sizeof(Color32))) != 0) {
         Log::Error("Texture {} could not be uploaded: {}", image.Name(), SDL_GetError());
         return false;
+    }
+    e.Pixels.clear();
+    if (keepPixels_) {
+        static_assert(sizeof(Color32) == sizeof(uint32_t));
+        e.Pixels.resize(flipped.size());
+        std::memcpy(e.Pixels.data(), flipped.data(), flipped.size() * sizeof(uint32_t));
     }
     return true;
 }

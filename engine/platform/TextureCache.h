@@ -2,10 +2,12 @@
 // version changes. Entries whose image is gone are dropped by Sweep.
 #pragma once
 
+#include "engine/platform/SoftwareTriangleFiller.h"
 #include "engine/render/Texture2D.h"
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,7 +16,8 @@ namespace engine {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // keepPixels: each texture's pixels are kept too, for the software frame's filler.
+    TextureCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -22,6 +25,8 @@ public:
     // The texture for the image (uploaded first when new or changed); nullptr for no image or when
     // the upload fails (logged).
     SDL_Texture* Get(const std::shared_ptr<Texture2D>& image);
+    // The same with the kept pixels (none when they are not kept).
+    SoftwareTriangleFiller::Texture GetWithPixels(const std::shared_ptr<Texture2D>& image);
     // Frees textures of images that no longer exist.
     void Sweep();
     size_t Size() const { return entries_.size(); }
@@ -31,10 +36,13 @@ private:
         std::weak_ptr<Texture2D> Image;
         SDL_Texture* Texture = nullptr;
         uint64_t Version = 0;
+        std::vector<uint32_t> Pixels; // rows from the top, as uploaded
     };
+    Entry* Find(const std::shared_ptr<Texture2D>& image);
     bool Upload(const Texture2D& image, Entry& entry);
 
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::unordered_map<const Texture2D*, Entry> entries_;
 };
 

@@ -1,5 +1,6 @@
 // White sprites made in code for the interface (tinted by each graphic's colour): a plain square,
-// rounded rectangles with a nine-slice border, circles and rings, with anti-aliased edges.
+// rounded rectangles with a nine-slice border, circles and rings, with anti-aliased edges. Each shape is
+// drawn once; asking again for the same one gives the same sprite.
 #pragma once
 
 #include "engine/render/Sprite.h"

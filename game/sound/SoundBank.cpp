@@ -457,7 +457,7 @@ std::shared_ptr<engine::AudioClip> SoundBank::Clip(SoundType id) {
     const int i = static_cast<int>(id);
     if (i < 0 || i >= SoundTypeCount) return nullptr;
     std::shared_ptr<engine::AudioClip>& clip = Cache()[static_cast<size_t>(i)];
-    if (!clip) clip = engine::AudioSynth::Generate(std::string(SoundTypeName(id)), Make(id), Frequency);
+    if (!clip) clip = engine::AudioSynth::GenerateLater(std::string(SoundTypeName(id)), Make(id), Frequency);
     return clip;
 }
 
@@ -473,7 +473,7 @@ std::shared_ptr<engine::AudioClip> SoundBank::LaserTrapHum() {
         RecipeBuilder s; // whole cycles in one second, so the loop joins cleanly
         s.Add(Waveform::Sine, 120, 0, 1.0f, 0.25f, Held).Add(Waveform::Sine, 240, 0, 1.0f, 0.12f, Held);
         s.Add(Waveform::Triangle, 1800, 0, 1.0f, 0.04f, Held);
-        return engine::AudioSynth::Generate("LaserTrapHum", s.Length(1.0f).Sound, Frequency);
+        return engine::AudioSynth::GenerateLater("LaserTrapHum", s.Length(1.0f).Sound, Frequency);
     }();
     return clip;
 }
@@ -484,7 +484,7 @@ std::shared_ptr<engine::AudioClip> SoundBank::ElectricTrapHum() {
         s.Add(Waveform::Saw, 60, 0, 1.0f, 0.18f, Held);
         for (int k = 0; k < 3; ++k)
             s.Add(Waveform::Noise, 6000, 0.13f + 0.31f * k, 0.05f, 0.25f, Hit);
-        return engine::AudioSynth::Generate("ElectricTrapHum", s.Length(1.0f).Seed(7).Sound, Frequency);
+        return engine::AudioSynth::GenerateLater("ElectricTrapHum", s.Length(1.0f).Seed(7).Sound, Frequency);
     }();
     return clip;
 }

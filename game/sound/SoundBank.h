@@ -1,5 +1,6 @@
 // The game's sounds, synthesised in code: a looping music bed per music id, a short distinct effect per
-// effect id, and the hums of the traps. Each clip is made once per process and then shared.
+// effect id, and the hums of the traps. Each clip is made once per process and then shared, its samples
+// mixed on a worker thread in the order the clips are first asked for (a play waits for them if need be).
 #pragma once
 
 #include "engine/audio/AudioClip.h"

@@ -12,8 +12,8 @@
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/FloorConfig.h"
 #include "game/stage/GameCameraManager.h"
+#include "game/stage/IRunScreens.h"
 #include "game/stage/MapUnit.h"
-#include "game/ui/hud/GameUIManager.h"
 
 #include <functional>
 #include <utility>
@@ -29,20 +29,16 @@ GameSoundManager* Sound() {
 }
 
 // The scene's HUD; the game flow never makes an empty one.
-GameUIManager* Hud() {
-    return GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
+IRunScreens* Hud() {
+    return IRunScreens::Current();
 }
 
 // Without a HUD there is no fade and the callback runs at once.
 void FadeCam(bool fadeOut, std::function<void()> onComplete) {
-    if (GameUIManager* hud = Hud())
+    if (IRunScreens* hud = Hud())
         hud->RunFadeCam(fadeOut, std::move(onComplete));
     else if (onComplete)
         onComplete();
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& display, bool shown) {
-    if (engine::GameObject* go = display.Get()) go->SetActive(shown);
 }
 
 } // namespace
@@ -94,7 +90,7 @@ void GameMainManager::OnSubStageStart() {
         return;
     }
 
-    if (GameUIManager* hud = Hud()) SetShown(hud->GoLoadingUI, true);
+    if (IRunScreens* hud = Hud()) hud->ShowLoadingScreen();
     const FloorConfig* floor = code.GetFloorConfig();
     // A floor that did not load is built empty and counts as won, so the run goes on to the next one.
     const bool missing = floor == nullptr;
@@ -115,7 +111,7 @@ void GameMainManager::OnSubStageStart() {
 }
 
 void GameMainManager::BeginSubStagePlay(const SubStageCode& code) {
-    if (GameUIManager* hud = Hud()) hud->OnSubStageStart();
+    if (IRunScreens* hud = Hud()) hud->OnSubStageStart();
     if (GameCameraManager* cam = CamMng()) {
         MapUnit* map = MapUnit::Instance();
         if (code.IsSupply() || !map || !map->CurrPlayer)
@@ -129,7 +125,7 @@ void GameMainManager::BeginSubStagePlay(const SubStageCode& code) {
 
 void GameMainManager::OnOpenStartDoor() {
     if (!IsGamePlaying || IsReadyPlaying) return;
-    GameUIManager* hud = Hud();
+    IRunScreens* hud = Hud();
     if (hud) hud->OnOpenStartDoor();
     MapUnit* map = MapUnit::Instance();
     GameCameraManager* cam = CamMng();
@@ -137,7 +133,7 @@ void GameMainManager::OnOpenStartDoor() {
         if (GameSoundManager* sound = Sound()) sound->PlaySound(SoundType::BossIntro, 0.0f);
         IsGamePlaying = false;
         IsReadyPlaying = false;
-        if (hud) SetShown(hud->GoInGameUI, false);
+        if (hud) hud->SetInGameShown(false);
         cam->InitBossCam(
             true,
             [] {
@@ -161,7 +157,7 @@ void GameMainManager::OnOpenStartDoor() {
 void GameMainManager::OnBossIntroEnd() {
     IsGamePlaying = true;
     IsReadyPlaying = true;
-    if (GameUIManager* hud = Hud()) SetShown(hud->GoInGameUI, true);
+    if (IRunScreens* hud = Hud()) hud->SetInGameShown(true);
     MapUnit* map = MapUnit::Instance();
     if (BossUnit* boss = map ? map->CurrBoss.Get() : nullptr) boss->LookAround(false);
 }
@@ -174,7 +170,7 @@ void GameMainManager::OnResultGame(bool success) {
     IsGamePlaying = false;
     IsReadyPlaying = false;
     if (!success) {
-        if (GameUIManager* hud = Hud()) hud->OnResultGame(false);
+        if (IRunScreens* hud = Hud()) hud->OnResultGame(false);
         if (GameDataManager* data = GameDataManager::Instance()) data->OnClearStage();
         return;
     }
@@ -200,7 +196,7 @@ engine::Routine GameMainManager::CoResultSuccess() {
         data->SetCurrStage(data->CurrStage() + 1);
         data->OnClearStage();
         auto showResult = [] {
-            if (GameUIManager* hud = Hud()) hud->OnResultGame(true);
+            if (IRunScreens* hud = Hud()) hud->OnResultGame(true);
         };
         if (wonSupply || data->CurrStage() < 3 || data->RemoveAD())
             showResult();

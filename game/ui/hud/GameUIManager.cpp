@@ -8,25 +8,19 @@
 #include "game/core/CommonUtil.h"
 #include "game/data/GameDataManager.h"
 #include "game/sound/GameSoundManager.h"
-#include "game/stage/GameMainManager.h"
-#include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
-#include "game/ui/hud/BossHpFrame.h"
-#include "game/ui/hud/CharStatBar.h"
-#include "game/ui/hud/EnemyCountFrame.h"
+#include "game/ui/hud/GameRunFloor.h"
+#include "game/ui/hud/HudShow.h"
 #include "game/ui/menus/CharacterPanel.h"
 #include "game/ui/menus/GoodsShopFrame.h"
-#include "game/ui/menus/StageInfoFrame.h"
 #include "game/ui/menus/SupplyPanel.h"
 
-#include "game/services/GameAdsHelper.h"
-#include "game/services/VelmoraRequestReviewController.h"
-#include "game/player/PlayerUnit.h"
-#include "game/core/GameConst.h"
-#include "engine/render/ParticleSystem.h"
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <memory>
+
+using hud::IsShown;
+using hud::ObjectOf;
+using hud::SetShown;
 
 namespace {
 
@@ -36,22 +30,8 @@ constexpr float CamFadeDelay = 0.5f;
 constexpr float IndicatorTurnPerSecond = -200.0f;
 constexpr int VibrateOnMilliseconds = 300;
 
-bool IsShown(const engine::Handle<engine::GameObject>& go) {
-    const engine::GameObject* object = go.Get();
-    return object && object->ActiveSelf();
-}
-
 bool IsShownInHierarchy(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& go, bool shown) {
-    if (engine::GameObject* object = go.Get()) object->SetActive(shown);
-}
-
-template <typename T> engine::GameObject* ObjectOf(const engine::Handle<T>& component) {
-    T* c = component.Get();
-    return c ? &c->GetGameObject() : nullptr;
 }
 
 GameDataManager* Data() {
@@ -75,7 +55,10 @@ GameUIManager::GameUIManager()
       ColorSupplyGrade4(CommonUtil::ColorFrom255(255, 156, 0, 255)),
       ColorGoldDecoGlow(CommonUtil::ColorFrom255(126, 255, 0, 255)),
       ColorDiamondDecoGlow(CommonUtil::ColorFrom255(185, 54, 245, 255)),
-      ColorAdsDecoGlow(CommonUtil::ColorFrom255(36, 102, 229, 255)) {}
+      ColorAdsDecoGlow(CommonUtil::ColorFrom255(36, 102, 229, 255)), flyIn_(*this),
+      flows_(*this, std::make_unique<GameRunFloor>()) {
+    IRunScreens::SetLookup([]() -> IRunScreens* { return IsValid() ? &Instance()->flows_ : nullptr; });
+}
 
 engine::GameObject* GameUIManager::GoShopUI() const {
     return ObjectOf(GoodsInfo);
@@ -159,8 +142,7 @@ void GameUIManager::OnClickMuteToggleVibrate() {
     PlayClick();
     if (GameDataManager* data = Data()) {
         data->SetIsVibrateOff(!data->IsVibrateOff());
-        if (!data->IsVibrateOff())
-            if (GameMainManager* main = GameMainManager::Instance()) main->RunVibration(VibrateOnMilliseconds);
+        if (!data->IsVibrateOff()) flows_.Floor().RunVibration(VibrateOnMilliseconds);
     }
     RefreshSettingIcons();
 }
@@ -254,84 +236,15 @@ void GameUIManager::RunFadeCam(bool fadeOut, std::function<void()> onComplete) {
 // ---- Reward fly-in ----
 
 void GameUIManager::OnGoldRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfGoldEffectGroup, DctGoldEarnEffList, DctTxtGold.Get(), worldPosition, std::move(onEnd),
-                     "GameUIManager.TrfGoldEffectGroup");
+    flyIn_.Start(false, worldPosition, std::move(onEnd));
 }
 
 void GameUIManager::OnDiamondRewardEventStart(engine::Vector3 worldPosition, std::function<void()> onEnd) {
-    RewardEventStart(TrfDiamondEffectGroup, DctDiamondEarnEffList, DctTxtDiamond.Get(), worldPosition,
-                     std::move(onEnd), "GameUIManager.TrfDiamondEffectGroup");
-}
-
-void GameUIManager::RewardEventStart(Ref<engine::Transform>& groupRef,
-                                     std::vector<Ref<VelmoraTweenPosition>>& icons, const engine::Component* counter,
-                                     engine::Vector3 worldPosition, std::function<void()> onEnd,
-                                     const char* groupField) {
-    engine::GameObject* block =
-        fields_.Require(GoBlockPanelUI.Get(), *this, "GameUIManager.GoBlockPanelUI");
-    engine::Transform* group = fields_.Require(groupRef.Get(), *this, groupField);
-    // The icon first among its siblings ends the fly-in with its fade once its flight is over; without
-    // one whose flight and fade both end, nothing would release the input, so the fly-in is skipped and
-    // its caller goes on at once.
-    const auto endsFlyIn = [](const VelmoraTweenPosition* icon) {
-        if (!icon || icon->Loop < 0 || icon->GetTransform().GetSiblingIndex() != 0) return false;
-        const VelmoraTweenColor* fade = icon->GetComponent<VelmoraTweenColor>();
-        return fade && fade->Loop >= 0 &&
-               (fade->GetComponent<engine::Image>() || fade->GetComponent<engine::Text>());
-    };
-    const bool ends = std::any_of(icons.begin(), icons.end(), [&](const auto& h) { return endsFlyIn(h.Get()); });
-    if (!block || !group || !ends) {
-        if (group && !ends)
-            engine::Log::Error("The fly-in of {} has no first icon whose flight and fade end; it is skipped",
-                               groupField);
-        if (block) block->SetActive(false);
-        if (group) group->GetGameObject().SetActive(false);
-        if (onEnd) onEnd();
-        return;
-    }
-
-    block->SetActive(true);
-    group->GetGameObject().SetActive(true);
-    group->SetPosition(worldPosition);
-    // The icons fly from the start point to the balance counter, wherever the group now stands.
-    const bool aimed = counter != nullptr;
-    const engine::Vector3 target =
-        aimed ? group->InverseTransformPoint(counter->GetTransform().Position()) : engine::Vector3::Zero();
-    auto end = std::make_shared<std::function<void()>>(std::move(onEnd));
-    const engine::Handle<GameUIManager> self(this);
-    const engine::Handle<engine::Transform> groupHandle(group);
-    for (const Ref<VelmoraTweenPosition>& entry : icons) {
-        VelmoraTweenPosition* icon = entry.Get();
-        if (!icon) continue;
-        if (engine::Image* image = icon->GetComponent<engine::Image>()) image->SetColor(engine::Color::White());
-        icon->GetGameObject().SetActive(true);
-        if (aimed && icon->IsLocal) icon->EndPosition = engine::Vector3(target.x, target.y, 0);
-        icon->Init(false);
-        const engine::Handle<VelmoraTweenPosition> iconHandle(icon);
-        icon->RunTween([self, groupHandle, iconHandle, end] {
-            VelmoraTweenPosition* flown = iconHandle.Get();
-            VelmoraTweenColor* fade = flown ? flown->GetComponent<VelmoraTweenColor>() : nullptr;
-            if (!fade) return;
-            const bool first = flown->GetTransform().GetSiblingIndex() == 0;
-            fade->RunTween([self, groupHandle, first, end] {
-                if (!first) return;
-                if (*end) std::exchange(*end, {})();
-                if (engine::Transform* g = groupHandle.Get()) g->GetGameObject().SetActive(false);
-                if (GameUIManager* ui = self.Get()) SetShown(ui->GoBlockPanelUI, false);
-            });
-        });
-    }
+    flyIn_.Start(true, worldPosition, std::move(onEnd));
 }
 
 void GameUIManager::InitGoodsEffect() {
-    SetShown(GoBlockPanelUI, false);
-    const auto reset = [](Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons) {
-        if (engine::Transform* g = group.Get()) g->GetGameObject().SetActive(false);
-        for (const Ref<VelmoraTweenPosition>& entry : icons)
-            if (VelmoraTweenPosition* icon = entry.Get()) icon->GetGameObject().SetActive(false);
-    };
-    reset(TrfGoldEffectGroup, DctGoldEarnEffList);
-    reset(TrfDiamondEffectGroup, DctDiamondEarnEffList);
+    flyIn_.Reset();
 }
 
 // ---- Kill alert ----
@@ -419,315 +332,45 @@ void GameUIManager::DisposePooledEnemyEmotionImg() {
 
 // ---- Run flows ----
 
-namespace {
-
-constexpr const char* WaitNoThanksId = "WaitNoThanks";
-constexpr const char* WaitGiveUpId = "WaitGiveUp";
-constexpr float NoThanksWait = 3.0f;
-constexpr float GiveUpWait = 3.5f;
-constexpr float RankCountFrom = 300;
-constexpr float RankCountDuration = 1.0f;
-constexpr float RankShowTime = 3.0f;
-constexpr int SuccessVibrationMilliseconds = 1000;
-
-void PlaySfx(SoundType id) {
-    if (GameSoundManager* sound = GameSoundManager::Instance()) sound->PlaySound(id, 0);
-}
-
-// The stage row of the floor being played, or none.
-const Tarnwick::TableStage* CurrStageRow() {
-    const MapUnit* map = MapUnit::Instance();
-    return map && map->CurrStageData ? &*map->CurrStageData : nullptr;
-}
-
-bool FloorHasBoss() {
-    const MapUnit* map = MapUnit::Instance();
-    return map && map->CurrBoss;
-}
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-} // namespace
-
 GameUIManager::RunSnapshot::RunSnapshot(int subStage, WeaponType weapon, std::string buffStr)
     : SubStage(subStage), Weapon(weapon), BuffStr(std::move(buffStr)) {}
 
-void GameUIManager::ShowRunScreens(bool common, bool inGame) {
-    SetShown(GoCommonUI, common);
-    SetShown(GoInGameUI, inGame);
-    for (const GoRef* hidden : {&GoResultUI, &GoSettingUI, &GoExitAlertUI, &GoLoadingUI}) SetShown(*hidden, false);
-}
-
 void GameUIManager::OnSubStageStart() {
-    IsResultBusy = false;
-    ShownResult.reset();
-    KillAlertTimer = 0.0f;
-    KillStreak = 0.0f;
-    // A failure popup's wait from before never shows its button on the new sub-stage.
-    engine::Tween::Kill(WaitGiveUpId);
-    fields_.Require(GoKillAlert.Get(), *this, "GameUIManager.GoKillAlert");
-    SetShown(GoKillAlert, false);
-    SetShown(GoSubStageInfo, false);
-    SetShown(GoReadyStateBtns, true);
-    ShowRunScreens(true, true);
-    if (engine::GameObject* bar = ObjectOf(PlayerStatInfo)) bar->SetActive(false);
-    if (engine::GameObject* counter = ObjectOf(EnemyCntInfo)) counter->SetActive(false);
-    if (engine::GameObject* gauge = ObjectOf(BossHpInfo)) gauge->SetActive(false);
-    if (GameDataManager* data = Data()) SetShown(GoShopNotification, data->GetPurchaseAbleAllyChar());
-    OpenSubStageMenus();
-}
-
-// A stage's first sub-stage opens the weapon choice (while the agent carries the katana) and the
-// character panel; a supply stop opens its offers.
-void GameUIManager::OpenSubStageMenus() {
-    GameDataManager* data = Data();
-    if (!data) return;
-    if (data->CurrSubStage() == 1) {
-        if (data->CurrWeapon() == WeaponType::Katana && PnSupply) PnSupply->InitWeaponSelect();
-        if (engine::GameObject* panel = GoCharacterUI()) panel->SetActive(true);
-        data->SetRevivePrice(data->ReviveDefaultPrice());
-        return;
-    }
-    if (engine::GameObject* panel = GoCharacterUI()) panel->SetActive(false);
-    if (data->IsSupplyCurrSubStage()) {
-        if (PnSupply) PnSupply->InitSupply();
-    } else {
-        SetShown(GoSubStageInfo, false);
-        SetShown(GoReadyStateBtns, true);
-    }
+    flows_.OnSubStageStart();
 }
 
 void GameUIManager::OnOpenStartDoor() {
-    fields_.Require(GoCommonUI.Get(), *this, "GameUIManager.GoCommonUI");
-    SetShown(GoCommonUI, false);
-    SetShown(GoReadyStateBtns, false);
-    SetShown(GoSubStageInfo, true);
-    ShowPlayFrames(true);
-}
-
-void GameUIManager::ShowPlayFrames(bool fresh) {
-    const bool boss = FloorHasBoss();
-    if (EnemyCountFrame* counter = EnemyCntInfo.Get()) {
-        if (fresh) counter->Init();
-        counter->GetGameObject().SetActive(true);
-    }
-    if (BossHpFrame* gauge = BossHpInfo.Get()) {
-        if (boss && fresh) gauge->Init();
-        gauge->GetGameObject().SetActive(boss);
-    }
-    // The stage map drops in on an ordinary floor.
-    if (StageInfoFrame* map = InGameStageInfo.Get()) {
-        const GameDataManager* data = Data();
-        const bool hidden = (data && data->IsSupplyCurrSubStage()) || boss;
-        map->GetGameObject().SetActive(!hidden);
-        if (!hidden && fresh) map->Init(true);
-    }
-    if (CharStatBar* bar = PlayerStatInfo.Get()) {
-        bar->GetGameObject().SetActive(true);
-        if (fresh) bar->Init();
-    }
+    flows_.OnOpenStartDoor();
 }
 
 void GameUIManager::OnResultGame(bool success) {
-    GameSoundManager* sound = GameSoundManager::Instance();
-    if (sound) sound->StopAllBgm();
-    const SoundType music = FloorHasBoss() ? SoundType::Bgmboss : SoundType::BgmBattle;
-    GameDataManager* data = Data();
-    if (success) {
-        InitGoodsEffect();
-        if (GameMainManager* main = GameMainManager::Instance()) main->RunVibration(SuccessVibrationMilliseconds);
-        if (sound) sound->PlayBgm(music, 4.5f);
-        PlaySfx(SoundType::GameSuccess);
-        if (data) data->OnClearStage();
-        OnResultRank();
-    } else {
-        if (sound) sound->PlayBgm(music, 5.0f);
-        PlaySfx(SoundType::GameFail);
-        if (data) LastRunSnapshot = RunSnapshot(data->CurrSubStage(), data->CurrWeapon(), data->CurrBuffStr());
-        fields_.Require(ResultStageInfo.Get(), *this, "GameUIManager.ResultStageInfo");
-        if (StageInfoFrame* map = ResultStageInfo.Get()) map->Init(false);
-        fields_.Require(GOResRankUIGroup.Get(), *this, "GameUIManager.GOResRankUIGroup");
-        fields_.Require(GOResSuccUIGroup.Get(), *this, "GameUIManager.GOResSuccUIGroup");
-        SetShown(GOResRankUIGroup, false);
-        SetShown(GoKillAlert, false);
-        SetShown(GOResSuccUIGroup, true);
-        SetText(TxtRetryPrice, CommonUtil::FormatKM(data ? data->RevivePrice() : 0));
-    }
-
-    ShowRunScreens(true, false);
-    for (engine::GameObject* panel : {GoCharacterUI(), GoSupplyUI()})
-        if (panel) panel->SetActive(false);
-    SetShown(GoNoThanks, false);
-    SetShown(GoGiveUpBtn, false);
-    SetShown(GoResSucc, success);
-    SetShown(GoResFail, !success);
-    ShownResult = success;
-
-    if (success) {
-        const Tarnwick::TableStage* stage = CurrStageRow();
-        const int gold = stage ? stage->REWARD : 0;
-        const int diamonds = stage ? stage->REWARD_DIAMOND : 0;
-        SetText(TxtEarnedGold, "+" + CommonUtil::FormatKM(gold));
-        SetText(TxtEarnedDiamond, "+" + CommonUtil::FormatKM(diamonds));
-        SetText(TxtExpectedReward, CommonUtil::FormatKM(gold * 2));
-        SetShown(GoResultUI, true);
-        if (GoNoThanks)
-            engine::Tween::DelayedCall(*this, NoThanksWait, [this] { SetShown(GoNoThanks, true); })
-                .SetId(WaitNoThanksId);
-    } else {
-        SetShown(GoResultUI, true);
-        if (GoGiveUpBtn)
-            engine::Tween::DelayedCall(*this, GiveUpWait, [this] { SetShown(GoGiveUpBtn, true); })
-                .SetId(WaitGiveUpId);
-        if (engine::ParticleSystem* fx = FxFirework.Get()) {
-            fx->Stop();
-            fx->GetGameObject().SetActive(false);
-        }
-    }
-}
-
-int GameUIManager::ResultRankValue() {
-    const Tarnwick::TableStage* stage = CurrStageRow();
-    const std::string text = stage ? stage->TOP_RANK_NOTI_VALUE : std::string();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        engine::Log::Error("The stage's rank \"{}\" is not a whole number; 0 is shown", text);
-        return 0;
-    }
-    return value;
+    flows_.OnResultGame(success);
 }
 
 void GameUIManager::OnResultRank() {
-    fields_.Require(GOResRankUIGroup.Get(), *this, "GameUIManager.GOResRankUIGroup");
-    fields_.Require(GOResSuccUIGroup.Get(), *this, "GameUIManager.GOResSuccUIGroup");
-    SetShown(GOResRankUIGroup, true);
-    SetShown(GOResSuccUIGroup, false);
-    if (VelmoraTweenNumberText* rank = DctPlayerRank.Get())
-        rank->TweenValueChange(static_cast<int>(RankCountFrom), ResultRankValue(), RankCountDuration, 0, {}, {},
-                               false);
-    // A second result while the first still counts starts the wait afresh.
-    if (!RankRoutine.IsEmpty()) StopRoutine(RankRoutine);
-    RankRoutine = StartRoutine(CoShowRankResult());
-}
-
-engine::Routine GameUIManager::CoShowRankResult() {
-    co_await engine::WaitSeconds{RankShowTime};
-    if (VelmoraRequestReviewController* review = VelmoraRequestReviewController::Instance())
-        if (GameDataManager* data = Data()) review->IsRequestReview(data->CurrStage(), {});
-    SetShown(GOResRankUIGroup, false);
-    SetShown(GOResSuccUIGroup, true);
-    if (engine::ParticleSystem* fx = FxFirework.Get()) {
-        fx->Stop();
-        fx->GetGameObject().SetActive(true);
-        fx->Play();
-    }
-    RankRoutine.Reset();
+    flows_.OnResultRank();
 }
 
 void GameUIManager::OnClickNoThanks() {
-    if (IsResultBusy) return;
-    PlayClick();
-    OnCompleteReward(false);
-    IsResultBusy = true;
+    flows_.OnClickNoThanks();
 }
 
 void GameUIManager::OnClickAdsReward() {
-    if (IsResultBusy) return;
-    // The plain-reward button of this popup is never shown once an advertisement is asked for.
-    engine::Tween::Kill(WaitNoThanksId);
-    GameAdsHelper::CallbackMap callbacks{{true, [this] { OnCompleteReward(true); }},
-                                         {false, [this] { OnCompleteReward(false); }}};
-    PlayClick();
-    IsResultBusy = true;
-    if (GameAdsHelper* ads = GameAdsHelper::Instance())
-        ads->OnRewardedAd(std::move(callbacks));
-    else
-        OnCompleteReward(false);
-}
-
-void GameUIManager::OnCompleteReward(bool doubled) {
-    const Tarnwick::TableStage* stage = CurrStageRow();
-    const int reward = stage ? stage->REWARD : 0;
-    const int gold = doubled ? reward * 2 : reward;
-    if (GameDataManager* data = Data()) {
-        data->AddGold(gold, GameConst::CurrencyTweenDuration, 0, {}, {}, true);
-        data->AddDiamond(stage ? stage->REWARD_DIAMOND : 0, GameConst::CurrencyTweenDuration, 0, {}, {}, true);
-    }
-    SetText(TxtEarnedGold, "+" + CommonUtil::FormatThousands(static_cast<int64_t>(gold)));
-    PlaySfx(SoundType::ResCoinGet);
-    const auto from = [](const Ref<engine::Transform>& icon) {
-        const engine::Transform* t = icon.Get();
-        return t ? t->Position() : engine::Vector3::Zero();
-    };
-    OnDiamondRewardEventStart(from(TrfResultDiamondIcon), {});
-    OnGoldRewardEventStart(from(TrfResultGoldIcon), [this] { OnRewardCollected(); });
-}
-
-void GameUIManager::OnRewardCollected() {
-    if (GameDataManager* data = Data()) data->OnClearStage();
-    RunFadeCam(true, [this] { OnFadeOutRestartSubStage(); });
-}
-
-void GameUIManager::OnFadeOutRestartSubStage() {
-    if (GameMainManager* main = GameMainManager::Instance()) main->OnSubStageStart();
-    RunFadeCam(false, {});
+    flows_.OnClickAdsReward();
 }
 
 void GameUIManager::OnClickRetry() {
-    GameDataManager* data = Data();
-    if (!data) return;
-    if (data->Diamond() < data->RevivePrice()) {
-        OnClickGoodShopControl(true);
-        return;
-    }
-    if (IsResultBusy) return;
-    // Nothing is paid for a revive that has no agent to bring back.
-    const MapUnit* map = MapUnit::Instance();
-    if (!map || !map->CurrPlayer || !LastRunSnapshot) {
-        engine::Log::Error("A revive was asked for without an agent on the floor; nothing is paid");
-        return;
-    }
-    const int price = data->RevivePrice();
-    data->SetDiamond(data->Diamond() - price, GameConst::CurrencyTweenDuration, 0, {}, {}, false);
-    data->SetRevivePrice(static_cast<int>(std::nearbyint(static_cast<double>(price) * data->RevivePriceMultiply())));
-    PlayClick();
-    IsResultBusy = true;
-    ResultPurchaseRevive();
-}
-
-void GameUIManager::ResultPurchaseRevive() {
-    GameDataManager* data = Data();
-    MapUnit* map = MapUnit::Instance();
-    PlayerUnit* agent = map ? map->CurrPlayer.Get() : nullptr;
-    if (!data || !agent || !LastRunSnapshot) return;
-    data->SetCurrSubStage(LastRunSnapshot->SubStage);
-    data->SetCurrWeapon(LastRunSnapshot->Weapon);
-    data->SetCurrBuffStr(LastRunSnapshot->BuffStr);
-    agent->Revive(true, [this] { OnReviveDone(); });
-}
-
-void GameUIManager::OnReviveDone() {
-    IsResultBusy = false;
-    engine::Tween::Kill(WaitGiveUpId);
-    ShownResult.reset();
-    if (GameMainManager* main = GameMainManager::Instance()) {
-        main->IsReadyPlaying = true;
-        main->IsGamePlaying = true;
-    }
-    SetShown(GoSubStageInfo, true);
-    SetShown(GoReadyStateBtns, false);
-    // Play goes on with the display it had before the death, on every kind of floor.
-    ShowPlayFrames(false);
-    ShowRunScreens(false, true);
+    flows_.OnClickRetry();
 }
 
 void GameUIManager::OnClickGiveUp() {
-    if (IsResultBusy) return;
-    PlayClick();
-    if (GameDataManager* data = Data()) data->OnClearStage();
-    IsResultBusy = true;
-    RunFadeCam(true, [this] { OnFadeOutRestartSubStage(); });
+    flows_.OnClickGiveUp();
+}
+
+void GameUIManager::OnCompleteReward(bool doubled) {
+    flows_.OnCompleteReward(doubled);
+}
+
+void GameUIManager::ResultPurchaseRevive() {
+    flows_.ResultPurchaseRevive();
 }

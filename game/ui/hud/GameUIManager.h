@@ -1,6 +1,7 @@
 // The HUD manager: every screen root of a run (common bar, in-play display, result, settings, exit
 // alert, loading screen, input block), the bars and counters above the play field, the camera fade,
 // the busy indicator, the error line, the reward fly-in, the kill alert and the enemies' alert icons.
+// The run flows and the fly-in are parts it owns (HudRunFlows, HudRewardFlyIn); its members hand on to them.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -14,6 +15,8 @@
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
 #include "game/core/WeaponType.h"
 #include "game/stage/ObjectTemplate.h"
+#include "game/ui/hud/HudRewardFlyIn.h"
+#include "game/ui/hud/HudRunFlows.h"
 #include "game/ui/hud/SceneFieldCheck.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
@@ -232,28 +235,19 @@ public:
     void Update() override;
 
 private:
-    void RewardEventStart(Ref<engine::Transform>& group, std::vector<Ref<VelmoraTweenPosition>>& icons,
-                          const engine::Component* counter,
-                          engine::Vector3 worldPosition, std::function<void()> onEnd, const char* groupField);
+    friend class HudRunFlows;
+
     void OnChangeGoods();
-    void OpenSubStageMenus();
     void RefreshSettingIcons();
     engine::GameObject* GetPooledImg(std::vector<GoRef>& pool, std::vector<GoRef>& used,
                                      const ObjectTemplate& copyTemplate, const char* kind);
     void PlayClick() const;
-    void ShowRunScreens(bool common, bool inGame);
-    // The frames of play as the start door shows them; `fresh` counts and draws them anew (the door),
-    // otherwise they come back as they stood (a revive).
-    void ShowPlayFrames(bool fresh);
-    static int ResultRankValue();
-    engine::Routine CoShowRankResult();
-    void OnRewardCollected();
-    void OnFadeOutRestartSubStage();
-    void OnReviveDone();
 
     float KillAlertTimer = 0.0f;
     float KillStreak = 0.0f;
     std::vector<GoRef> UsedExclamationList;
     std::vector<GoRef> UsedQuestionList;
     SceneFieldCheck fields_;
+    HudRewardFlyIn flyIn_;
+    HudRunFlows flows_;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -36,6 +38,27 @@ TEST(AudioSynth, ClipLengthFollowsTheLastNoteOrTheRecipe) {
     EXPECT_EQ(clip->Frequency(), 44100);
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_FLOAT_EQ(clip->Data()[100], 0.0f) << "silence before the note";
+}
+
+// A clip mixed on the worker has its length at once and, once read, the samples of one mixed at once;
+// clips asked for together are read from this thread while the worker may still be writing them.
+TEST(AudioSynth, ClipMixedLaterHasItsLengthAtOnceAndTheSameSamples) {
+    SoundRecipe sound;
+    sound.Notes.push_back(MakeNote(Waveform::Saw, 220, 0.05f, 0.4f));
+    sound.Notes.push_back(MakeNote(Waveform::Noise, 3000, 0.2f, 0.3f));
+    sound.Seed = 3;
+    const auto now = AudioSynth::Generate("now", sound, 22050);
+    std::vector<std::shared_ptr<AudioClip>> later;
+    for (int i = 0; i < 8; ++i)
+        later.push_back(AudioSynth::GenerateLater("later", sound, 22050));
+    for (const auto& clip : later) {
+        EXPECT_EQ(clip->Samples(), now->Samples());
+        EXPECT_FLOAT_EQ(clip->Length(), now->Length());
+    }
+    for (const auto& clip : later) {
+        EXPECT_EQ(clip->Data(), now->Data());
+        EXPECT_TRUE(clip->Ready());
+    }
 }
 
 TEST(AudioSynth, EnvelopeShapesAttackDecaySustainRelease) {

@@ -67,5 +67,45 @@ TEST(SdlMixerBackend, SourcesPlayOnTheDeviceAndStop) {
     SDL_Quit();
 }
 
+// Music is converted on another thread: its voice starts on a later frame, and one stopped while it
+// waits never starts.
+TEST(SdlMixerBackend, LongClipStartsOnceConvertedAndAStoppedOneNever) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    std::shared_ptr<SdlMixerDevice> device = SdlMixerDevice::Open();
+    ASSERT_NE(device, nullptr);
+    {
+        Engine engine;
+        auto owned = std::make_unique<SdlMixerBackend>(device);
+        SdlMixerBackend* backend = owned.get();
+        engine.GetOrAddSystem<AudioSystem>().SetBackend(std::move(owned));
+        auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+        music->SetClip(AudioSynth::GenerateLater("bed", [] {
+            SoundRecipe r;
+            r.Length = 6.0f;
+            return r;
+        }()));
+        music->SetLoop(true);
+        auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+        other->SetClip(AudioSynth::Tone("drone", Waveform::Sine, 220, 5.0f));
+        music->Play();
+        other->Play();
+        engine.Step();
+        other->Stop();
+        for (int frame = 0; frame < 600 && backend->PlayingVoices() == 0; ++frame) {
+            engine.Step();
+            SDL_Delay(1);
+        }
+        EXPECT_TRUE(music->IsPlaying());
+        EXPECT_EQ(backend->PlayingVoices(), 1);
+        for (int frame = 0; frame < 50; ++frame) {
+            engine.Step();
+            SDL_Delay(1);
+        }
+        EXPECT_EQ(backend->PlayingVoices(), 1) << "the music alone";
+    }
+    device.reset();
+    SDL_Quit();
+}
+
 } // namespace
 } // namespace engine
