@@ -348,5 +348,19 @@ TEST_F(HitPointsTest, ARevivedAgentIsInvulnerableForItsWindow) {
     EXPECT_FLOAT_EQ(unit.CurrHp, 40);
 }
 
+TEST_F(HitPointsTest, AHitReactionWaitsASecondBeforeTheNext) {
+    Agent a = MakeAlly(9);
+    PlayerUnit& unit = *a.Unit;
+    EXPECT_TRUE(unit.OnDamage(1, false, true));
+    EXPECT_EQ(unit.CurrState(), PlayerState::Hit);
+    unit.OnHitEndAnimEvent();
+    Seconds(0.5f);
+    EXPECT_TRUE(unit.OnDamage(1, false, true));
+    EXPECT_EQ(unit.CurrState(), PlayerState::Idle) << "a beam's next hit leaves the stick to the player";
+    Seconds(0.6f);
+    EXPECT_TRUE(unit.OnDamage(1, false, true));
+    EXPECT_EQ(unit.CurrState(), PlayerState::Hit);
+}
+
 } // namespace
 } // namespace player_test
