@@ -11,9 +11,9 @@
 #include "game/level_objects/FinishDoorUnit.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/sound/GameSoundManager.h"
+#include "game/stage/IFloorHud.h"
 #include "game/stage/ResourceManager.h"
 #include "game/stage/UnitKinds.h"
-#include "game/ui/hud/GameUIManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,9 +36,8 @@ template <class Unit, class Record> void PlaceUnit(Unit& unit, const Record& rec
     unit.Init(&record);
 }
 void PlaceUnit(EnemyUnit& enemy, const EnemyData& record) {
-    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
-    enemy.Init(&record, hud ? hud->GetPooledExclamationImg() : nullptr,
-               hud ? hud->GetPooledQuestionImg() : nullptr);
+    IFloorHud* hud = IFloorHud::Current();
+    enemy.Init(&record, hud ? hud->TakeExclamationIcon() : nullptr, hud ? hud->TakeQuestionIcon() : nullptr);
 }
 
 } // namespace
@@ -193,8 +192,8 @@ void MapUnit::InitPlayer() {
         agent->GetTransform().SetPosition(start->Position());
         agent->GetTransform().SetRotation(start->Rotation());
     }
-    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
-    player->Init(hud ? hud->JoyStick.Get() : nullptr);
+    IFloorHud* hud = IFloorHud::Current();
+    player->Init(hud ? hud->AgentStick() : nullptr);
 }
 
 void MapUnit::InitGround() {

@@ -10,10 +10,9 @@
 #include "game/level_objects/FinishDoorUnit.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
+#include "game/stage/IFloorHud.h"
 #include "game/stage/ResourceManager.h"
 #include "game/stage/UnitKinds.h"
-#include "game/ui/hud/EnemyCountFrame.h"
-#include "game/ui/hud/GameUIManager.h"
 
 #include <algorithm>
 
@@ -131,10 +130,7 @@ void MapUnit::OnDeathEnemy(EnemyUnit* enemy) {
                 sound->PlaySound(SoundType::SectorClear, 1.5f);
         }
     }
-    if (GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr) {
-        if (EnemyCountFrame* counter = hud->EnemyCntInfo.Get()) counter->OnDieEnemy();
-        hud->RunKillAlert();
-    }
+    if (IFloorHud* hud = IFloorHud::Current()) hud->OnFloorEnemyDied();
 }
 
 void MapUnit::OnPlayerAttack() {

@@ -1,3 +1,4 @@
+#include "game/stage/IFloorHud.h"
 #include "game/stage/ResourceManager.h"
 
 #include "engine/render/ParticleSystem.h"
@@ -6,7 +7,6 @@
 #include "game/level_objects/FinishDoorUnit.h"
 #include "game/stage/MapUnit.h"
 #include "game/stage/UnitKinds.h"
-#include "game/ui/hud/GameUIManager.h"
 
 namespace {
 template <class T> int SingleQueue(const T&) {
@@ -199,11 +199,7 @@ void ResourceManager::ReleaseTurretUnit(TurretUnit* unit) {
 }
 
 void ResourceManager::DisposeAllPooling() {
-    if (GameUIManager::IsValid()) {
-        GameUIManager* hud = GameUIManager::Instance();
-        hud->DisableUnusedEnemyEmotionImg();
-        hud->DisposePooledEnemyEmotionImg();
-    }
+    if (IFloorHud* hud = IFloorHud::Current()) hud->ReleaseEnemyIcons();
     if (FinishDoorUnit* door = UsedFinishDoorUnit.Get()) {
         door->OnRelease();
         PooledFinishDoorUnit = door;

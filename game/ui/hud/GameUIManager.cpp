@@ -8,6 +8,7 @@
 #include "game/core/CommonUtil.h"
 #include "game/data/GameDataManager.h"
 #include "game/sound/GameSoundManager.h"
+#include "game/ui/hud/EnemyCountFrame.h"
 #include "game/stage/ResourceManager.h"
 #include "game/ui/hud/GameRunFloor.h"
 #include "game/ui/hud/HudShow.h"
@@ -58,6 +59,17 @@ GameUIManager::GameUIManager()
       ColorAdsDecoGlow(CommonUtil::ColorFrom255(36, 102, 229, 255)), flyIn_(*this),
       flows_(*this, std::make_unique<GameRunFloor>()) {
     IRunScreens::SetLookup([]() -> IRunScreens* { return IsValid() ? &Instance()->flows_ : nullptr; });
+    IFloorHud::SetLookup([]() -> IFloorHud* { return IsValid() ? Instance() : nullptr; });
+}
+
+void GameUIManager::OnFloorEnemyDied() {
+    if (EnemyCountFrame* counter = EnemyCntInfo.Get()) counter->OnDieEnemy();
+    RunKillAlert();
+}
+
+void GameUIManager::ReleaseEnemyIcons() {
+    DisableUnusedEnemyEmotionImg();
+    DisposePooledEnemyEmotionImg();
 }
 
 engine::GameObject* GameUIManager::GoShopUI() const {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MonoSingletonWithCreateDontDestory.h"
 #include "game/core/WeaponType.h"
+#include "game/stage/IFloorHud.h"
 #include "game/stage/ObjectTemplate.h"
 #include "game/ui/hud/HudRewardFlyIn.h"
 #include "game/ui/hud/HudRunFlows.h"
@@ -40,7 +41,7 @@ class GoodsShopFrame;
 class StageInfoFrame;
 class SupplyPanel;
 
-class GameUIManager : public MonoSingletonWithCreateDontDestory<GameUIManager> {
+class GameUIManager : public MonoSingletonWithCreateDontDestory<GameUIManager>, private IFloorHud {
 public:
     template <typename T> using Ref = engine::Handle<T>;
     using GoRef = engine::Handle<engine::GameObject>;
@@ -235,6 +236,13 @@ public:
     void Update() override;
 
 private:
+    // What the floor reaches through IFloorHud.
+    engine::GameObject* TakeExclamationIcon() override { return GetPooledExclamationImg(); }
+    engine::GameObject* TakeQuestionIcon() override { return GetPooledQuestionImg(); }
+    FloatingJoystick* AgentStick() override { return JoyStick.Get(); }
+    void OnFloorEnemyDied() override;
+    void ReleaseEnemyIcons() override;
+
     friend class HudRunFlows;
 
     void OnChangeGoods();
