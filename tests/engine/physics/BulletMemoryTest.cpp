@@ -20,26 +20,27 @@ using namespace physics_test;
 TEST(BulletMemory, BlocksAreAlignedWholeAndSmallOnesComeBackForTheirSize) {
     struct Case {
         size_t size;
-        int alignment;
+        size_t alignment;
         bool reused; // a freed block is handed out again for the same size
     };
     const Case cases[] = {{0, 16, true}, {1, 16, true}, {48, 16, true}, {1024, 16, true},
                           {1025, 16, false}, {64, 64, false}, {100000, 16, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes, aligned to " << c.alignment);
-        void* a = BulletMemory::Allocate(c.size, c.alignment);
+        BlockPool& pool = BulletMemory::Pool();
+        void* a = pool.Allocate(c.size, c.alignment);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % static_cast<uintptr_t>(c.alignment), 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % c.alignment, 0u);
         std::memset(a, 0xab, c.size); // the whole block is usable (the address checker sees an overrun)
-        BulletMemory::Free(a);
-        void* b = BulletMemory::Allocate(c.size, c.alignment);
+        pool.Free(a);
+        void* b = pool.Allocate(c.size, c.alignment);
         if (c.reused) {
             EXPECT_EQ(a, b);
         }
         std::memset(b, 0xcd, c.size);
-        BulletMemory::Free(b);
+        pool.Free(b);
     }
-    BulletMemory::Free(nullptr);
+    BulletMemory::Pool().Free(nullptr);
 }
 
 TEST(BulletMemory, HidingAndShowingCollidersTakesNoNewBlocks) {
@@ -61,8 +62,8 @@ TEST(BulletMemory, HidingAndShowingCollidersTakesNoNewBlocks) {
     };
     for (int frame = 0; frame < 3; ++frame)
         cycle(frame);
-    const size_t kept = BulletMemory::KeptBlocks();
+    const size_t kept = BulletMemory::Pool().KeptBlocks();
     for (int frame = 3; frame < 20; ++frame)
         cycle(frame);
-    EXPECT_EQ(BulletMemory::KeptBlocks(), kept);
+    EXPECT_EQ(BulletMemory::Pool().KeptBlocks(), kept);
 }
