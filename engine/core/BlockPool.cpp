@@ -37,7 +37,7 @@ void* BlockPool::Allocate(size_t size, size_t alignment) {
         {
             std::lock_guard lock(lock_);
             if (Header* h = free_[static_cast<size_t>(sizeClass)]) {
-                BLOCK_POOL_UNPOISON(h, Granule + rounded);
+                BLOCK_POOL_UNPOISON(h + 1, rounded);
                 free_[static_cast<size_t>(sizeClass)] = h->Next;
                 h->Next = nullptr;
                 return h + 1;
@@ -66,7 +66,8 @@ void BlockPool::Free(void* block) {
     std::lock_guard lock(lock_);
     h->Next = free_[sizeClass];
     free_[sizeClass] = h;
-    BLOCK_POOL_POISON(h, Granule + sizeClass * Granule);
+    // The header stays readable: the leak checker follows the free list through it.
+    BLOCK_POOL_POISON(h + 1, sizeClass * Granule);
 }
 
 size_t BlockPool::KeptBlocks() {
