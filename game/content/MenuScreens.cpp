@@ -1,23 +1,19 @@
 #include "game/content/MenuScreens.h"
 
+#include "game/content/MenuCharacterScreen.h"
+#include "game/content/MenuKit.h"
 #include "game/content/UiKit.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteShapes.h"
 #include "engine/ui/Text.h"
 #include "game/content/MenuCover.h"
-#include "game/content/MenuPreviewCamera.h"
 #include "game/stage/ObjectTemplate.h"
-#include "game/stage/ResourceManager.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/menus/CharacterPanel.h"
-#include "game/ui/menus/CharaterRotateCtrl.h"
 #include "game/ui/menus/GoodsShopFrame.h"
 #include "game/ui/menus/GoodsSlotItem.h"
 #include "game/ui/menus/StageInfoFrame.h"
@@ -26,16 +22,13 @@
 #include "game/ui/menus/SupplyPanel.h"
 #include "game/ui/menus/SupplySlotItem.h"
 #include "game/ui/menus/SupplyWeaponFrame.h"
-#include "game/ui/widgets/SlicedFilledImage.h"
 #include "game/ui/widgets/VelmoraTweenColor.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
 #include "game/ui/widgets/VelmoraTweenPosition.h"
-#include "game/ui/widgets/VelmoraTweenScale.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 
 using engine::Color;
 using engine::GameObject;
@@ -46,90 +39,7 @@ using engine::Vector3;
 
 namespace {
 
-namespace Look {
-const Color Shade{0.0f, 0.0f, 0.0f, 0.62f};
-const Color Window{0.12f, 0.13f, 0.18f, 1.0f};
-const Color Solid{0.12f, 0.13f, 0.18f, 1.0f};
-const Color Plate{0.93f, 0.94f, 0.96f, 1.0f};
-const Color Title{0.95f, 0.96f, 1.0f, 1.0f};
-const Color Muted{0.62f, 0.66f, 0.75f, 1.0f};
-const Color Button{0.22f, 0.55f, 0.95f, 1.0f};
-const Color Buy{0.98f, 0.74f, 0.15f, 1.0f};
-const Color BuyText{0.25f, 0.16f, 0.02f, 1.0f};
-const Color Diamond{0.62f, 0.32f, 0.95f, 1.0f};
-const Color Ad{0.22f, 0.70f, 0.35f, 1.0f};
-const Color Dim{0.08f, 0.08f, 0.10f, 0.72f};
-const Color Owned{0.25f, 0.80f, 0.40f, 1.0f};
-} // namespace Look
-
-std::shared_ptr<engine::Sprite> Rounded() {
-    static std::shared_ptr<engine::Sprite> sprite = engine::SpriteShapes::RoundedRect(48, 48, 14);
-    return sprite;
-}
-
-// Placed by its centre's offset from the parent's centre.
-RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size) {
-    return UiKit::Rect(name, parent, {0.5f, 0.5f}, at, size);
-}
-
-RectTransform* FullScreen(const std::string& name, RectTransform* parent) {
-    return UiKit::Stretched(name, parent);
-}
-
-engine::Image* Fill(RectTransform* rt, Color color, bool rounded = true, bool takesTouches = false) {
-    auto* image = rt->GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(rounded ? Rounded() : engine::SpriteShapes::Square());
-    if (rounded) image->SetType(engine::Image::Type::Sliced);
-    image->SetColor(color);
-    image->RaycastTarget = takesTouches;
-    return image;
-}
-
-engine::Image* Box(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, Color color,
-                   bool rounded = true, bool takesTouches = false) {
-    return Fill(Rect(name, parent, at, size), color, rounded, takesTouches);
-}
-
-engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, std::string text,
-                    int fontSize, Color color, TextAnchor align = TextAnchor::MiddleCenter, bool bold = false) {
-    return UiKit::AddText(*Rect(name, parent, at, size), std::move(text), fontSize, color, align, bold);
-}
-
-engine::Image* IconImage(const std::string& name, RectTransform* parent, Vector2 at, float size,
-                         std::shared_ptr<engine::Sprite> sprite = nullptr) {
-    auto* image = Rect(name, parent, at, {size, size})->GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetPreserveAspect(true);
-    image->RaycastTarget = false;
-    return image;
-}
-
-// A rounded button that runs `onClick` (owned by `owner`); its label, when given, in the middle.
-engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, Color color,
-                           const engine::Object& owner, std::function<void()> onClick, const std::string& text = "",
-                           Color textColor = Look::Title, int fontSize = 26) {
-    RectTransform* rt = Rect(name, parent, at, size);
-    Fill(rt, color, true, true);
-    auto* button = rt->GetGameObject().AddComponent<engine::Button>();
-    button->OnClick.AddListener(owner, std::move(onClick));
-    if (!text.empty()) Label("Label", rt, {0, 0}, size, text, fontSize, textColor, TextAnchor::MiddleCenter, true);
-    return button;
-}
-
-VelmoraTweenScale* ScaleTween(GameObject& go, Vector3 from, Vector3 to, float seconds, engine::Ease ease) {
-    auto* tween = go.AddComponent<VelmoraTweenScale>();
-    tween->StartScale = from;
-    tween->EndScale = to;
-    tween->Duration = seconds;
-    tween->EaseType = ease;
-    tween->IgnoreTimeScale = true;
-    return tween;
-}
-
-const ResourceUITexBundle* Icons() {
-    const ResourceManager* resources = ResourceManager::Instance();
-    return resources ? &resources->ResUITexBundle : nullptr;
-}
+using namespace MenuKit;
 
 // Supply ---------------------------------------------------------------------------------------------
 
@@ -354,108 +264,6 @@ StageInfoFrame* MakeResultStageMap(RectTransform* parent) {
         return &MakeStageRow(rowParent, 1, ResultRowCell, ResultRowFontSize)->GetGameObject();
     });
     return frame;
-}
-
-// Character panel -----------------------------------------------------------------------------------
-
-SlicedFilledImage* MakeStatBar(RectTransform* parent, const char* name, const char* word, float y, Color color) {
-    Label(std::string(name) + "Word", parent, {-230, y}, {120, 40}, word, 24, Look::Muted, TextAnchor::MiddleLeft, true);
-    Box(std::string(name) + "Back", parent, {40, y}, {420, 28}, Color(0.05f, 0.05f, 0.08f), false);
-    auto* bar = Rect(name, parent, {40, y}, {414, 22})->GetGameObject().AddComponent<SlicedFilledImage>();
-    bar->SetSprite(engine::SpriteShapes::Square());
-    bar->SetColor(color);
-    bar->RaycastTarget = false;
-    return bar;
-}
-
-CharacterPanel* MakeCharacterPanel(RectTransform* canvas) {
-    RectTransform* root = FullScreen("PnCharacter", canvas);
-    root->GetGameObject().SetActive(false);
-    auto* panel = root->GetGameObject().AddComponent<CharacterPanel>();
-    // The window in the middle is left open: the preview camera draws the copy there.
-    // The top band is left to the balances' bar, drawn over the panel.
-    constexpr float WinTop = 400, WinBottom = -160, WinHalf = 320;
-    Box("Top", root, {0, (640 + WinTop) / 2}, {720, 640 - WinTop}, Look::Solid, false, true);
-    Box("Bottom", root, {0, (-640 + WinBottom) / 2}, {720, 640 + WinBottom}, Look::Solid, false, true);
-    Box("Left", root, {-(360 + WinHalf) / 2, (WinTop + WinBottom) / 2}, {360 - WinHalf, WinTop - WinBottom}, Look::Solid, false, true);
-    Box("Right", root, {(360 + WinHalf) / 2, (WinTop + WinBottom) / 2}, {360 - WinHalf, WinTop - WinBottom}, Look::Solid, false, true);
-    RectTransform* window = Rect("Window", root, {0, (WinTop + WinBottom) / 2}, {2 * WinHalf, WinTop - WinBottom});
-    auto* rotateArea = window->GetGameObject().AddComponent<engine::Image>();
-    rotateArea->SetColor(Color(0, 0, 0, 0));
-    panel->RotateCtrl = window->GetGameObject().AddComponent<CharaterRotateCtrl>();
-    panel->RotateCtrl->Sensivility = 0.5f;
-    RectTransform* unitParent = Rect("UnitParent", window, {0, -(WinTop - WinBottom) / 2 + 40}, {10, 10});
-    const float s = 1.7f / CharacterPanel::PreviewScale;
-    unitParent->GetTransform().SetLocalScale({s, s, s});
-    panel->TransUnitParent = &unitParent->GetTransform();
-
-    Label("Heading", root, {0, 490}, {600, 60}, "AGENTS", 38, Look::Title, TextAnchor::MiddleCenter, true);
-    panel->TxtName = Label("Name", root, {0, 435}, {600, 56}, "", 36, Look::Buy, TextAnchor::MiddleCenter, true);
-    MakeButton("Exit", root, {-290, 490}, {110, 60}, Color(0.35f, 0.37f, 0.45f), *panel, [panel] { panel->OnClickExit(); },
-               "BACK", Look::Title, 24);
-    panel->GoPrevBtn = &MakeButton("Prev", root, {-300, 120}, {64, 120}, Look::Button, *panel, [panel] { panel->OnClickPrev(); },
-                                   "<", Look::Title, 44)->GetGameObject();
-    panel->GoNextBtn = &MakeButton("Next", root, {300, 120}, {64, 120}, Look::Button, *panel, [panel] { panel->OnClickNext(); },
-                                   ">", Look::Title, 44)->GetGameObject();
-
-    panel->BarHp = MakeStatBar(root, "BarHp", "HP", -210, Color(0.3f, 0.9f, 0.45f));
-    panel->BarDef = MakeStatBar(root, "BarDef", "DEF", -260, Color(0.35f, 0.6f, 1.0f));
-
-    const ResourceUITexBundle* icons = Icons();
-    engine::Button* skill = MakeButton("SkillButton", root, {-250, -350}, {96, 96}, Color(0.2f, 0.22f, 0.3f), *panel,
-                                       [panel] { panel->OnContentsPanelControl(true); });
-    panel->GoSkillBtn = &skill->GetGameObject();
-    panel->ImgSkillIcon = IconImage("Icon", skill->GetGameObject().GetComponent<RectTransform>(), {0, 0}, 84);
-    panel->TxtSkillTitle = Label("SkillTitle", root, {40, -350}, {420, 60}, "", 30, Look::Title, TextAnchor::MiddleLeft, true);
-
-    panel->GoGoldBuyBtn = &MakeButton("GoldBuy", root, {0, -500}, {360, 96}, Look::Buy, *panel,
-                                      [panel] { panel->OnClickBuyGold(); })->GetGameObject();
-    panel->GoDiamondBuyBtn = &MakeButton("DiamondBuy", root, {0, -500}, {360, 96}, Look::Diamond, *panel,
-                                         [panel] { panel->OnClickBuyDiamond(); })->GetGameObject();
-    for (auto [button, price, icon, dim] :
-         {std::tuple{panel->GoGoldBuyBtn.Get(), &panel->TxtGoldPrice, icons ? icons->SprGoldIcon : nullptr, &panel->GoGoldBuyBtnDim},
-          std::tuple{panel->GoDiamondBuyBtn.Get(), &panel->TxtDiamondPrice, icons ? icons->SprDiamondIcon : nullptr,
-                     &panel->GoDiamondBuyBtnDim}}) {
-        RectTransform* b = button->GetComponent<RectTransform>();
-        *price = Label("Price", b, {30, 0}, {220, 80}, "", 38, Look::BuyText, TextAnchor::MiddleCenter, true);
-        // The dim darkens the face and takes its touches; the currency's icon stays readable over it.
-        RectTransform* cover = Rect("Dim", b, {0, 0}, {360, 96});
-        Fill(cover, Look::Dim, true, true);
-        cover->GetGameObject().AddComponent<engine::Button>();
-        *dim = &cover->GetGameObject();
-        IconImage("Icon", b, {-110, 0}, 56, icon);
-    }
-    panel->GoSelectBtn = &MakeButton("Select", root, {0, -500}, {360, 96}, Look::Owned, *panel,
-                                     [panel] { panel->OnClickSelect(); }, "SELECT", Look::Title, 38)->GetGameObject();
-
-    // The description panel flies between the skill button and its anchor above it.
-    RectTransform* anchor = Rect("SkillPanelAnchor", root, {0, -380}, {10, 10});
-    panel->GoSkillPanelTweenBackup = &anchor->GetGameObject();
-    RectTransform* contents = Rect("SkillPanel", root, {0, -380}, {620, 300});
-    Fill(contents, Look::Plate, true, true);
-    panel->ImgSkillPanelIcon = IconImage("Icon", contents, {-240, 80}, 90);
-    panel->TxtSkillPanelTitle = Label("Title", contents, {40, 90}, {440, 60}, "", 32, Look::BuyText, TextAnchor::MiddleLeft, true);
-    panel->TxtSkillPanelContents =
-        Label("Desc", contents, {0, -40}, {560, 170}, "", 24, Look::BuyText, TextAnchor::UpperLeft);
-    MakeButton("Close", contents, {260, 110}, {60, 60}, Color(0.35f, 0.37f, 0.45f), *panel,
-               [panel] { panel->OnContentsPanelControl(false); }, "X", Look::Title, 28);
-    panel->GoSkillContentsPanel = &contents->GetGameObject();
-    contents->GetGameObject().SetActive(false);
-
-    // The copy's camera.
-    GameObject* camObject = GameObject::Create("CharacterPreviewCamera");
-    auto* cam = camObject->AddComponent<engine::Camera>();
-    cam->SetCullingMask(1u << engine::LayerMask::NameToLayer("UI"));
-    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor(Color(0.20f, 0.24f, 0.33f));
-    cam->SetFieldOfView(30.0f);
-    cam->SetDepth(5.0f);
-    cam->SetEnabled(false);
-    auto* fit = camObject->AddComponent<MenuPreviewCamera>();
-    fit->Window = window;
-    fit->Target = &unitParent->GetTransform();
-    fit->Panel = &root->GetGameObject();
-    return panel;
 }
 
 // The lobby's buttons and balances, top right.

@@ -22,12 +22,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameScene.h"
+#include "game/core/GameConst.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/BaseVisionCone.h"
 #include "game/enemies/BossUnit.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/stage/GameMainManager.h"
 #include "game/stage/MapUnit.h"
+#include "game/stage/ResourceManager.h"
 #include "game/ui/hud/BossHpFrame.h"
 #include "game/ui/hud/EnemyCountFrame.h"
 #include "game/ui/hud/GameUIManager.h"
@@ -519,6 +521,109 @@ TEST_F(ScreenLayoutTest, ConesStandOutFromTheFloorAndStopAtTheWall) {
         }
     } else {
         std::cout << "[cone] the boss's cone is not in sight during its intro\n";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A wall stood across a floor 1 guard's sight, nearer than its reach: the fan's rays end where the
+// obstacle ray cast meets the wall, and on the drawn frame the fan's colour lies on the floor before the
+// wall and none of it on the floor past it (read against the same frame drawn without the fan, as coins
+// and props are warm too).
+TEST_F(ScreenLayoutTest, ConeStopsAtAWallInItsWay) {
+    Frames(30);
+    CloseLobbyMenus();
+    scene.Main.Get()->OnOpenStartDoor();
+    Frames(120);
+    const ObjectTemplate* wallTemplate = ResourceManager::Instance()->ResPrefabBundle.GetWallTemplate(1);
+    ASSERT_TRUE(wallTemplate && *wallTemplate);
+    const std::uint32_t obstacles = GameConst::GetObstacleLayerMask(false);
+    constexpr float Depth = 0.6f;
+    const engine::Camera& camera = *scene.MainCamera.Get();
+    // A ground point on the play that the camera sees, nothing solid before it.
+    const auto inSight = [&](engine::Vector3 p, int& x, int& y) {
+        const engine::Vector3 eye = camera.GetTransform().Position();
+        const engine::Vector3 to = p - eye;
+        return OnPlay(p, x, y) && !engine::Physics::RaycastAny(eye, to.Normalized(), to.Magnitude() - 0.15f);
+    };
+
+    for (const float distance : {2.5f, 4.0f}) {
+        SCOPED_TRACE(testing::Message() << "wall at " << distance);
+        const std::string screen = "cone_stops_at_wall_" + std::to_string(static_cast<int>(distance * 10));
+        bool checked = false;
+        for (int frame = 0; frame < 900 && !checked; frame += 5) {
+            Frames(5);
+            for (const auto& unit : scene.Map.Get()->CurrEnemyUnitList) {
+                EnemyUnit* enemy = unit.Get();
+                BaseVisionCone* cone = enemy ? enemy->CurrVisionCone.Get() : nullptr;
+                auto* renderer = cone ? cone->GetGameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+                const float reach = enemy && enemy->TableData ? enemy->TableData->VISION_LENGTH : 0.0f;
+                if (!renderer || !renderer->IsActiveAndEnabled() || reach < distance + Depth + 1.0f) continue;
+                const engine::Transform& t = cone->GetTransform();
+                int x = 0, y = 0;
+                if (!OnPlay(t.Position(), x, y) || !OnPlay(t.Position() + t.Forward() * reach, x, y))
+                    continue;
+
+                engine::GameObject* wall = wallTemplate->Instantiate();
+                engine::Transform& wt = wall->GetTransform();
+                wt.SetPosition(t.Position() + t.Forward() * (distance + Depth * 0.5f) -
+                               engine::Vector3(0, t.Position().y, 0));
+                wt.SetEulerAngles({0, t.EulerAngles().y, 0});
+                wt.SetLocalScale({8.0f, 2.0f, Depth});
+                Frames(1);
+                const engine::Vector3 apex = t.Position(), axis = t.Forward();
+                engine::RaycastHit hit;
+                std::vector<engine::Vector3> before, past;
+                // The guard turned, stopped watching or another obstacle came first: another try.
+                if (renderer->IsActiveAndEnabled() &&
+                    engine::Physics::Raycast(apex, axis, hit, reach, obstacles) &&
+                    hit.GetGameObject() == wall) {
+                    for (float s = 1.0f; s < hit.Distance - 0.3f; s += 0.3f)
+                        if (inSight(apex + axis * s, x, y)) before.push_back(apex + axis * s);
+                    for (float s = hit.Distance + Depth + 0.3f; s < reach - 0.3f; s += 0.3f)
+                        if (inSight(apex + axis * s, x, y)) past.push_back(apex + axis * s);
+                }
+                if (before.empty() || past.empty()) {
+                    engine->DestroyImmediate(wall);
+                    continue;
+                }
+                checked = true;
+                renderer->SetEnabled(false);
+                const engine::FrameImage bare = Draw(screen);
+                renderer->SetEnabled(true);
+                const engine::FrameImage image = Draw(screen);
+
+                // Every ray ends where the obstacle ray cast along it ends.
+                const std::vector<engine::Vector3>& v =
+                    cone->GetGameObject().GetComponent<engine::MeshFilter>()->SharedMesh()->Vertices();
+                for (size_t i = 1; i < v.size(); ++i) {
+                    const engine::Vector3 ray = t.TransformPoint(v[i]) - apex;
+                    engine::RaycastHit met;
+                    const bool hits = engine::Physics::Raycast(apex, ray.Normalized(), met, reach, obstacles);
+                    EXPECT_NEAR(ray.Magnitude(), hits ? met.Distance : reach, 0.02f) << "ray " << i;
+                }
+                for (const engine::Vector3& p : before) {
+                    inSight(p, x, y);
+                    const engine::Color32 c = image.At(x, y);
+                    EXPECT_TRUE(Warm(c) && Diff(c, bare.At(x, y)) >= 60)
+                        << "no fan before the wall at " << (p - apex).Magnitude() << ": " << int(c.r) << ","
+                        << int(c.g) << "," << int(c.b);
+                }
+                for (const engine::Vector3& p : past) {
+                    inSight(p, x, y);
+                    const engine::Color32 c = image.At(x, y);
+                    EXPECT_LT(Diff(c, bare.At(x, y)), 20)
+                        << "the fan past the wall at " << (p - apex).Magnitude() << ": " << int(c.r) << ","
+                        << int(c.g) << "," << int(c.b);
+                }
+                EXPECT_NEAR(hit.Distance, distance, 0.3f);
+                engine->DestroyImmediate(wall);
+                break;
+            }
+        }
+        EXPECT_TRUE(checked) << "no guard's cone lay in the play with a wall and the floor past it in sight";
     }
 }
 
