@@ -5,8 +5,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -39,19 +41,34 @@ public:
 
     void Start(uint64_t voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds,
                const VoiceParams& params) override {
-        voices_[voice] = {std::move(clip), offsetSeconds, params};
+        Voice v{std::move(clip), offsetSeconds, params};
+        if (auto it = Find(voice); it != voices_.end())
+            it->second = std::move(v);
+        else
+            voices_.emplace_back(voice, std::move(v));
         ++startCount_;
     }
     void Update(uint64_t voice, const VoiceParams& params) override {
-        if (auto it = voices_.find(voice); it != voices_.end()) it->second.Params = params;
+        if (auto it = Find(voice); it != voices_.end()) it->second.Params = params;
     }
-    void Stop(uint64_t voice) override { voices_.erase(voice); }
+    void Stop(uint64_t voice) override {
+        if (auto it = Find(voice); it != voices_.end()) {
+            *it = std::move(voices_.back());
+            voices_.pop_back();
+        }
+    }
 
-    const std::unordered_map<uint64_t, Voice>& Voices() const { return voices_; }
+    // Sounding voices in no particular order. A flat list: starting a voice reuses the storage of
+    // ended ones, so a busy frame allocates nothing.
+    const std::vector<std::pair<uint64_t, Voice>>& Voices() const { return voices_; }
     int StartCount() const { return startCount_; }
 
 private:
-    std::unordered_map<uint64_t, Voice> voices_;
+    std::vector<std::pair<uint64_t, Voice>>::iterator Find(uint64_t voice) {
+        return std::find_if(voices_.begin(), voices_.end(), [voice](const auto& v) { return v.first == voice; });
+    }
+
+    std::vector<std::pair<uint64_t, Voice>> voices_;
     int startCount_ = 0;
 };
 

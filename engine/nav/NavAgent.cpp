@@ -44,6 +44,9 @@ void NavAgent::SetIsStopped(bool stopped) {
 
 void NavAgent::OnEnable() {
     dirty_ = true;
+    // Room for the longest path at once, so a search in play never grows these.
+    searched_.Corners.reserve(NavMesh::MaxPathCorners);
+    corners_.reserve(NavMesh::MaxPathCorners);
 }
 
 void NavAgent::OnDisable() {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr unsigned short WalkableFlag = 1;
 constexpr int MaxPathPolys = 2048;
-constexpr int MaxCorners = 512;
+constexpr int MaxCorners = NavMesh::MaxPathCorners;
 constexpr int QueryNodes = 4096;
 
 // Recast reports through its context; only warnings and errors reach our log.

@@ -84,8 +84,9 @@ public:
     bool FindNearest(Vector3 point, Vector3 halfExtents, Vector3& onMesh) const;
     // Shortest path of straight segments from start to end. Ends not on the mesh are moved to the nearest
     // mesh point within halfExtents (for the end, within the whole mesh when none is that near).
+    static constexpr int MaxPathCorners = 512;
     NavPath FindPath(Vector3 start, Vector3 end, Vector3 halfExtents) const;
-    // The same into `out`, whose corner list keeps its storage.
+    // The same into `out`, whose corner list keeps its storage (at most MaxPathCorners corners).
     void FindPath(Vector3 start, Vector3 end, Vector3 halfExtents, NavPath& out) const;
     // Walks the mesh surface from `from` towards `to`; false when an edge of the mesh is met first,
     // with hitPoint where it was met. True (hitPoint = to) when the way is clear.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
@@ -64,6 +65,7 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
 };
 
 PhysicsWorld::PhysicsWorld() {
+    BulletMemory::Install();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();

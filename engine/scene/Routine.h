@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -47,6 +48,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from kept free lists: starting a routine in play allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

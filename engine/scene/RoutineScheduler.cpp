@@ -22,12 +22,18 @@ bool RoutineScheduler::Alive(const Record& r) {
 uint64_t RoutineScheduler::Start(Component& host, Routine routine, const Clock& clock) {
     Routine::Handle frame = routine.Release();
     if (!frame) return 0;
-    auto record = std::make_unique<Record>();
+    std::unique_ptr<Record> record;
+    if (spare_.empty()) {
+        record = std::make_unique<Record>();
+    } else {
+        record = std::move(spare_.back());
+        spare_.pop_back();
+        *record = Record{};
+    }
     record->Id = nextId_++;
     record->Frame = frame;
     record->Host = Handle<Component>(&host);
     Record& r = *record;
-    byId_[r.Id] = &r;
     routines_.push_back(std::move(record));
     const uint64_t id = r.Id;
     Resume(r, clock);
@@ -53,13 +59,19 @@ void RoutineScheduler::Finish(Record& r) {
     if (!r.Frame) return;
     r.Frame.destroy();
     r.Frame = {};
-    byId_.erase(r.Id);
+}
+
+RoutineScheduler::Record* RoutineScheduler::Find(uint64_t id) const {
+    // Records are appended as they start, so the list runs in order of id.
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const std::unique_ptr<Record>& r, uint64_t key) { return r->Id < key; });
+    return it != routines_.end() && (*it)->Id == id && (*it)->Frame ? it->get() : nullptr;
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
-    auto it = byId_.find(id);
-    if (it == byId_.end()) return;
-    Record& r = *it->second;
+    Record* found = Find(id);
+    if (!found) return;
+    Record& r = *found;
     if (r.Running)
         r.Stopped = true; // finished once it next suspends
     else
@@ -79,8 +91,8 @@ void RoutineScheduler::StopAll(const Component& component, bool members) {
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {
-    auto it = byId_.find(id);
-    return it != byId_.end() && !it->second->Stopped;
+    const Record* r = Find(id);
+    return r && !r->Stopped;
 }
 
 void RoutineScheduler::ResumeDue(const Clock& clock, bool endOfFrame) {
@@ -125,7 +137,16 @@ void RoutineScheduler::ResumeDue(const Clock& clock, bool endOfFrame) {
         }
         if (due) Resume(r, clock);
     }
-    if (endOfFrame) std::erase_if(routines_, [](const std::unique_ptr<Record>& r) { return !r->Frame; });
+    if (!endOfFrame) return;
+    // Ended records are kept for the next starts.
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->Frame)
+            std::swap(routines_[kept++], routines_[i]);
+    }
+    for (size_t i = kept; i < routines_.size(); ++i)
+        spare_.push_back(std::move(routines_[i]));
+    routines_.resize(kept);
 }
 
 void RoutineScheduler::Clear() {
@@ -135,7 +156,6 @@ void RoutineScheduler::Clear() {
             r->Frame = {};
         }
     routines_.clear();
-    byId_.clear();
 }
 
 } // namespace engine

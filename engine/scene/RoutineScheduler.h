@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,8 +55,11 @@ private:
     void Resume(Record& r, const Clock& clock);
     void Finish(Record& r);
 
+    // A running routine by id; none once it ended.
+    Record* Find(uint64_t id) const;
+
     std::vector<std::unique_ptr<Record>> routines_;
-    std::unordered_map<uint64_t, Record*> byId_;
+    std::vector<std::unique_ptr<Record>> spare_;
     uint64_t nextId_ = 1;
 };
 

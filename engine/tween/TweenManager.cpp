@@ -93,36 +93,65 @@ void TweenManager::SetTarget(TweenRecord& r, const Object* target) {
         r.OwnerSlot = owner->RegistrySlot();
         r.OwnerGeneration = owner->RegistryGeneration();
     }
-    byOwner_[r.TargetSlot].push_back(r.Index);
-    if (r.OwnerSlot != ObjectRegistry::EmptySlot && r.OwnerSlot != r.TargetSlot)
-        byOwner_[r.OwnerSlot].push_back(r.Index);
+    Link(r.TargetSlot, r.Index * 2);
+    if (r.OwnerSlot != ObjectRegistry::EmptySlot && r.OwnerSlot != r.TargetSlot) Link(r.OwnerSlot, r.Index * 2 + 1);
+}
+
+uint32_t& TweenManager::NextLink(uint32_t link) {
+    TweenRecord& r = *records_[link / 2];
+    return link % 2 ? r.OwnerNext : r.TargetNext;
+}
+
+uint32_t& TweenManager::PrevLink(uint32_t link) {
+    TweenRecord& r = *records_[link / 2];
+    return link % 2 ? r.OwnerPrev : r.TargetPrev;
+}
+
+// Links go in at the head: a slot's list runs from its newest record to its oldest.
+void TweenManager::Link(uint32_t slot, uint32_t link) {
+    if (slot >= byOwner_.size()) byOwner_.resize(std::max<size_t>(slot + 1, byOwner_.size() * 2), NoTweenIndex);
+    const uint32_t head = byOwner_[slot];
+    NextLink(link) = head;
+    PrevLink(link) = NoTweenIndex;
+    if (head != NoTweenIndex) PrevLink(head) = link;
+    byOwner_[slot] = link;
+}
+
+void TweenManager::Unlink(uint32_t slot, uint32_t link) {
+    const uint32_t next = NextLink(link), prev = PrevLink(link);
+    if (prev != NoTweenIndex)
+        NextLink(prev) = next;
+    else
+        byOwner_[slot] = next;
+    if (next != NoTweenIndex) PrevLink(next) = prev;
+    NextLink(link) = PrevLink(link) = NoTweenIndex;
 }
 
 void TweenManager::Unindex(const TweenRecord& r) {
-    for (uint32_t slot : {r.TargetSlot, r.OwnerSlot}) {
-        if (slot == ObjectRegistry::EmptySlot) continue;
-        auto it = byOwner_.find(slot);
-        if (it == byOwner_.end()) continue;
-        // The emptied list is kept: slots are reused, and remaking tweens then allocates nothing.
-        std::erase(it->second, r.Index);
-    }
+    if (r.TargetSlot == ObjectRegistry::EmptySlot) return;
+    Unlink(r.TargetSlot, r.Index * 2);
+    if (r.OwnerSlot != ObjectRegistry::EmptySlot && r.OwnerSlot != r.TargetSlot) Unlink(r.OwnerSlot, r.Index * 2 + 1);
 }
 
 void TweenManager::KillOwnedBy(const Object& dying) {
-    auto it = byOwner_.find(dying.RegistrySlot());
-    if (it == byOwner_.end()) return;
     const uint32_t slot = dying.RegistrySlot(), generation = dying.RegistryGeneration();
-    // Kill callbacks may make or kill tweens (and so change the index): work from a copy.
-    const std::vector<uint32_t> indices = it->second;
+    if (slot >= byOwner_.size() || byOwner_[slot] == NoTweenIndex) return;
+    // Kill callbacks may make or kill tweens (and so change the lists) or destroy other objects (a nested
+    // call appends its own snapshot after this one's): work from a snapshot, taken oldest first.
+    const size_t begin = killScratch_.size();
+    for (uint32_t link = byOwner_[slot]; link != NoTweenIndex; link = NextLink(link))
+        killScratch_.push_back(link / 2);
+    const size_t end = killScratch_.size();
     Reentry guard(*this);
-    for (uint32_t index : indices) {
-        TweenRecord& r = *records_[index];
+    for (size_t i = end; i-- > begin;) {
+        TweenRecord& r = *records_[killScratch_[i]];
         if (!r.Live || r.Killed) continue;
         const bool owned = (r.TargetSlot == slot && r.TargetGeneration == generation) ||
                            (r.OwnerSlot == slot && r.OwnerGeneration == generation);
         // A sequence that animates the dying object dies whole, as KillAll(target) has it.
         if (owned) Kill(Root(r), false);
     }
+    killScratch_.resize(begin);
 }
 
 void TweenManager::OnComponentDestroyed(Component& component) {

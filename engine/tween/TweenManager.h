@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +74,10 @@ private:
     template <typename Pred> int KillWhere(Pred pred, bool complete);
     void KillOwnedBy(const Object& dying);
     void Unindex(const TweenRecord& r);
+    uint32_t& NextLink(uint32_t link);
+    uint32_t& PrevLink(uint32_t link);
+    void Link(uint32_t slot, uint32_t link);
+    void Unlink(uint32_t slot, uint32_t link);
 
     // Moves a record to a time (delay included). False when it died or restarted during the call.
     bool Goto(TweenRecord& r, double time, bool fire);
@@ -105,8 +108,11 @@ private:
     std::vector<uint32_t> pendingRelease_;
     std::vector<std::pair<uint32_t, uint32_t>>
         active_; // index and serial of top-level tweens, in creation order
-    // Records by the registry slot of their target and of the target's object.
-    std::unordered_map<uint32_t, std::vector<uint32_t>> byOwner_;
+    // Records by the registry slot of their target and of the target's object: the first link of each
+    // slot's list, threaded through the records (a link is index * 2, plus 1 for the owner's list), so
+    // setting a target allocates nothing once the slot table covers the registry.
+    std::vector<uint32_t> byOwner_;
+    std::vector<uint32_t> killScratch_; // KillOwnedBy's snapshot, shared by nested calls
     int depth_ = 0;
     bool shuttingDown_ = false;
 };

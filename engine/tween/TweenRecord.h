@@ -109,6 +109,9 @@ struct TweenRecord {
     std::string StringId;
     uint32_t TargetSlot = ObjectRegistry::EmptySlot, TargetGeneration = 0;
     uint32_t OwnerSlot = ObjectRegistry::EmptySlot, OwnerGeneration = 0; // the target's scene object
+    // Links of the manager's per-slot lists (of the target's slot, and of the owner's when it differs).
+    uint32_t TargetNext = NoTweenIndex, TargetPrev = NoTweenIndex;
+    uint32_t OwnerNext = NoTweenIndex, OwnerPrev = NoTweenIndex;
 
     // Settings.
     float Delay = 0;
