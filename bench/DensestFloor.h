@@ -4,6 +4,7 @@
 
 #include "game/data/GameDataManager.h"
 #include "game/stage/FloorLayoutLoader.h"
+#include "game/stage/UnitKinds.h"
 
 #include <fmt/format.h>
 
@@ -13,12 +14,11 @@
 namespace bench {
 
 inline size_t RecordCount(const FloorConfigData& f) {
-    return f.GroundDataList.size() + f.WallDataList.size() + f.GlassDataList.size() +
-           f.ButtonDoorDataList.size() + f.DoorButtonDataList.size() + f.ElecTrapDataList.size() +
-           f.LaserTrapDataList.size() + f.CrashPropDataList.size() + f.DropGoldDataList.size() +
-           f.BombBarrelDataList.size() + f.BuzzerDataList.size() + f.SecureCamDataList.size() +
-           f.TurretDataList.size() + f.EnemyDataList.size() + f.LightDataList.size() + f.PropDataList.size() +
-           (f.HasBoss() ? 1 : 0) + (f.HasFinishDoor() ? 1 : 0);
+    size_t count = (f.HasBoss() ? 1 : 0) + (f.HasFinishDoor() ? 1 : 0);
+    ForEachUnitKind([&](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) count += (f.*kind.Records).size();
+    });
+    return count;
 }
 
 // The floor number (1-based) and its layout; none when no layout loads.

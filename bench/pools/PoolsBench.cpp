@@ -3,26 +3,9 @@
 #include "bench/BenchReport.h"
 #include "engine/scene/Engine.h"
 #include "game/content/ContentBundles.h"
-#include "game/enemies/BossUnit.h"
-#include "game/enemies/EnemyUnit.h"
-#include "game/level_objects/BombBarrelUnit.h"
-#include "game/level_objects/ButtonDoorUnit.h"
-#include "game/level_objects/BuzzerUnit.h"
-#include "game/level_objects/CrashPropUnit.h"
-#include "game/level_objects/DoorButtonUnit.h"
-#include "game/level_objects/DropGoldUnit.h"
-#include "game/level_objects/ElecTrapUnit.h"
-#include "game/level_objects/GlassUnit.h"
-#include "game/level_objects/LaserTrapUnit.h"
-#include "game/level_objects/LightUnit.h"
-#include "game/level_objects/PropUnit.h"
-#include "game/level_objects/SecureCamUnit.h"
-#include "game/level_objects/TurretUnit.h"
-#include "game/player/BulletUnit.h"
-#include "game/stage/GroundUnit.h"
 #include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
-#include "game/stage/WallUnit.h"
+#include "game/stage/UnitKinds.h"
 
 #include <atomic>
 #include <chrono>
@@ -64,51 +47,23 @@ struct Slot {
     std::function<void(ResourceManager&, engine::Component*)> Give;
 };
 
-template <class U> Slot Keyed(U* (ResourceManager::*take)(int), void (ResourceManager::*give)(U*), int key) {
-    return {[=](ResourceManager& r) { return (r.*take)(key); },
-            [=](ResourceManager& r, engine::Component* u) { (r.*give)(static_cast<U*>(u)); }};
-}
-template <class U, class K>
-Slot Typed(U* (ResourceManager::*take)(K), void (ResourceManager::*give)(U*), int key) {
-    return {[=](ResourceManager& r) { return (r.*take)(static_cast<K>(key)); },
-            [=](ResourceManager& r, engine::Component* u) { (r.*give)(static_cast<U*>(u)); }};
-}
-template <class U> Slot Single(U* (ResourceManager::*take)(), void (ResourceManager::*give)(U*)) {
-    return {[=](ResourceManager& r) { return (r.*take)(); },
-            [=](ResourceManager& r, engine::Component* u) { (r.*give)(static_cast<U*>(u)); }};
-}
-
-std::vector<Slot> MixedKinds() {
-    using R = ResourceManager;
+// Every key of every kind of the table of unit kinds that makes a unit: 1 to the length of a kind's
+// template list, or 0 for a kind of one template.
+std::vector<Slot> MixedKinds(ResourceManager& resources) {
     std::vector<Slot> slots;
-    for (int k = 0; k <= 3; ++k)
-        slots.push_back(Keyed(&R::GetPooledGroundUnit, &R::ReleaseGroundUnit, k));
-    for (int k = 1; k <= 2; ++k)
-        slots.push_back(Keyed(&R::GetPooledWallUnit, &R::ReleaseWallUnit, k));
-    for (int k = 1; k <= 3; ++k)
-        slots.push_back(Keyed(&R::GetPooledCrashPropUnit, &R::ReleaseCrashPropUnit, k));
-    for (int k = 1; k <= 4; ++k)
-        slots.push_back(Keyed(&R::GetPooledPropUnit, &R::ReleasePropUnit, k));
-    slots.push_back(Keyed(&R::GetPooledBombBarrelUnit, &R::ReleaseBombBarrelUnit, 1));
-    for (int k = 1; k <= 2; ++k)
-        slots.push_back(Keyed(&R::GetPooledLightUnit, &R::ReleaseLightUnit, k));
-    for (int k = 1; k <= 6; ++k)
-        slots.push_back(Keyed(&R::GetPooledEnemyUnit, &R::ReleaseEnemyUnit, k));
-    for (int k = 1; k <= 2; ++k)
-        slots.push_back(Keyed(&R::GetPooledBossUnit, &R::ReleaseBossUnit, k));
-    for (int k = 1; k <= 4; ++k) {
-        slots.push_back(Typed(&R::GetPooledDoorButtonUnit, &R::ReleaseDoorButtonUnit, k));
-        slots.push_back(Typed(&R::GetPooledButtonDoorUnit, &R::ReleaseButtonDoorUnit, k));
-    }
-    for (int k = 1; k <= 2; ++k)
-        slots.push_back(Typed(&R::GetPooledBulletUnit, &R::ReleaseBulletUnit, k));
-    slots.push_back(Single(&R::GetPooledGlassUnit, &R::ReleaseGlassUnit));
-    slots.push_back(Single(&R::GetPooledElecTrapUnit, &R::ReleaseElecTrapUnit));
-    slots.push_back(Single(&R::GetPooledLaserTrapUnit, &R::ReleaseLaserTrapUnit));
-    slots.push_back(Single(&R::GetPooledDropGoldUnit, &R::ReleaseDropGoldUnit));
-    slots.push_back(Single(&R::GetPooledBuzzerUnit, &R::ReleaseBuzzerUnit));
-    slots.push_back(Single(&R::GetPooledSecureCamUnit, &R::ReleaseSecureCamUnit));
-    slots.push_back(Single(&R::GetPooledTurretUnit, &R::ReleaseTurretUnit));
+    ForEachUnitKind([&](const auto& kind) {
+        using Unit = UnitOf<decltype(kind)>;
+        const KindTemplates& t = kind.Templates;
+        const int last = t.List ? static_cast<int>((resources.ResPrefabBundle.*t.List).size()) : 0;
+        for (int key = t.List ? 1 : 0; key <= last; ++key) {
+            Unit* probe = resources.Take<Unit>(key);
+            if (!probe) continue; // a template of another kind, such as the finish door's
+            resources.Release(probe);
+            slots.push_back(
+                {[key](ResourceManager& r) { return r.Take<Unit>(key); },
+                 [](ResourceManager& r, engine::Component* u) { r.Release(static_cast<Unit*>(u)); }});
+        }
+    });
     return slots;
 }
 
@@ -143,7 +98,7 @@ int main() {
     engine::GameObject::Create("Map")->AddComponent<MapUnit>();
     auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
     resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
-    const std::vector<Slot> slots = MixedKinds();
+    const std::vector<Slot> slots = MixedKinds(*resources);
     Frame frame{*resources, slots, {}, {}};
     frame.Taken.reserve(UnitsPerFrame);
     frame.SlotOf.reserve(UnitsPerFrame);

@@ -48,15 +48,29 @@ void FrameDrawer::DrawFrame() {
     SDL_Renderer* r = target->GetRenderer();
     const int h = target->Height();
 
+    const std::vector<Camera*> cameras = Camera::CamerasInDrawOrder();
+    const auto clears = [](const Camera& cam) {
+        const CameraClearFlags flags = cam.ClearFlags();
+        return flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox;
+    };
+    // A first camera clearing the whole frame clears it in the frame's own clear: one pass over the
+    // pixels fewer, which a GL renderer feels.
+    const Camera* clearsAll = nullptr;
+    if (!cameras.empty() && clears(*cameras.front())) {
+        const SDL_Rect rect = ToSdlRect(cameras.front()->PixelRect(), h);
+        if (rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= target->Width() && rect.y + rect.h >= h)
+            clearsAll = cameras.front();
+    }
+    const Color32 frameBg =
+        clearsAll ? clearsAll->BackgroundColor().WithAlpha(1.0f).ToBytes() : Color32{0, 0, 0, 255};
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(r, frameBg.r, frameBg.g, frameBg.b, 255);
     SDL_RenderClear(r);
 
     Collect();
     triangles_ = 0;
-    for (Camera* cam : Camera::CamerasInDrawOrder()) {
-        const CameraClearFlags flags = cam->ClearFlags();
-        if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
+    for (Camera* cam : cameras) {
+        if (cam != clearsAll && clears(*cam)) {
             const Color32 bg = cam->BackgroundColor().WithAlpha(1.0f).ToBytes();
             const SDL_Rect rect = ToSdlRect(cam->PixelRect(), h);
             SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);

@@ -123,7 +123,11 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
         if (p->IsActiveAndEnabled() && camera.ShowsLayer(p->GetGameObject().Layer())) AddParticles(*p);
 
     AssignPasses();
-    std::sort(tris_.begin(), tris_.end(), [](const Tri& a, const Tri& b) {
+    // Small keys sort faster than whole triangles; the sequence makes the order total, so it is the same.
+    keys_.resize(tris_.size());
+    for (size_t i = 0; i < tris_.size(); ++i)
+        keys_[i] = {tris_[i].Pass, tris_[i].Order, tris_[i].Depth, tris_[i].Sequence};
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
         if (a.Pass != b.Pass) return a.Pass < b.Pass;
         if (a.Order != b.Order) return a.Order < b.Order;
         if (a.Depth != b.Depth) return a.Depth > b.Depth;
@@ -136,12 +140,13 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
                         static_cast<int>(std::lround(r.Width)), static_cast<int>(std::lround(r.Height))};
     SDL_RenderSetClipRect(renderer, &clip);
     // Opaque runs are filled without blending: the software filler is much faster so.
-    for (size_t i = 0; i < tris_.size();) {
-        SDL_Texture* tex = tris_[i].Texture;
-        const bool blend = tris_[i].Transparent || tex;
+    const auto tri = [&](size_t i) -> const Tri& { return tris_[keys_[i].Sequence]; };
+    for (size_t i = 0; i < keys_.size();) {
+        SDL_Texture* tex = tri(i).Texture;
+        const bool blend = tri(i).Transparent || tex;
         batch_.clear();
-        for (; i < tris_.size() && tris_[i].Texture == tex && (tris_[i].Transparent || tex) == blend; ++i)
-            batch_.insert(batch_.end(), std::begin(tris_[i].V), std::end(tris_[i].V));
+        for (; i < keys_.size() && tri(i).Texture == tex && (tri(i).Transparent || tex) == blend; ++i)
+            batch_.insert(batch_.end(), std::begin(tri(i).V), std::end(tri(i).V));
         SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         if (filler && !tex)
             filler->Fill(batch_.data(), static_cast<int>(batch_.size()));
@@ -251,11 +256,20 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
     }
 
     SDL_Vertex projected[MaxCorners];
+    bool seen = !transparent;
     for (int k = 0; k < n; ++k) {
         if (!view_.ProjectCameraPoint(poly[k].C, projected[k].position)) return;
-        projected[k].color = ToSdl(poly[k].Col);
+        // Most corners share their neighbour's colour: convert it once.
+        const Color& c = poly[k].Col;
+        const Color* prev = k > 0 ? &poly[k - 1].Col : nullptr;
+        projected[k].color = prev && c.r == prev->r && c.g == prev->g && c.b == prev->b && c.a == prev->a
+                                 ? projected[k - 1].color
+                                 : ToSdl(c);
         projected[k].tex_coord = poly[k].Uv;
+        seen = seen || projected[k].color.a > 0;
     }
+    // Blending a wholly transparent triangle changes no pixel.
+    if (!seen) return;
     const Rect& r = view_.PixelRect;
     const float top = view_.ScreenHeight - r.y - r.Height, bottom = view_.ScreenHeight - r.y;
     for (int k = 1; k + 1 < n; ++k) {

@@ -79,6 +79,11 @@ private:
         SDL_Texture* Texture;
         SDL_Vertex V[3];
     };
+    struct SortKey {
+        int Pass, Order;
+        float Depth;
+        uint32_t Sequence; // the triangle's index
+    };
     struct LightTerm {
         Color Ambient;
         Vector3 KeyDirection; // towards the light
@@ -102,6 +107,7 @@ private:
     ViewProjection view_;
     LightTerm light_;
     std::vector<Tri> tris_;
+    std::vector<SortKey> keys_;
     std::vector<SDL_Vertex> batch_;
     std::vector<Vector3> worldVerts_;
     uint32_t sequence_ = 0;

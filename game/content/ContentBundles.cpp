@@ -17,13 +17,6 @@ using IconArt::Mark;
 
 namespace {
 
-template <class Make> std::vector<ObjectTemplate> List(int count, Make make) {
-    std::vector<ObjectTemplate> list;
-    for (int n = 1; n <= count; ++n)
-        list.push_back(make(n));
-    return list;
-}
-
 std::shared_ptr<engine::Material> Transparent(const char* name, Color color) {
     auto m = engine::Material::Create(name, "Unlit/Transparent");
     m->SetColor(color);
@@ -53,28 +46,11 @@ ResourcePrefabBundle ContentBundles::MakePrefabBundle() {
     b.GoResFxBrokenShieldLv2 = EffectTemplates::BrokenShield(2);
     b.GoResFxPlayerEnding = EffectTemplates::PlayerEnding();
 
-    b.GoResPlayerList = List(UnitTemplates::PlayerKinds, UnitTemplates::Player);
-    b.GoResEnemyList = List(UnitTemplates::EnemyKinds, UnitTemplates::Enemy);
-    b.GoResBossList = List(UnitTemplates::BossKinds, UnitTemplates::Boss);
-    b.GoResBombBarrelList = List(LevelObjectTemplates::BombBarrelKinds, LevelObjectTemplates::BombBarrel);
-    b.GoResCrashPropList = List(LevelObjectTemplates::CrashPropKinds, LevelObjectTemplates::CrashProp);
-    b.GoResDoorList = List(5, [](int n) { return DoorTemplates::Door(static_cast<DoorType>(n)); });
-    b.GoResDoorButtonList =
-        List(4, [](int n) { return DoorTemplates::DoorButton(static_cast<DoorType>(n)); });
-    b.GoResWallList = List(FloorTemplates::WallKinds, FloorTemplates::Wall);
-    b.GoResBulletList = List(2, [](int n) { return UnitTemplates::Bullet(static_cast<BulletType>(n)); });
-    b.GoResGroundList = List(FloorTemplates::GroundKinds, FloorTemplates::Ground);
-    b.GoResLightList = List(LevelObjectTemplates::LightKinds, LevelObjectTemplates::Light);
-    b.GoResPropList = List(LevelObjectTemplates::PropKinds, LevelObjectTemplates::Prop);
-
-    b.GoResGlassWall = LevelObjectTemplates::GlassWall();
-    b.GoResBuzzer = LevelObjectTemplates::Buzzer();
-    b.GoResDropGold = LevelObjectTemplates::DropGold();
-    b.GoResDropGoldBundle = LevelObjectTemplates::DropGoldBundle();
-    b.GoResElecTrap = LevelObjectTemplates::ElecTrap();
-    b.GoResLaserTrap = LevelObjectTemplates::LaserTrap();
-    b.GoResSecureCam = LevelObjectTemplates::SecureCam();
-    b.GoResTurret = LevelObjectTemplates::Turret();
+    // Each kind's templates, put in by the file that makes them.
+    UnitTemplates::AddTo(b);
+    FloorTemplates::AddTo(b);
+    DoorTemplates::AddTo(b);
+    LevelObjectTemplates::AddTo(b);
     return b;
 }
 

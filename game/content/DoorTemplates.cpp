@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/level_objects/ButtonDoorUnit.h"
@@ -153,4 +154,10 @@ ObjectTemplate DoorTemplates::DoorButton(DoorType type) {
         button->FxTurnOffBtn = LookKit::Burst(*off, Color(0.8f, 0.8f, 0.8f), 16, 1.5f, 0.1f, 0.5f);
         return go;
     });
+}
+
+void DoorTemplates::AddTo(ResourcePrefabBundle& bundle) {
+    bundle.GoResDoorList = ContentBundles::Numbered(5, [](int n) { return Door(static_cast<DoorType>(n)); });
+    bundle.GoResDoorButtonList =
+        ContentBundles::Numbered(4, [](int n) { return DoorButton(static_cast<DoorType>(n)); });
 }

@@ -5,6 +5,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/stage/GroundUnit.h"
@@ -83,4 +84,9 @@ ObjectTemplate FloorTemplates::Wall(int wallIndex) {
         go->AddComponent<WallUnit>()->WallIndex = wallIndex;
         return go;
     });
+}
+
+void FloorTemplates::AddTo(ResourcePrefabBundle& bundle) {
+    bundle.GoResWallList = ContentBundles::Numbered(WallKinds, Wall);
+    bundle.GoResGroundList = ContentBundles::Numbered(GroundKinds, Ground);
 }

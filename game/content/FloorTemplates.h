@@ -3,6 +3,8 @@
 
 #include "game/stage/ObjectTemplate.h"
 
+struct ResourcePrefabBundle;
+
 namespace FloorTemplates {
 constexpr int GroundKinds = 3;
 constexpr int WallKinds = 2;
@@ -12,4 +14,7 @@ constexpr int WallKinds = 2;
 ObjectTemplate Ground(int groundIndex);
 // Wall kind n (1-based): a block standing on its base, one unit wide, tall and deep before scaling.
 ObjectTemplate Wall(int wallIndex);
+
+// Puts every template of this file into its place in the bundle.
+void AddTo(ResourcePrefabBundle& bundle);
 } // namespace FloorTemplates

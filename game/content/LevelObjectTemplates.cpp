@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/level_objects/BombBarrelUnit.h"
@@ -288,4 +289,19 @@ ObjectTemplate LevelObjectTemplates::Light(int lightIndex) {
         unit->PointLight = light;
         return go;
     });
+}
+
+void LevelObjectTemplates::AddTo(ResourcePrefabBundle& bundle) {
+    bundle.GoResBombBarrelList = ContentBundles::Numbered(BombBarrelKinds, BombBarrel);
+    bundle.GoResCrashPropList = ContentBundles::Numbered(CrashPropKinds, CrashProp);
+    bundle.GoResLightList = ContentBundles::Numbered(LightKinds, Light);
+    bundle.GoResPropList = ContentBundles::Numbered(PropKinds, Prop);
+    bundle.GoResGlassWall = GlassWall();
+    bundle.GoResBuzzer = Buzzer();
+    bundle.GoResDropGold = DropGold();
+    bundle.GoResDropGoldBundle = DropGoldBundle();
+    bundle.GoResElecTrap = ElecTrap();
+    bundle.GoResLaserTrap = LaserTrap();
+    bundle.GoResSecureCam = SecureCam();
+    bundle.GoResTurret = Turret();
 }

@@ -4,6 +4,8 @@
 
 #include "game/stage/ObjectTemplate.h"
 
+struct ResourcePrefabBundle;
+
 namespace LevelObjectTemplates {
 constexpr int CrashPropKinds = 3;
 constexpr int PropKinds = 4;
@@ -23,4 +25,7 @@ ObjectTemplate CrashProp(int crashPropIndex);
 ObjectTemplate Prop(int propIndex);
 ObjectTemplate BombBarrel(int bombBarrelIndex);
 ObjectTemplate Light(int lightIndex);
+
+// Puts every template of this file into its place in the bundle.
+void AddTo(ResourcePrefabBundle& bundle);
 } // namespace LevelObjectTemplates

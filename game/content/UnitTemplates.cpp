@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "game/content/AgentLooks.h"
 #include "game/content/AgentRig.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/content/LookKit.h"
 #include "game/content/StatePose.h"
@@ -25,6 +26,8 @@
 #include "game/player/PlayerUnit.h"
 
 #include <fmt/format.h>
+
+#include <iterator>
 
 using engine::Color;
 using engine::GameObject;
@@ -60,9 +63,6 @@ GameObject* Figure(const std::string& name, Transform* parent, Color body, Color
 const Color AllyColors[UnitTemplates::PlayerKinds] = {
     {0.20f, 0.50f, 0.95f}, {0.15f, 0.75f, 0.85f}, {0.35f, 0.35f, 0.90f}, {0.10f, 0.65f, 0.60f},
     {0.45f, 0.60f, 1.00f}, {0.55f, 0.40f, 0.95f}, {0.20f, 0.85f, 0.70f}, {0.60f, 0.80f, 0.95f}};
-const Color EnemyColors[UnitTemplates::EnemyKinds] = {{0.85f, 0.25f, 0.20f}, {0.90f, 0.45f, 0.15f},
-                                                      {0.65f, 0.15f, 0.15f}, {0.95f, 0.60f, 0.25f},
-                                                      {0.75f, 0.30f, 0.45f}, {0.55f, 0.20f, 0.10f}};
 const Color BossColors[UnitTemplates::BossKinds] = {{0.80f, 0.15f, 0.10f},
                                                     {0.60f, 0.10f, 0.35f},
                                                     {0.90f, 0.40f, 0.05f},
@@ -90,33 +90,23 @@ std::shared_ptr<engine::AnimatorController> EnemyController() {
     return controller;
 }
 
-// A headgear per enemy kind, so kinds differ by shape as well as colour from above.
-void AddEnemyKindMark(Transform& visual, int enemyIndex) {
-    const Color mark(0.15f, 0.12f, 0.1f);
-    switch (enemyIndex) {
-    case 1:
-        Shape(PrimitiveType::Cylinder, "Cap", &visual, Vector3(0, 1.55f, 0), Vector3(0.6f, 0.05f, 0.6f),
-              mark);
-        break;
-    case 2:
-        Shape(PrimitiveType::Cube, "Helmet", &visual, Vector3(0, 1.55f, 0), Vector3(0.5f, 0.15f, 0.5f), mark);
-        break;
-    case 3:
-        Shape(PrimitiveType::Cube, "Shoulders", &visual, Vector3(0, 1.0f, 0), Vector3(0.95f, 0.15f, 0.35f),
-              mark);
-        break;
-    case 4:
-        Shape(PrimitiveType::Sphere, "Pack", &visual, Vector3(0, 0.8f, -0.35f), Vector3(0.45f, 0.5f, 0.3f),
-              mark);
-        break;
-    case 5:
-        Shape(PrimitiveType::Cube, "Crest", &visual, Vector3(0, 1.65f, 0), Vector3(0.1f, 0.25f, 0.55f), mark);
-        break;
-    default:
-        Shape(PrimitiveType::Cube, "Armour", &visual, Vector3(0, 0.6f, 0), Vector3(0.85f, 0.5f, 0.85f), mark);
-        break;
-    }
-}
+// One entry per enemy kind, in ENEMY_INDEX order: its body colour and a headgear, so kinds differ by
+// shape as well as colour from above.
+struct EnemyLook {
+    Color Body;
+    PrimitiveType MarkShape;
+    const char* MarkName;
+    Vector3 MarkPosition;
+    Vector3 MarkScale;
+};
+const EnemyLook EnemyLooks[] = {
+    {{0.85f, 0.25f, 0.20f}, PrimitiveType::Cylinder, "Cap", {0, 1.55f, 0}, {0.6f, 0.05f, 0.6f}},
+    {{0.90f, 0.45f, 0.15f}, PrimitiveType::Cube, "Helmet", {0, 1.55f, 0}, {0.5f, 0.15f, 0.5f}},
+    {{0.65f, 0.15f, 0.15f}, PrimitiveType::Cube, "Shoulders", {0, 1.0f, 0}, {0.95f, 0.15f, 0.35f}},
+    {{0.95f, 0.60f, 0.25f}, PrimitiveType::Sphere, "Pack", {0, 0.8f, -0.35f}, {0.45f, 0.5f, 0.3f}},
+    {{0.75f, 0.30f, 0.45f}, PrimitiveType::Cube, "Crest", {0, 1.65f, 0}, {0.1f, 0.25f, 0.55f}},
+    {{0.55f, 0.20f, 0.10f}, PrimitiveType::Cube, "Armour", {0, 0.6f, 0}, {0.85f, 0.5f, 0.85f}},
+};
 
 // The boss's states; one attack clip per second of the attack interval (the boss plays it slower the
 // longer its interval), its firing frame inside it.
@@ -203,10 +193,14 @@ ObjectTemplate UnitTemplates::Player(int allyIndex) {
     });
 }
 
+int UnitTemplates::EnemyKinds() {
+    return static_cast<int>(std::size(EnemyLooks));
+}
+
 ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
-    if (enemyIndex < 1 || enemyIndex > EnemyKinds) return {};
+    if (enemyIndex < 1 || enemyIndex > EnemyKinds()) return {};
     return ObjectTemplate(fmt::format("Enemy{}", enemyIndex), [enemyIndex](Transform* parent) {
-        GameObject* go = Figure(fmt::format("Enemy{}", enemyIndex), parent, EnemyColors[enemyIndex - 1],
+        GameObject* go = Figure(fmt::format("Enemy{}", enemyIndex), parent, EnemyLooks[enemyIndex - 1].Body,
                                 Color(1.0f, 0.9f, 0.3f), 1.0f, GameLayers::EnemyUnit, "EnemyUnit");
         Transform& root = go->GetTransform();
         Transform& visual = *root.Find("Visual");
@@ -218,7 +212,9 @@ ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
             enemy->RenderBodyMeshList.emplace_back(
                 visual.Find(part)->GetGameObject().GetComponent<engine::Renderer>());
         enemy->EnemyNormalMaterial = enemy->RenderBodyMeshList.front()->SharedMaterial();
-        AddEnemyKindMark(visual, enemyIndex);
+        const EnemyLook& look = EnemyLooks[enemyIndex - 1];
+        Shape(look.MarkShape, look.MarkName, &visual, look.MarkPosition, look.MarkScale,
+              Color(0.15f, 0.12f, 0.1f));
 
         // The gun held in front, its muzzle the start of every shot.
         Shape(PrimitiveType::Cube, "Gun", &visual, Vector3(0.3f, 0.8f, 0.45f), Vector3(0.12f, 0.12f, 0.5f),
@@ -354,4 +350,12 @@ ObjectTemplate UnitTemplates::Bullet(BulletType type) {
         trigger->SetIsTrigger(true);
         return go;
     });
+}
+
+void UnitTemplates::AddTo(ResourcePrefabBundle& bundle) {
+    bundle.GoResPlayerList = ContentBundles::Numbered(PlayerKinds, Player);
+    bundle.GoResEnemyList = ContentBundles::Numbered(EnemyKinds(), Enemy);
+    bundle.GoResBossList = ContentBundles::Numbered(BossKinds, Boss);
+    bundle.GoResBulletList =
+        ContentBundles::Numbered(2, [](int n) { return Bullet(static_cast<BulletType>(n)); });
 }

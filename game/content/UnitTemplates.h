@@ -4,9 +4,12 @@
 #include "game/stage/BulletType.h"
 #include "game/stage/ObjectTemplate.h"
 
+struct ResourcePrefabBundle;
+
 namespace UnitTemplates {
 constexpr int PlayerKinds = 8; // one per ally of the ally table
-constexpr int EnemyKinds = 6;
+// One per entry of the enemies' looks in UnitTemplates.cpp.
+int EnemyKinds();
 constexpr int BossKinds = 5;
 
 // Kind n, 1-based; nothing outside the kinds.
@@ -15,4 +18,7 @@ ObjectTemplate Enemy(int enemyIndex);
 ObjectTemplate Boss(int bossIndex);
 // Bullet or GuideMissile; nothing for None.
 ObjectTemplate Bullet(BulletType type);
+
+// Puts every template of this file into its place in the bundle.
+void AddTo(ResourcePrefabBundle& bundle);
 } // namespace UnitTemplates

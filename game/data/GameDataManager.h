@@ -1,33 +1,24 @@
-// The one owner of the designer tables and of the player's lasting state: loads every table at start,
-// reads and writes the save keys, and holds the rules that join the two (buffs, supply offers, the ally
-// shop, daily ad counters, the run reset and the start-up migration).
+// The one owner of the designer tables and of the player's lasting state, the face the game reaches them
+// by. Its parts do the work: the tables, the save keys with the currencies, and the rules that join them.
 #pragma once
 
 #include "game/core/MonoSingletonDontDestory.h"
 #include "game/core/WeaponType.h"
 #include "game/data/BuffType.h"
+#include "game/data/GameCurrencies.h"
 #include "game/data/GameDataHooks.h"
+#include "game/data/GameDataRules.h"
+#include "game/data/GameSave.h"
+#include "game/data/GameTables.h"
 #include "game/data/SubStageCode.h"
-#include "game/data/TableAlly.h"
-#include "game/data/TableAllyUpdateReward.h"
-#include "game/data/TableBoss.h"
-#include "game/data/TableBuff.h"
-#include "game/data/TableConfig.h"
-#include "game/data/TableDebuff.h"
-#include "game/data/TableEnemy.h"
-#include "game/data/TableShop.h"
-#include "game/data/TableStage.h"
-#include "game/data/TableSupply.h"
-#include "game/data/TableWeapon.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,169 +48,159 @@ public:
     // the floor layouts. Filled when the game scene is built.
     GameDataHooks Hooks;
 
-    ~GameDataManager() override;
     void Awake() override;
 
     // Loads every table from a data file in place of the one read at creation.
-    void LoadTables(const engine::TableDataFile& file);
+    void LoadTables(const engine::TableDataFile& file) { tables_.LoadTables(file); }
 
     // Row lookups: none when the table is missing or the key is outside 1 to the row count.
-    const Tarnwick::TableStage* GetStageData(int stage) const;
-    const Tarnwick::TableSupply* GetSupplyData(int index) const;
-    const Tarnwick::TableAlly* GetAllyCharacterData(int index) const;
-    const Tarnwick::TableWeapon* GetWeaponData(int index) const;
-    const Tarnwick::TableEnemy* GetEnemyData(int index) const;
-    const Tarnwick::TableBoss* GetBossData(int index) const;
-    const Tarnwick::TableBuff* GetBuffData(int index) const;
-    const Tarnwick::TableDebuff* GetDebuffData(int index) const;
-    const Tarnwick::TableShop* GetShopData(int index) const;
-    const Tarnwick::TableConfig* GetConfigData() const { return configRow_ ? &*configRow_ : nullptr; }
-    int GetAllyCharacterDataCount() const;
-    const Tarnwick::TableAlly* GetCurrAllyCharacterData() const;
-    const Tarnwick::TableStage* GetCurrStageData() const;
+    const Tarnwick::TableStage* GetStageData(int stage) const { return tables_.GetStageData(stage); }
+    const Tarnwick::TableSupply* GetSupplyData(int index) const { return tables_.GetSupplyData(index); }
+    const Tarnwick::TableAlly* GetAllyCharacterData(int index) const {
+        return tables_.GetAllyCharacterData(index);
+    }
+    const Tarnwick::TableWeapon* GetWeaponData(int index) const { return tables_.GetWeaponData(index); }
+    const Tarnwick::TableEnemy* GetEnemyData(int index) const { return tables_.GetEnemyData(index); }
+    const Tarnwick::TableBoss* GetBossData(int index) const { return tables_.GetBossData(index); }
+    const Tarnwick::TableBuff* GetBuffData(int index) const { return tables_.GetBuffData(index); }
+    const Tarnwick::TableDebuff* GetDebuffData(int index) const { return tables_.GetDebuffData(index); }
+    const Tarnwick::TableShop* GetShopData(int index) const { return tables_.GetShopData(index); }
+    const Tarnwick::TableConfig* GetConfigData() const { return tables_.GetConfigData(); }
+    int GetAllyCharacterDataCount() const { return tables_.GetAllyCharacterDataCount(); }
+    const Tarnwick::TableAlly* GetCurrAllyCharacterData() const {
+        return GetAllyCharacterData(CurrAllyCharacter());
+    }
+    const Tarnwick::TableStage* GetCurrStageData() const { return GetStageData(CurrStage()); }
 
     // Sub-stages. Empty entries of SUB_STAGES are not sub-stages.
-    std::optional<std::string> GetSubStageData(int stage, int subStage) const;
-    SubStageCode GetCurrSubStageData() const;
-    std::optional<std::vector<SubStageCode>> GetSubStageDataList(int stage) const;
-    std::optional<std::vector<SubStageCode>> GetCurrSubStageDataList() const;
-    bool IsLastSubStage(int stage, int subStage) const;
-    bool IsSupplyCurrSubStage() const;
+    std::optional<std::string> GetSubStageData(int stage, int subStage) const {
+        return tables_.GetSubStageData(stage, subStage);
+    }
+    SubStageCode GetCurrSubStageData() const {
+        return SubStageCode(GetSubStageData(CurrStage(), CurrSubStage()));
+    }
+    std::optional<std::vector<SubStageCode>> GetSubStageDataList(int stage) const {
+        return tables_.GetSubStageDataList(stage);
+    }
+    std::optional<std::vector<SubStageCode>> GetCurrSubStageDataList() const {
+        return GetSubStageDataList(CurrStage());
+    }
+    bool IsLastSubStage(int stage, int subStage) const { return tables_.IsLastSubStage(stage, subStage); }
+    bool IsSupplyCurrSubStage() const { return GetCurrSubStageData().IsSupply(); }
 
     // Tuning values of the config row, or their defaults without it.
-    float TurretTickDamage() const;
-    float TurretTick() const;
-    float ElecTrapTickDamage() const;
-    float ElecTrapTick() const;
-    float LaserTrapTickDamage() const;
-    float LaserTrapTick() const;
-    float PlayerBaseMoveSpeed() const;
-    float EnemyLookAroundSpeed() const;
-    float BossLookAroundSpeed() const;
-    float BuzzerAlertDuration() const;
-    float KillAlertCooltime() const;
-    float ReviveHpRatio() const;
-    int MoveSpeedMaxLevel() const;
-    float ReviveUnbeatableTime() const;
-    int ReviveDefaultPrice() const;
-    float RevivePriceMultiply() const;
-    float KnockBackDistance() const;
-    int ReviveMaxPrice() const;
+    float TurretTickDamage() const { return tables_.TurretTickDamage(); }
+    float TurretTick() const { return tables_.TurretTick(); }
+    float ElecTrapTickDamage() const { return tables_.ElecTrapTickDamage(); }
+    float ElecTrapTick() const { return tables_.ElecTrapTick(); }
+    float LaserTrapTickDamage() const { return tables_.LaserTrapTickDamage(); }
+    float LaserTrapTick() const { return tables_.LaserTrapTick(); }
+    float PlayerBaseMoveSpeed() const { return tables_.PlayerBaseMoveSpeed(); }
+    float EnemyLookAroundSpeed() const { return tables_.EnemyLookAroundSpeed(); }
+    float BossLookAroundSpeed() const { return tables_.BossLookAroundSpeed(); }
+    float BuzzerAlertDuration() const { return tables_.BuzzerAlertDuration(); }
+    float KillAlertCooltime() const { return tables_.KillAlertCooltime(); }
+    float ReviveHpRatio() const { return tables_.ReviveHpRatio(); }
+    int MoveSpeedMaxLevel() const { return tables_.MoveSpeedMaxLevel(); }
+    float ReviveUnbeatableTime() const { return tables_.ReviveUnbeatableTime(); }
+    int ReviveDefaultPrice() const { return tables_.ReviveDefaultPrice(); }
+    float RevivePriceMultiply() const { return tables_.RevivePriceMultiply(); }
+    float KnockBackDistance() const { return tables_.KnockBackDistance(); }
+    int ReviveMaxPrice() const { return tables_.ReviveMaxPrice(); }
     // Gold of the (viewIndex + 1)-th advertisement at one supply stop; 0 ends the offer.
-    int GetFreeGoldByAds(int viewIndex) const;
+    int GetFreeGoldByAds(int viewIndex) const { return tables_.GetFreeGoldByAds(viewIndex); }
 
     // Saved state, read from and written to the save store on every use.
-    int Gold() const;
-    int Diamond() const;
-    int CurrStage() const;
-    void SetCurrStage(int stage);
-    int CurrSubStage() const;
-    void SetCurrSubStage(int subStage);
-    WeaponType CurrWeapon() const;
-    void SetCurrWeapon(WeaponType weapon);
-    int CurrAllyCharacter() const;
-    void SetCurrAllyCharacter(int allyIndex);
-    std::string CurrBuffStr() const;
-    void SetCurrBuffStr(std::string_view buffs);
-    bool RemoveAD() const;
-    void SetRemoveAD(bool on);
-    bool IsBgmMute() const;
-    void SetIsBgmMute(bool mute);
-    bool IsSfxMute() const;
-    void SetIsSfxMute(bool mute);
-    bool IsVibrateOff() const;
-    void SetIsVibrateOff(bool off);
-    int RevivePrice() const;
-    void SetRevivePrice(int price);
-    float LastHp() const;
-    void SetLastHp(float hp);
-    bool HasAllyCharacter(int allyIndex) const;
+    int Gold() const { return save_->Gold(); }
+    int Diamond() const { return save_->Diamond(); }
+    int CurrStage() const { return save_->CurrStage(); }
+    void SetCurrStage(int stage) { save_->SetCurrStage(stage); }
+    int CurrSubStage() const { return save_->CurrSubStage(); }
+    void SetCurrSubStage(int subStage) { save_->SetCurrSubStage(subStage); }
+    WeaponType CurrWeapon() const { return save_->CurrWeapon(); }
+    void SetCurrWeapon(WeaponType weapon) { save_->SetCurrWeapon(weapon); }
+    int CurrAllyCharacter() const { return save_->CurrAllyCharacter(); }
+    void SetCurrAllyCharacter(int allyIndex) { save_->SetCurrAllyCharacter(allyIndex); }
+    std::string CurrBuffStr() const { return save_->CurrBuffStr(); }
+    void SetCurrBuffStr(std::string_view buffs) { save_->SetCurrBuffStr(buffs); }
+    bool RemoveAD() const { return save_->RemoveAD(); }
+    void SetRemoveAD(bool on) { save_->SetRemoveAD(on); }
+    bool IsBgmMute() const { return save_->IsBgmMute(); }
+    void SetIsBgmMute(bool mute) { save_->SetIsBgmMute(mute); }
+    bool IsSfxMute() const { return save_->IsSfxMute(); }
+    void SetIsSfxMute(bool mute) { save_->SetIsSfxMute(mute); }
+    bool IsVibrateOff() const { return save_->IsVibrateOff(); }
+    void SetIsVibrateOff(bool off) { save_->SetIsVibrateOff(off); }
+    int RevivePrice() const { return save_->RevivePrice(); }
+    void SetRevivePrice(int price) { save_->SetRevivePrice(price); }
+    float LastHp() const { return save_->LastHp(); }
+    void SetLastHp(float hp) { save_->SetLastHp(hp); }
+    bool HasAllyCharacter(int allyIndex) const { return save_->HasAllyCharacter(allyIndex); }
 
     // Currencies: the total changes by the amount, never below 0, and the HUD counter follows.
     void AddGold(int amount, float duration = 0, float delay = 0, Callback onDelayEnd = {},
-                 Callback onEnd = {}, bool playSfx = false);
+                 Callback onEnd = {}, bool playSfx = false) {
+        currencies_->AddGold(amount, duration, delay, std::move(onDelayEnd), std::move(onEnd), playSfx);
+    }
     void AddDiamond(int amount, float duration = 0, float delay = 0, Callback onDelayEnd = {},
-                    Callback onEnd = {}, bool playSfx = false);
+                    Callback onEnd = {}, bool playSfx = false) {
+        currencies_->AddDiamond(amount, duration, delay, std::move(onDelayEnd), std::move(onEnd), playSfx);
+    }
     void SetGold(int value, float duration = 0, float delay = 0, Callback onDelayEnd = {},
-                 Callback onEnd = {}, bool playSfx = false);
+                 Callback onEnd = {}, bool playSfx = false) {
+        currencies_->SetGold(value, duration, delay, std::move(onDelayEnd), std::move(onEnd), playSfx);
+    }
     void SetDiamond(int value, float duration = 0, float delay = 0, Callback onDelayEnd = {},
-                    Callback onEnd = {}, bool playSfx = false);
+                    Callback onEnd = {}, bool playSfx = false) {
+        currencies_->SetDiamond(value, duration, delay, std::move(onDelayEnd), std::move(onEnd), playSfx);
+    }
 
     // Buffs owned in this run.
-    bool ContainBuff(int buffIndex) const;
-    bool ContainBuff(BuffType type) const;
-    void OnAddBuff(int buffIndex);
-    void OnSubBuff(int buffIndex);
-    float GetBuffedMoveSpeed() const;
-    float GetBuffedDef() const;
+    bool ContainBuff(int buffIndex) const { return rules_->ContainBuff(buffIndex); }
+    bool ContainBuff(BuffType type) const { return rules_->ContainBuff(type); }
+    void OnAddBuff(int buffIndex) { rules_->OnAddBuff(buffIndex); }
+    void OnSubBuff(int buffIndex) { rules_->OnSubBuff(buffIndex); }
+    float GetBuffedMoveSpeed() const { return rules_->GetBuffedMoveSpeed(); }
+    float GetBuffedDef() const { return rules_->GetBuffedDef(); }
 
     // Id-list reading of a cell: none for an empty cell or "n"; integers other than -1, each once, in order.
-    static std::optional<std::vector<int>> ParseIdList(std::string_view cell);
+    static std::optional<std::vector<int>> ParseIdList(std::string_view cell) {
+        return GameDataRules::ParseIdList(cell);
+    }
     // Up to `count` buff rows to offer at a supply stop, never the same row twice.
     std::optional<std::vector<const Tarnwick::TableBuff*>>
-    GetRandSupplyList(const Tarnwick::TableSupply* supply, int count) const;
+    GetRandSupplyList(const Tarnwick::TableSupply* supply, int count) const {
+        return rules_->GetRandSupplyList(supply, count);
+    }
 
     // Ally shop.
-    int GetShopNextAllyIndex(bool previous, int allyIndex) const;
-    bool GetPurchaseAbleAllyChar() const;
-    void OnPurchaseAllyCharacter(int allyIndex, Callback onPurchased = {});
+    int GetShopNextAllyIndex(bool previous, int allyIndex) const {
+        return rules_->GetShopNextAllyIndex(previous, allyIndex);
+    }
+    bool GetPurchaseAbleAllyChar() const { return rules_->GetPurchaseAbleAllyChar(); }
+    void OnPurchaseAllyCharacter(int allyIndex, Callback onPurchased = {}) {
+        rules_->OnPurchaseAllyCharacter(allyIndex, std::move(onPurchased));
+    }
 
     // Daily advertisement counters of shop goods.
-    int GetRemainAdCount(const Tarnwick::TableShop* shop);
-    void SetRemainAdCount(const Tarnwick::TableShop* shop, int count);
-    int GetAdLastDay(const Tarnwick::TableShop* shop);
-    void SaveAdLastDay(const Tarnwick::TableShop* shop);
+    int GetRemainAdCount(const Tarnwick::TableShop* shop) { return rules_->GetRemainAdCount(shop); }
+    void SetRemainAdCount(const Tarnwick::TableShop* shop, int count) {
+        rules_->SetRemainAdCount(shop, count);
+    }
+    int GetAdLastDay(const Tarnwick::TableShop* shop) { return rules_->GetAdLastDay(shop); }
+    void SaveAdLastDay(const Tarnwick::TableShop* shop) { rules_->SaveAdLastDay(shop); }
 
     // Ends a run: back to the first sub-stage, the katana and no buffs.
-    void OnClearStage();
+    void OnClearStage() { rules_->OnClearStage(); }
     // Moves progress left in the older preference store into the save store, then empties it.
     void UpdateRewardCheckAndPlay();
 
 private:
-    template <typename Row> using Table = std::optional<std::map<int, Row>>;
-
-    const Tarnwick::TableAllyUpdateReward* GetAllyUpdateRewardData(int index) const;
-    engine::SaveStore& Save() const;
-    int ReadInt(std::string_view key, int defaultValue) const;
-    float ReadFloat(std::string_view key, float defaultValue) const;
-    std::string ReadString(std::string_view key) const;
-    bool ReadFlag(std::string_view key) const;
-    void ChangeCurrency(std::string_view key, int64_t amount, bool diamond, float duration, float delay,
-                        Callback onDelayEnd, Callback onEnd, bool playSfx);
-    std::vector<const Tarnwick::TableBuff*> OwnedBuffRows() const;
-    std::vector<std::string> SubStageEntries(const Tarnwick::TableStage& row) const;
-    int DailyAdViews(const Tarnwick::TableShop& shop) const;
-    void RepairSelectedAlly();
-
-    static constexpr std::string_view GoldKey = "qv58gold";
-    static constexpr std::string_view DiamondKey = "qv58diamond";
-    static constexpr std::string_view StageKey = "qv58stage";
-    static constexpr std::string_view SubStageKey = "qv58substage";
-    static constexpr std::string_view CurrWeaponKey = "qv58currweapon";
-    static constexpr std::string_view AllyCharacterKey = "qv58allycharacter";
-    static constexpr std::string_view AllyCharacterInvenKey = "qv58allycharacterInven";
-    static constexpr std::string_view CurrBuffKey = "qv58currbuff";
-    static constexpr std::string_view RemoveAdKey = "qv58removead";
-    static constexpr std::string_view BgmMuteKey = "qv58bgmmute";
-    static constexpr std::string_view SfxMuteKey = "qv58sfxmute";
-    static constexpr std::string_view VibrateKey = "qv58vibrate";
-    static constexpr std::string_view RevivePriceKey = "qv58reviveprice";
-    static constexpr std::string_view CurrHpKey = "qv58currhp";
-    // 1 once the start-up migration has saved the older store's gold.
-    static constexpr std::string_view OldStoreMigratedKey = "qv58oldstoremigrated";
-
-    std::optional<Tarnwick::TableConfig> configRow_;
-    Table<Tarnwick::TableStage> stageTable_;
-    Table<Tarnwick::TableSupply> supplyTable_;
-    Table<Tarnwick::TableAlly> allyTable_;
-    Table<Tarnwick::TableWeapon> weaponTable_;
-    Table<Tarnwick::TableEnemy> enemyTable_;
-    Table<Tarnwick::TableBoss> bossTable_;
-    Table<Tarnwick::TableBuff> buffTable_;
-    Table<Tarnwick::TableDebuff> debuffTable_;
-    Table<Tarnwick::TableShop> shopTable_;
-    Table<Tarnwick::TableAllyUpdateReward> allyUpdateRewardTable_;
-
-    std::shared_ptr<engine::SaveStore> save_;
+    // The manager's three jobs, each a part of its own: the tables, the saved state with its currencies,
+    // and the rules that join them. The saved parts open with the stores in Awake.
+    GameTables tables_;
+    std::unique_ptr<GameSave> save_;
+    std::unique_ptr<GameCurrencies> currencies_;
+    std::unique_ptr<GameDataRules> rules_;
     std::shared_ptr<engine::PreferenceStore> preferences_;
 };

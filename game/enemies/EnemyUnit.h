@@ -1,17 +1,22 @@
 // The regular enemy of a floor: walks its patrol route or sweeps its view at a post, notices the agent
 // and the corpses of other enemies, searches, chases and shoots, takes hits through its shield levels
 // and dies with a fly-back. Route and sweep run on tweens with the path agent stopped; searching,
-// chasing and returning run on the path agent. Every state change goes through SetState.
+// chasing and returning run on the path agent. Every state change goes through SetState. The unit keeps
+// its data, its state switch and its per-frame driver; its parts do the jobs, and its operations hand
+// each call on to the part that does it.
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/scene/Handle.h"
-#include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenName.h"
 #include "game/data/TableEnemy.h"
 #include "game/enemies/BaseEnemyUnit.h"
+#include "game/enemies/EnemyAttack.h"
+#include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyPatrol.h"
+#include "game/enemies/EnemySight.h"
 #include "game/player/AttackLinePoints.h"
 #include "game/stage/EnemyData.h"
 #include "game/stage/ShieldLevelType.h"
@@ -31,6 +36,7 @@ class Renderer;
 class Transform;
 } // namespace engine
 
+class GameSoundManager;
 class PathAgent;
 
 // What a chasing enemy runs to.
@@ -81,30 +87,27 @@ public:
     void OnRelease() override;
     // Nothing for the current state or once dead; kills the tweens of the other states.
     void SetState(EnemyState newState);
-    // One loop of the route, built from where the unit stands; the next loop starts at its end.
-    void RunPatrol();
-    // The sweep at the post, after a walk back there when the unit stands elsewhere.
-    void LookAround();
     void EnableEmotionIcon(bool exclamation, bool question);
+    // The head anchor as a point of the HUD camera's world; far away without an anchor.
+    engine::Vector3 GetHudIconPos() const;
+
+    // Route and sweep, done by EnemyPatrol.
+    void RunPatrol();
+    void LookAround();
     engine::Vector3 GetPatrolStartPos() const;
     engine::Vector3 GetPatrolDestPos() const;
     void FacePatrolStart();
     void FacePatrolDest();
     void OnPatrolLoopEnd();
-    // The head anchor as a point of the HUD camera's world; far away without an anchor.
-    engine::Vector3 GetHudIconPos() const;
 
-    // Sight: range (strict), cone (strict) and one ray that must first meet the target's tag. A success
-    // sends the path agent to the point and marks what is chased.
+    // Sight, corpses and search, done by EnemySight.
     bool CanSeeTarget(engine::Vector3 point, float rayHeight, ChaseTargetType type);
-    // The nearest unreported corpse in sight, reported to the floor (which raises the alarm), or none.
     EnemyUnit* FindVisibleDiedEnemy();
     int CompareByDistance(const EnemyUnit& a, const EnemyUnit& b) const;
-    // One search step: 3 units ahead, 45 degrees left at step 0 and 90 degrees right later; from step 3
-    // on without a running alarm the unit goes back to its post instead.
     void HangAround(int step);
 
-    // Animation events of the "attack" and "hit" states.
+    // Animation events of the "attack" and "hit" states, and the shot's trail; done by EnemyAttack and
+    // EnemyDamage.
     void OnAttack();
     void OnAttackEnd();
     void OnTakeHitEnd();
@@ -120,23 +123,27 @@ public:
     // The per-frame driver.
     void Update() override;
 
+    // The parts that do the unit's jobs.
+    EnemySight& GetSight() { return sight_; }
+    EnemyPatrol& GetPatrol() { return patrol_; }
+    EnemyAttack& GetAttack() { return attack_; }
+    EnemyDamage& GetDamage() { return damage_; }
+
 private:
+    friend class EnemyAttack;
+    friend class EnemyDamage;
+    friend class EnemyPatrol;
+    friend class EnemySight;
+
     engine::TweenName TweenId(std::string_view name) const;
     void CrossFade(std::string_view state);
-    void FaceYawTowards(engine::Vector3 point);
-    // A turn of the route's ends: from the yaw it starts at, in the flag's direction, to the facing.
-    engine::TweenHandle PatrolEndTurn(float facing, bool clockwise, float duration);
-    void ShowShieldVisuals();
-    void DropGold();
-    void OnDeathFlyEnd();
     float WalkPace() const;
     float VisionLength() const;
-    bool IsBlockedWay() const;
+    static GameSoundManager* Sounds();
+    static bool OwnsHideBuff();
 
-    // Progress of the running end turn, from its start yaw by its signed angle.
-    float TurnStartYaw = 0.0f;
-    float TurnAngle = 0.0f;
-    float TurnProgress = 0.0f;
-    // The unit has set a search point on this floor.
-    bool HasSearchPoint = false;
+    EnemySight sight_{*this};
+    EnemyPatrol patrol_{*this};
+    EnemyAttack attack_{*this};
+    EnemyDamage damage_{*this};
 };

@@ -1,6 +1,6 @@
-// The agent the player steers: set up from the current ally and weapon rows, run with the floating
-// joystick on the character mover, turned to and attacking the nearest visible enemy while its weapon
-// is ready, with its state machine and animation names kept in step.
+// The agent the player steers: set up from the current ally and weapon rows, with its state machine and
+// animation names kept in step; movement, attacks, hit points, debuffs, skills and revive are parts it
+// owns, and its members here are their face.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -11,18 +11,21 @@
 #include "game/core/WeaponType.h"
 #include "game/data/DebuffType.h"
 #include "game/data/TableAlly.h"
-#include "game/data/TableDebuff.h"
 #include "game/player/AttackLinePoints.h"
+#include "game/player/PlayerAttack.h"
+#include "game/player/PlayerDebuffs.h"
+#include "game/player/PlayerHitPoints.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerRevive.h"
+#include "game/player/PlayerSkills.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Animator;
-class MaterialPropertyBlock;
 class CharacterController;
 class LineRenderer;
 class ParticleSystem;
@@ -100,7 +103,7 @@ public:
     engine::RoutineHandle ReviveRoutine;
 
     PlayerState CurrState() const { return currState_; }
-    DebuffType CurrDebuff() const { return currDebuff_; }
+    DebuffType CurrDebuff() const { return debuffs_.CurrDebuff(); }
     bool IsDied() const { return currState_ == PlayerState::Death; }
     float CurrHpRatio() const { return MaxHp == 0 ? 0.0f : CurrHp / MaxHp; }
     float AttackDelay() const;
@@ -184,26 +187,22 @@ protected:
     void CleanupFields() override;
 
 private:
-    engine::Routine AttackRoutine();
-    engine::Routine ActiveSkillRoutine();
-    engine::Routine ReviveUnbeatableRoutine();
-    void StartSkillRoutine();
-    void StopSkillRoutine();
-    void ReviveAfterFadeOut(bool withAds, const std::function<void()>& callbackFadeOut);
+    // The parts reach the agent's fields and each other through it.
+    friend class PlayerAttack;
+    friend class PlayerDebuffs;
+    friend class PlayerHitPoints;
+    friend class PlayerMovement;
+    friend class PlayerRevive;
+    friend class PlayerSkills;
+
     void MakeSpineRotator();
-    void FireMissile(WeaponType weapon);
-    void ApplyBodyTint(engine::Color tint);
-    void SetBodyMaterial(bool cloaking);
-    const Tarnwick::TableDebuff* CurrDebuffRow() const;
     SkillType AllySkill() const;
-    void UpdateMovement(bool& moving);
-    void UpdateTargeting();
-    void OnTargetTaken(BaseEnemyUnit& target);
 
     PlayerState currState_ = PlayerState::None;
-    DebuffType currDebuff_ = DebuffType::None;
-    // Counts down from a hit reaction's start; no new reaction while above 0.
-    float hitReactionRest_ = 0;
-    // Carries the debuff tint to the body renderers; made on first use.
-    std::shared_ptr<engine::MaterialPropertyBlock> BodyPropertyBlock;
+    PlayerMovement movement_{*this};
+    PlayerAttack attack_{*this};
+    PlayerHitPoints hitPoints_{*this};
+    PlayerDebuffs debuffs_{*this};
+    PlayerSkills skills_{*this};
+    PlayerRevive revive_{*this};
 };

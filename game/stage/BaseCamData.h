@@ -19,5 +19,16 @@ struct BaseCamData {
         : BaseCamPos(pos), BaseCamEuler(euler), VisionRadius(visionRadius), CamHeadRotX(headRotX),
           CamHeadRotStartY(headRotStartY), CamHeadRotEndY(headRotEndY), CamPatrolDuration(patrolDuration) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("BaseCamPos", d.BaseCamPos);
+        v("BaseCamEuler", d.BaseCamEuler);
+        v("VisionRadius", d.VisionRadius);
+        v("CamHeadRotX", d.CamHeadRotX);
+        v("CamHeadRotStartY", d.CamHeadRotStartY);
+        v("CamHeadRotEndY", d.CamHeadRotEndY);
+        v("CamPatrolDuration", d.CamPatrolDuration);
+    }
+
     bool operator==(const BaseCamData&) const = default;
 };

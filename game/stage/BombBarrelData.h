@@ -12,5 +12,12 @@ struct BombBarrelData {
     BombBarrelData(int index, engine::Vector3 pos, engine::Vector3 euler)
         : BombBarrelIndex(index), BombBarrelPos(pos), BombBarrelEuler(euler) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("BombBarrelIndex", d.BombBarrelIndex);
+        v("BombBarrelPos", d.BombBarrelPos);
+        v("BombBarrelEuler", d.BombBarrelEuler);
+    }
+
     bool operator==(const BombBarrelData&) const = default;
 };

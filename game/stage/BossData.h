@@ -24,5 +24,12 @@ struct BossData {
                BossEulerList.size() >= BossPosList.size();
     }
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("BossIndex", d.BossIndex);
+        v("BossPosList", d.BossPosList);
+        v("BossEulerList", d.BossEulerList);
+    }
+
     bool operator==(const BossData&) const = default;
 };

@@ -10,5 +10,11 @@ struct BuzzerData {
     BuzzerData() = default;
     BuzzerData(engine::Vector3 pos, engine::Vector3 euler) : buzzerPos(pos), buzzerEuler(euler) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("buzzerPos", d.buzzerPos);
+        v("buzzerEuler", d.buzzerEuler);
+    }
+
     bool operator==(const BuzzerData&) const = default;
 };

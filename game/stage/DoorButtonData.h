@@ -13,5 +13,12 @@ struct DoorButtonData {
     DoorButtonData(::DoorType type, engine::Vector3 pos, engine::Vector3 euler)
         : DoorType(type), DoorButtonPos(pos), DoorButtonEuler(euler) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("DoorType", d.DoorType);
+        v("DoorButtonPos", d.DoorButtonPos);
+        v("DoorButtonEuler", d.DoorButtonEuler);
+    }
+
     bool operator==(const DoorButtonData&) const = default;
 };

@@ -14,5 +14,13 @@ struct DoorData {
     DoorData(::DoorType type, engine::Vector3 pos, engine::Vector3 euler, engine::Vector3 scale)
         : DoorType(type), DoorPos(pos), DoorEuler(euler), DoorScale(scale) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("DoorType", d.DoorType);
+        v("DoorPos", d.DoorPos);
+        v("DoorEuler", d.DoorEuler);
+        v("DoorScale", d.DoorScale);
+    }
+
     bool operator==(const DoorData&) const = default;
 };

@@ -10,5 +10,11 @@ struct DropGoldData {
     DropGoldData() = default;
     DropGoldData(engine::Vector3 pos, engine::Vector3 euler) : DropGoldPos(pos), DropGoldEuler(euler) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("DropGoldPos", d.DropGoldPos);
+        v("DropGoldEuler", d.DropGoldEuler);
+    }
+
     bool operator==(const DropGoldData&) const = default;
 };

@@ -12,5 +12,12 @@ struct ElecTrapData {
     ElecTrapData(engine::Vector3 pos, engine::Vector3 euler, float delay)
         : ElecTrapPos(pos), ElecTrapEuler(euler), Delay(delay) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("ElecTrapPos", d.ElecTrapPos);
+        v("ElecTrapEuler", d.ElecTrapEuler);
+        v("Delay", d.Delay);
+    }
+
     bool operator==(const ElecTrapData&) const = default;
 };

@@ -21,5 +21,17 @@ struct EnemyData {
     // The record of an enemy placed in the map editor.
     explicit EnemyData(const EnemyUnit& unit);
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("EnemyIdx", d.EnemyIdx);
+        v("IsPartrolEnemy", d.IsPartrolEnemy);
+        v("EnemyStartEuler", d.EnemyStartEuler);
+        v("EnemyPatrolStartPos", d.EnemyPatrolStartPos);
+        v("IsTurnClockwiseOnStart", d.IsTurnClockwiseOnStart);
+        v("EnemyPatrolDestPos", d.EnemyPatrolDestPos);
+        v("IsTurnClockwiseOnDest", d.IsTurnClockwiseOnDest);
+        v("EnemyShieldLevel", d.EnemyShieldLevel);
+    }
+
     bool operator==(const EnemyData&) const = default;
 };

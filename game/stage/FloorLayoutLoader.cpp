@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/stage/FloorConfig.h"
 #include "game/stage/ResourceManager.h"
+#include "game/stage/UnitKinds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,120 +19,10 @@ using nlohmann::json;
 
 namespace {
 
-// One field list per record, read and written through the same visitor.
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GroundData> {
-    v("GroundIndex", d.GroundIndex);
-    v("GroundPos", d.GroundPos);
-    v("GroundEuler", d.GroundEuler);
-    v("GroundScale", d.GroundScale);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, WallData> {
-    v("WallIndex", d.WallIndex);
-    v("WallPos", d.WallPos);
-    v("WallEuler", d.WallEuler);
-    v("WallScale", d.WallScale);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, GlassData> {
-    v("GlassPos", d.GlassPos);
-    v("GlassEuler", d.GlassEuler);
-    v("GlassScale", d.GlassScale);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorData> {
-    v("DoorType", d.DoorType);
-    v("DoorPos", d.DoorPos);
-    v("DoorEuler", d.DoorEuler);
-    v("DoorScale", d.DoorScale);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DoorButtonData> {
-    v("DoorType", d.DoorType);
-    v("DoorButtonPos", d.DoorButtonPos);
-    v("DoorButtonEuler", d.DoorButtonEuler);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, ElecTrapData> {
-    v("ElecTrapPos", d.ElecTrapPos);
-    v("ElecTrapEuler", d.ElecTrapEuler);
-    v("Delay", d.Delay);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, LaserTrapData> {
-    v("LaserTrapPos", d.LaserTrapPos);
-    v("LaserTrapEuler", d.LaserTrapEuler);
-    v("LaserTrapScale", d.LaserTrapScale);
-    v("LaserTrapStartPos", d.LaserTrapStartPos);
-    v("LaserTrapEndPos", d.LaserTrapEndPos);
-    v("LaserTrapTweenDuration", d.LaserTrapTweenDuration);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, CrashPropData> {
-    v("CrashPropIndex", d.CrashPropIndex);
-    v("CrashPropPos", d.CrashPropPos);
-    v("CrashPropEuler", d.CrashPropEuler);
-    v("CrashPropScale", d.CrashPropScale);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, DropGoldData> {
-    v("DropGoldPos", d.DropGoldPos);
-    v("DropGoldEuler", d.DropGoldEuler);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BombBarrelData> {
-    v("BombBarrelIndex", d.BombBarrelIndex);
-    v("BombBarrelPos", d.BombBarrelPos);
-    v("BombBarrelEuler", d.BombBarrelEuler);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BuzzerData> {
-    v("buzzerPos", d.buzzerPos);
-    v("buzzerEuler", d.buzzerEuler);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BaseCamData> {
-    v("BaseCamPos", d.BaseCamPos);
-    v("BaseCamEuler", d.BaseCamEuler);
-    v("VisionRadius", d.VisionRadius);
-    v("CamHeadRotX", d.CamHeadRotX);
-    v("CamHeadRotStartY", d.CamHeadRotStartY);
-    v("CamHeadRotEndY", d.CamHeadRotEndY);
-    v("CamPatrolDuration", d.CamPatrolDuration);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, EnemyData> {
-    v("EnemyIdx", d.EnemyIdx);
-    v("IsPartrolEnemy", d.IsPartrolEnemy);
-    v("EnemyStartEuler", d.EnemyStartEuler);
-    v("EnemyPatrolStartPos", d.EnemyPatrolStartPos);
-    v("IsTurnClockwiseOnStart", d.IsTurnClockwiseOnStart);
-    v("EnemyPatrolDestPos", d.EnemyPatrolDestPos);
-    v("IsTurnClockwiseOnDest", d.IsTurnClockwiseOnDest);
-    v("EnemyShieldLevel", d.EnemyShieldLevel);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, LightData> {
-    v("LightIndex", d.LightIndex);
-    v("LightPos", d.LightPos);
-    v("LightEuler", d.LightEuler);
-    v("LightColor", d.LightColor);
-    v("LightRange", d.LightRange);
-    v("LightIntensity", d.LightIntensity);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, PropData> {
-    v("PropIndex", d.PropIndex);
-    v("PropPos", d.PropPos);
-    v("PropEuler", d.PropEuler);
-    v("PropScale", d.PropScale);
-}
-template <class V, class T>
-void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, BossData> {
-    v("BossIndex", d.BossIndex);
-    v("BossPosList", d.BossPosList);
-    v("BossEulerList", d.BossEulerList);
+// One field list per record, read and written through the same visitor: a record's are its own, the
+// floor's hold one list per kind of the table of unit kinds.
+template <class V, class T> void Fields(V& v, T& d) {
+    std::remove_const_t<T>::Fields(v, d);
 }
 template <class V, class T>
 void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, FloorConfigData> {
@@ -139,22 +30,9 @@ void Fields(V& v, T& d) requires std::is_same_v<std::remove_const_t<T>, FloorCon
     v("PlayerGenPoint", d.PlayerGenPoint);
     v("PlayerGenEuler", d.PlayerGenEuler);
     v("FinishDoorData", d.FinishDoorData);
-    v("GroundDataList", d.GroundDataList);
-    v("WallDataList", d.WallDataList);
-    v("GlassDataList", d.GlassDataList);
-    v("ButtonDoorDataList", d.ButtonDoorDataList);
-    v("DoorButtonDataList", d.DoorButtonDataList);
-    v("ElecTrapDataList", d.ElecTrapDataList);
-    v("LaserTrapDataList", d.LaserTrapDataList);
-    v("CrashPropDataList", d.CrashPropDataList);
-    v("DropGoldDataList", d.DropGoldDataList);
-    v("BombBarrelDataList", d.BombBarrelDataList);
-    v("BuzzerDataList", d.BuzzerDataList);
-    v("SecureCamDataList", d.SecureCamDataList);
-    v("TurretDataList", d.TurretDataList);
-    v("EnemyDataList", d.EnemyDataList);
-    v("LightDataList", d.LightDataList);
-    v("PropDataList", d.PropDataList);
+    ForEachUnitKind([&](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) v(kind.ListKey, d.*kind.Records);
+    });
     v("BossEnemyData", d.BossEnemyData);
 }
 

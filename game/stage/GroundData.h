@@ -13,5 +13,13 @@ struct GroundData {
     GroundData(int index, engine::Vector3 pos, engine::Vector3 euler, engine::Vector3 scale)
         : GroundIndex(index), GroundPos(pos), GroundEuler(euler), GroundScale(scale) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("GroundIndex", d.GroundIndex);
+        v("GroundPos", d.GroundPos);
+        v("GroundEuler", d.GroundEuler);
+        v("GroundScale", d.GroundScale);
+    }
+
     bool operator==(const GroundData&) const = default;
 };

@@ -17,5 +17,15 @@ struct LaserTrapData {
         : LaserTrapPos(pos), LaserTrapEuler(euler), LaserTrapScale(scale), LaserTrapStartPos(startPos),
           LaserTrapEndPos(endPos), LaserTrapTweenDuration(tweenDuration) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("LaserTrapPos", d.LaserTrapPos);
+        v("LaserTrapEuler", d.LaserTrapEuler);
+        v("LaserTrapScale", d.LaserTrapScale);
+        v("LaserTrapStartPos", d.LaserTrapStartPos);
+        v("LaserTrapEndPos", d.LaserTrapEndPos);
+        v("LaserTrapTweenDuration", d.LaserTrapTweenDuration);
+    }
+
     bool operator==(const LaserTrapData&) const = default;
 };

@@ -18,5 +18,15 @@ struct LightData {
         : LightIndex(index), LightPos(pos), LightEuler(euler), LightColor(color), LightRange(range),
           LightIntensity(intensity) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("LightIndex", d.LightIndex);
+        v("LightPos", d.LightPos);
+        v("LightEuler", d.LightEuler);
+        v("LightColor", d.LightColor);
+        v("LightRange", d.LightRange);
+        v("LightIntensity", d.LightIntensity);
+    }
+
     bool operator==(const LightData&) const = default;
 };

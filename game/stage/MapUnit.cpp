@@ -12,28 +12,12 @@
 #include "game/core/CommonUtil.h"
 #include "game/core/GameConst.h"
 #include "game/data/GameDataManager.h"
-#include "game/enemies/BossUnit.h"
-#include "game/enemies/EnemyUnit.h"
-#include "game/level_objects/BombBarrelUnit.h"
-#include "game/level_objects/ButtonDoorUnit.h"
-#include "game/level_objects/BuzzerUnit.h"
-#include "game/level_objects/CrashPropUnit.h"
-#include "game/level_objects/DoorButtonUnit.h"
-#include "game/level_objects/DropGoldUnit.h"
-#include "game/level_objects/ElecTrapUnit.h"
 #include "game/level_objects/FinishDoorUnit.h"
-#include "game/level_objects/GlassUnit.h"
-#include "game/level_objects/LaserTrapUnit.h"
-#include "game/level_objects/LightUnit.h"
-#include "game/level_objects/PropUnit.h"
-#include "game/level_objects/SecureCamUnit.h"
-#include "game/level_objects/TurretUnit.h"
 #include "game/player/FloatingJoystick.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
-#include "game/stage/GroundUnit.h"
 #include "game/stage/ResourceManager.h"
-#include "game/stage/WallUnit.h"
+#include "game/stage/UnitKinds.h"
 #include "game/ui/hud/EnemyCountFrame.h"
 #include "game/ui/hud/GameUIManager.h"
 
@@ -49,28 +33,18 @@ constexpr Vector3 SupplyStartPoint{-1.5f, 0.0f, -3.5f};
 // How far from a boss position its path may end for the position to count as reached.
 constexpr float ReachSlack = 0.5f;
 
-// Replaces the list with a unit per record that the pool gives; a record the pool gives nothing for is
-// skipped.
-template <class Unit, class Record, class Take>
-void FillList(MapUnit::UnitList<Unit>& list, const std::vector<Record>* records, Take take) {
-    list = {};
-    if (!records) return;
-    for (const Record& record : *records) {
-        Unit* unit = take(record);
-        if (!unit) continue;
-        unit->Init(&record);
-        list.emplace_back(unit);
-    }
-}
-
-template <class Record>
-const std::vector<Record>* ListOf(const std::optional<FloorConfigData>& layout,
-                                  std::vector<Record> FloorConfigData::*field) {
-    return layout ? &((*layout).*field) : nullptr;
-}
-
 ResourceManager* Pools() {
     return ResourceManager::Instance();
+}
+
+// A unit placed from its record; an enemy also gets the HUD's next free alert icons.
+template <class Unit, class Record> void PlaceUnit(Unit& unit, const Record& record) {
+    unit.Init(&record);
+}
+void PlaceUnit(EnemyUnit& enemy, const EnemyData& record) {
+    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
+    enemy.Init(&record, hud ? hud->GetPooledExclamationImg() : nullptr,
+               hud ? hud->GetPooledQuestionImg() : nullptr);
 }
 
 // The sound manager when the scene has one; none is made for a floor event.
@@ -81,12 +55,11 @@ GameSoundManager* Sounds() {
 } // namespace
 
 void MapUnit::CleanupFields() {
-    CleanFields(TransStartPoint, GoSupply, CurrGroundUnitList, CurrWallUnitList, CurrGlassUnitList,
-                CurrElecTrapUnitList, CurrLaserTrapUnitList, CurrCrashPropUnitList, CurrDropGoldUnitList,
-                CurrBombBarrelUnitList, CurrBuzzerUnitList, CurrSecureCamUnitList, CurrTurretUnitUnitList,
-                CurrLightUnitList, CurrPropUnitList, CurrDoorButtonUnitList, CurrButtonDoorUnitList,
-                CurrFinishDoorUnit, CurrPlayer, CurrBoss, CurrEnemyUnitList, FoundDiedEnemyList,
+    CleanFields(TransStartPoint, GoSupply, CurrFinishDoorUnit, CurrPlayer, CurrBoss, FoundDiedEnemyList,
                 InitDoneCallback);
+    ForEachUnitKind([this](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) CleanFields(UnitsOf<UnitOf<decltype(kind)>>());
+    });
     MonoSingleton<MapUnit>::CleanupFields();
 }
 
@@ -138,64 +111,26 @@ void MapUnit::Prepare(const FloorConfigData* layout, const Tarnwick::TableStage*
 }
 
 void MapUnit::ClearUnitLists() {
-    CurrGroundUnitList = {};
-    CurrWallUnitList = {};
-    CurrGlassUnitList = {};
-    CurrElecTrapUnitList = {};
-    CurrLaserTrapUnitList = {};
-    CurrCrashPropUnitList = {};
-    CurrDropGoldUnitList = {};
-    CurrBombBarrelUnitList = {};
-    CurrBuzzerUnitList = {};
-    CurrSecureCamUnitList = {};
-    CurrTurretUnitUnitList = {};
-    CurrLightUnitList = {};
-    CurrPropUnitList = {};
-    CurrDoorButtonUnitList = {};
-    CurrButtonDoorUnitList = {};
+    ForEachUnitKind([this](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) UnitsOf<UnitOf<decltype(kind)>>() = {};
+    });
     CurrFinishDoorUnit.Reset();
     CurrBoss.Reset();
-    CurrEnemyUnitList = {};
     FoundDiedEnemyList = {};
     diedEnemies_.clear();
 }
 
 void MapUnit::RunStep(int step) {
+    // First the lists of the kinds whose step it is, then the floor's own part of the step.
+    ForEachUnitKind([this, step](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>)
+            if (kind.Step == step) Build(kind);
+    });
     switch (step) {
-    case 1:
-        return InitGround();
     case 2:
         return InitPlayer();
-    case 3:
-        return InitWall();
-    case 4:
-        return InitGlass();
-    case 5:
-        return InitButtonDoor();
-    case 6:
-        return InitDoorButton();
     case 7:
         return InitFinishDoor();
-    case 8:
-        return InitElecTrap();
-    case 9:
-        return InitLaserTrap();
-    case 10:
-        return InitCrashProp();
-    case 11:
-        return InitDropGold();
-    case 12:
-        return InitBombBarrel();
-    case 13:
-        return InitBuzzer();
-    case 14:
-        return InitSecureCam();
-    case 15:
-        return InitTurret();
-    case 16:
-        return InitLight();
-    case 17:
-        return InitProp();
     case 18:
         return InitEnemies();
     case 19:
@@ -208,6 +143,24 @@ void MapUnit::RunStep(int step) {
     default:
         return;
     }
+}
+
+template <class Kind> void MapUnit::Build(const Kind& kind) {
+    using Unit = UnitOf<Kind>;
+    UnitList<Unit>& list = UnitsOf<Unit>();
+    list = {};
+    ResourceManager* pools = Pools();
+    if (!CurrConfig || !pools) return;
+    for (const auto& record : (*CurrConfig).*kind.Records) {
+        Unit* unit = pools->Take<Unit>(kind.KeyOfRecord ? kind.KeyOfRecord(record) : 0);
+        if (!unit) continue;
+        PlaceUnit(*unit, record);
+        list.emplace_back(unit);
+    }
+}
+
+template <class Unit> void MapUnit::BuildKindOf() {
+    WithUnitKind<Unit>([this](const auto& kind) { Build(kind); });
 }
 
 void MapUnit::InitSupply(const Tarnwick::TableSupply* /*row*/) {
@@ -256,37 +209,19 @@ void MapUnit::InitPlayer() {
 }
 
 void MapUnit::InitGround() {
-    ResourceManager* pools = Pools();
-    FillList(
-        CurrGroundUnitList, ListOf(CurrConfig, &FloorConfigData::GroundDataList),
-        [pools](const GroundData& r) { return pools ? pools->GetPooledGroundUnit(r.GroundIndex) : nullptr; });
+    BuildKindOf<GroundUnit>();
 }
-
 void MapUnit::InitWall() {
-    ResourceManager* pools = Pools();
-    FillList(CurrWallUnitList, ListOf(CurrConfig, &FloorConfigData::WallDataList),
-             [pools](const WallData& r) { return pools ? pools->GetPooledWallUnit(r.WallIndex) : nullptr; });
+    BuildKindOf<WallUnit>();
 }
-
 void MapUnit::InitGlass() {
-    ResourceManager* pools = Pools();
-    FillList(CurrGlassUnitList, ListOf(CurrConfig, &FloorConfigData::GlassDataList),
-             [pools](const GlassData&) { return pools ? pools->GetPooledGlassUnit() : nullptr; });
+    BuildKindOf<GlassUnit>();
 }
-
 void MapUnit::InitButtonDoor() {
-    ResourceManager* pools = Pools();
-    FillList(
-        CurrButtonDoorUnitList, ListOf(CurrConfig, &FloorConfigData::ButtonDoorDataList),
-        [pools](const DoorData& r) { return pools ? pools->GetPooledButtonDoorUnit(r.DoorType) : nullptr; });
+    BuildKindOf<ButtonDoorUnit>();
 }
-
 void MapUnit::InitDoorButton() {
-    ResourceManager* pools = Pools();
-    FillList(CurrDoorButtonUnitList, ListOf(CurrConfig, &FloorConfigData::DoorButtonDataList),
-             [pools](const DoorButtonData& r) {
-                 return pools ? pools->GetPooledDoorButtonUnit(r.DoorType) : nullptr;
-             });
+    BuildKindOf<DoorButtonUnit>();
 }
 
 void MapUnit::InitFinishDoor() {
@@ -300,85 +235,39 @@ void MapUnit::InitFinishDoor() {
 }
 
 void MapUnit::InitElecTrap() {
-    ResourceManager* pools = Pools();
-    FillList(CurrElecTrapUnitList, ListOf(CurrConfig, &FloorConfigData::ElecTrapDataList),
-             [pools](const ElecTrapData&) { return pools ? pools->GetPooledElecTrapUnit() : nullptr; });
+    BuildKindOf<ElecTrapUnit>();
 }
-
 void MapUnit::InitLaserTrap() {
-    ResourceManager* pools = Pools();
-    FillList(CurrLaserTrapUnitList, ListOf(CurrConfig, &FloorConfigData::LaserTrapDataList),
-             [pools](const LaserTrapData&) { return pools ? pools->GetPooledLaserTrapUnit() : nullptr; });
+    BuildKindOf<LaserTrapUnit>();
 }
-
 void MapUnit::InitCrashProp() {
-    ResourceManager* pools = Pools();
-    FillList(CurrCrashPropUnitList, ListOf(CurrConfig, &FloorConfigData::CrashPropDataList),
-             [pools](const CrashPropData& r) {
-                 return pools ? pools->GetPooledCrashPropUnit(r.CrashPropIndex) : nullptr;
-             });
+    BuildKindOf<CrashPropUnit>();
 }
-
 void MapUnit::InitDropGold() {
-    ResourceManager* pools = Pools();
-    FillList(CurrDropGoldUnitList, ListOf(CurrConfig, &FloorConfigData::DropGoldDataList),
-             [pools](const DropGoldData&) { return pools ? pools->GetPooledDropGoldUnit() : nullptr; });
+    BuildKindOf<DropGoldUnit>();
 }
-
 void MapUnit::InitBombBarrel() {
-    ResourceManager* pools = Pools();
-    FillList(CurrBombBarrelUnitList, ListOf(CurrConfig, &FloorConfigData::BombBarrelDataList),
-             [pools](const BombBarrelData& r) {
-                 return pools ? pools->GetPooledBombBarrelUnit(r.BombBarrelIndex) : nullptr;
-             });
+    BuildKindOf<BombBarrelUnit>();
 }
-
 void MapUnit::InitBuzzer() {
-    ResourceManager* pools = Pools();
-    FillList(CurrBuzzerUnitList, ListOf(CurrConfig, &FloorConfigData::BuzzerDataList),
-             [pools](const BuzzerData&) { return pools ? pools->GetPooledBuzzerUnit() : nullptr; });
+    BuildKindOf<BuzzerUnit>();
 }
-
 void MapUnit::InitSecureCam() {
-    ResourceManager* pools = Pools();
-    FillList(CurrSecureCamUnitList, ListOf(CurrConfig, &FloorConfigData::SecureCamDataList),
-             [pools](const BaseCamData&) { return pools ? pools->GetPooledSecureCamUnit() : nullptr; });
+    BuildKindOf<SecureCamUnit>();
 }
-
 void MapUnit::InitTurret() {
-    ResourceManager* pools = Pools();
-    FillList(CurrTurretUnitUnitList, ListOf(CurrConfig, &FloorConfigData::TurretDataList),
-             [pools](const BaseCamData&) { return pools ? pools->GetPooledTurretUnit() : nullptr; });
+    BuildKindOf<TurretUnit>();
 }
-
 void MapUnit::InitLight() {
-    ResourceManager* pools = Pools();
-    FillList(
-        CurrLightUnitList, ListOf(CurrConfig, &FloorConfigData::LightDataList),
-        [pools](const LightData& r) { return pools ? pools->GetPooledLightUnit(r.LightIndex) : nullptr; });
+    BuildKindOf<LightUnit>();
 }
-
 void MapUnit::InitProp() {
-    ResourceManager* pools = Pools();
-    FillList(CurrPropUnitList, ListOf(CurrConfig, &FloorConfigData::PropDataList),
-             [pools](const PropData& r) { return pools ? pools->GetPooledPropUnit(r.PropIndex) : nullptr; });
+    BuildKindOf<PropUnit>();
 }
-
 void MapUnit::InitEnemies() {
     FoundDiedEnemyList = {};
-    CurrEnemyUnitList = {};
     diedEnemies_.clear();
-    ResourceManager* pools = Pools();
-    if (!CurrConfig || !pools) return;
-    // Each enemy gets the HUD's next free alert icons with its record.
-    GameUIManager* hud = GameUIManager::IsValid() ? GameUIManager::Instance() : nullptr;
-    for (const EnemyData& record : CurrConfig->EnemyDataList) {
-        EnemyUnit* unit = pools->GetPooledEnemyUnit(record.EnemyIdx);
-        if (!unit) continue;
-        unit->Init(&record, hud ? hud->GetPooledExclamationImg() : nullptr,
-                   hud ? hud->GetPooledQuestionImg() : nullptr);
-        CurrEnemyUnitList.emplace_back(unit);
-    }
+    BuildKindOf<EnemyUnit>();
     // Sized for the floor, so that deaths and their reports allocate nothing.
     diedEnemies_.reserve(CurrEnemyUnitList.size());
     FoundDiedEnemyList.reserve(CurrEnemyUnitList.size());

@@ -10,6 +10,7 @@
 #include "game/player/PlayerUnit.h"
 #include "game/stage/DoorType.h"
 #include "game/stage/FloorConfigData.h"
+#include "game/stage/KindStore.h"
 
 #include <functional>
 #include <optional>
@@ -42,8 +43,15 @@ class TableSupply;
 }
 
 class MapUnit : public MonoSingleton<MapUnit> {
+    // One list per kind of the table of unit kinds; declared first, as the named lists below refer to it.
+    mutable KindStore lists_;
+
 public:
     template <class T> using UnitList = std::vector<engine::Handle<T>>;
+
+    // The floor's list of a kind of the table of unit kinds.
+    template <class Unit> UnitList<Unit>& UnitsOf() { return lists_.Get<UnitList<Unit>>(); }
+    template <class Unit> const UnitList<Unit>& UnitsOf() const { return lists_.Get<UnitList<Unit>>(); }
 
     // The agent's start marker; may be unset.
     engine::Handle<engine::Transform> TransStartPoint;
@@ -53,27 +61,28 @@ public:
     // None during a supply stop.
     std::optional<FloorConfigData> CurrConfig;
 
-    UnitList<GroundUnit> CurrGroundUnitList;
-    UnitList<WallUnit> CurrWallUnitList;
-    UnitList<GlassUnit> CurrGlassUnitList;
-    UnitList<ElecTrapUnit> CurrElecTrapUnitList;
-    UnitList<LaserTrapUnit> CurrLaserTrapUnitList;
-    UnitList<CrashPropUnit> CurrCrashPropUnitList;
-    UnitList<DropGoldUnit> CurrDropGoldUnitList;
-    UnitList<BombBarrelUnit> CurrBombBarrelUnitList;
-    UnitList<BuzzerUnit> CurrBuzzerUnitList;
-    UnitList<SecureCamUnit> CurrSecureCamUnitList;
-    UnitList<TurretUnit> CurrTurretUnitUnitList;
-    UnitList<LightUnit> CurrLightUnitList;
-    UnitList<PropUnit> CurrPropUnitList;
-    UnitList<DoorButtonUnit> CurrDoorButtonUnitList;
-    UnitList<ButtonDoorUnit> CurrButtonDoorUnitList;
+    // The kinds' lists by their own names.
+    UnitList<GroundUnit>& CurrGroundUnitList = UnitsOf<GroundUnit>();
+    UnitList<WallUnit>& CurrWallUnitList = UnitsOf<WallUnit>();
+    UnitList<GlassUnit>& CurrGlassUnitList = UnitsOf<GlassUnit>();
+    UnitList<ElecTrapUnit>& CurrElecTrapUnitList = UnitsOf<ElecTrapUnit>();
+    UnitList<LaserTrapUnit>& CurrLaserTrapUnitList = UnitsOf<LaserTrapUnit>();
+    UnitList<CrashPropUnit>& CurrCrashPropUnitList = UnitsOf<CrashPropUnit>();
+    UnitList<DropGoldUnit>& CurrDropGoldUnitList = UnitsOf<DropGoldUnit>();
+    UnitList<BombBarrelUnit>& CurrBombBarrelUnitList = UnitsOf<BombBarrelUnit>();
+    UnitList<BuzzerUnit>& CurrBuzzerUnitList = UnitsOf<BuzzerUnit>();
+    UnitList<SecureCamUnit>& CurrSecureCamUnitList = UnitsOf<SecureCamUnit>();
+    UnitList<TurretUnit>& CurrTurretUnitUnitList = UnitsOf<TurretUnit>();
+    UnitList<LightUnit>& CurrLightUnitList = UnitsOf<LightUnit>();
+    UnitList<PropUnit>& CurrPropUnitList = UnitsOf<PropUnit>();
+    UnitList<DoorButtonUnit>& CurrDoorButtonUnitList = UnitsOf<DoorButtonUnit>();
+    UnitList<ButtonDoorUnit>& CurrButtonDoorUnitList = UnitsOf<ButtonDoorUnit>();
     engine::Handle<FinishDoorUnit> CurrFinishDoorUnit;
     // The agent of the current floor or supply room, or none.
     engine::Handle<PlayerUnit> CurrPlayer;
     // The boss of a boss floor, or none.
     engine::Handle<BossUnit> CurrBoss;
-    UnitList<EnemyUnit> CurrEnemyUnitList;
+    UnitList<EnemyUnit>& CurrEnemyUnitList = UnitsOf<EnemyUnit>();
     UnitList<EnemyUnit> FoundDiedEnemyList;
     float RemainBuzzerAlertTime = 0.0f;
 
@@ -162,6 +171,9 @@ private:
     void Prepare(const FloorConfigData* layout, const Tarnwick::TableStage* stage);
     // Every per-kind list, the finish door and the boss emptied, so nothing reads the last floor's units.
     void ClearUnitLists();
+    // Places a kind's list of the layout (a build step of the table of unit kinds).
+    template <class Kind> void Build(const Kind& kind);
+    template <class Unit> void BuildKindOf();
     void LogUnreachableBossPositions() const;
     void StopBuild();
 

@@ -3,26 +3,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
-#include "game/enemies/BossUnit.h"
-#include "game/enemies/EnemyUnit.h"
-#include "game/level_objects/BombBarrelUnit.h"
-#include "game/level_objects/ButtonDoorUnit.h"
-#include "game/level_objects/BuzzerUnit.h"
-#include "game/level_objects/CrashPropUnit.h"
-#include "game/level_objects/DoorButtonUnit.h"
-#include "game/level_objects/DropGoldUnit.h"
-#include "game/level_objects/ElecTrapUnit.h"
 #include "game/level_objects/FinishDoorUnit.h"
-#include "game/level_objects/GlassUnit.h"
-#include "game/level_objects/LaserTrapUnit.h"
-#include "game/level_objects/LightUnit.h"
-#include "game/level_objects/PropUnit.h"
-#include "game/level_objects/SecureCamUnit.h"
-#include "game/level_objects/TurretUnit.h"
-#include "game/player/BulletUnit.h"
-#include "game/stage/GroundUnit.h"
 #include "game/stage/MapUnit.h"
-#include "game/stage/WallUnit.h"
+#include "game/stage/UnitKinds.h"
 #include "game/ui/hud/GameUIManager.h"
 
 namespace {
@@ -31,21 +14,13 @@ template <class T> int SingleQueue(const T&) {
 }
 } // namespace
 
-ResourceManager::ResourceManager()
-    : GroundUnitPool([](const GroundUnit& u) { return u.GroundIndex; }),
-      GlassUnitPool(SingleQueue<GlassUnit>), ElecTrapUnitPool(SingleQueue<ElecTrapUnit>),
-      LaserTrapUnitPool(SingleQueue<LaserTrapUnit>), DropGoldUnitPool(SingleQueue<DropGoldUnit>),
-      BuzzerUnitPool(SingleQueue<BuzzerUnit>), SecureCamUnitPool(SingleQueue<SecureCamUnit>),
-      TurretUnitPool(SingleQueue<TurretUnit>), WallUnitPool([](const WallUnit& u) { return u.WallIndex; }),
-      CrashPropUnitPool([](const CrashPropUnit& u) { return u.CrashPropIndex; }),
-      BombBarrelUnitPool([](const BombBarrelUnit& u) { return u.BombBarrelIndex; }),
-      EnemyUnitPool([](const EnemyUnit& u) { return u.EnemyIndex; }),
-      BossUnitPool([](const BossUnit& u) { return u.BossIndex; }),
-      LightUnitPool([](const LightUnit& u) { return u.LightIndex; }),
-      PropUnitPool([](const PropUnit& u) { return u.PropIndex; }),
-      DoorButtonUnitPool([](const DoorButtonUnit& u) { return static_cast<int>(u.DoorType); }),
-      ButtonDoorUnitPool([](const ButtonDoorUnit& u) { return static_cast<int>(u.DoorType); }),
-      BulletUnitPool([](const BulletUnit& u) { return static_cast<int>(u.BulletType); }) {}
+ResourceManager::ResourceManager() {
+    ForEachUnitKind([this](const auto& kind) {
+        using Unit = UnitOf<decltype(kind)>;
+        pools_.Put(KindPool<Unit>{UnitPool<Unit>(kind.KeyOfUnit ? kind.KeyOfUnit : SingleQueue<Unit>),
+                                  kind.Templates, kind.PooledInMapEditor});
+    });
+}
 
 ResourceManager::~ResourceManager() = default;
 
@@ -60,121 +35,67 @@ void ResourceManager::CleanupFields() {
 
 // Units -----------------------------------------------------------------------------------------------
 
-template <class T> T* ResourceManager::MakeUnit(const ObjectTemplate* unitTemplate) {
-    if (!unitTemplate) return nullptr;
-    engine::GameObject* go = unitTemplate->Instantiate();
-    if (!go) return nullptr;
-    T* unit = go->GetComponent<T>();
-    if (!unit) engine::Engine::Instance().DestroyImmediate(go); // a template of another kind
-    return unit;
+void ResourceManager::DestroyNow(engine::GameObject* go) {
+    engine::Engine::Instance().DestroyImmediate(go);
 }
 
 void ResourceManager::AttachToFloor(engine::Transform& unit) {
     if (MapUnit* map = MapUnit::Instance()) unit.SetParent(&map->GetTransform(), true);
 }
 
-template <class T>
-T* ResourceManager::TakeUnit(UnitPool<T>& pool, int queueKey, bool kindHasTemplates,
-                             const ObjectTemplate* unitTemplate, bool pooledInMapEditor) {
-    if (!kindHasTemplates) return nullptr;
-    T* unit = nullptr;
-    if (IsMapEditorScene() && !pooledInMapEditor) {
-        unit = MakeUnit<T>(unitTemplate);
-        if (!unit) return nullptr;
-    } else {
-        unit = pool.TakeFree(queueKey);
-        if (!unit) unit = MakeUnit<T>(unitTemplate);
-        if (!unit) return nullptr;
-        pool.MarkUsed(*unit);
-    }
-    AttachToFloor(unit->GetTransform());
-    return unit;
-}
-
-template <class T> void ResourceManager::ReleaseUnit(UnitPool<T>& pool, T* unit) {
-    if (!unit) return;
-    pool.GiveBack(*unit);
-    unit->OnRelease();
-}
-
 GroundUnit* ResourceManager::GetPooledGroundUnit(int groundIndex) {
-    // Keys 0 and 1 share the first template, and its units come back under its own key, 1.
-    const int queueKey = groundIndex == 0 ? 1 : groundIndex;
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(GroundUnitPool, queueKey, !b.GoResGroundList.empty(), b.GetGroundTemplate(groundIndex));
+    return Take<GroundUnit>(ResourcePrefabBundle::GroundKey(groundIndex));
 }
 WallUnit* ResourceManager::GetPooledWallUnit(int wallIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(WallUnitPool, wallIndex, !b.GoResWallList.empty(), b.GetWallTemplate(wallIndex));
+    return Take<WallUnit>(wallIndex);
 }
 CrashPropUnit* ResourceManager::GetPooledCrashPropUnit(int crashPropIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(CrashPropUnitPool, crashPropIndex, !b.GoResCrashPropList.empty(),
-                    b.GetCrashPropTemplate(crashPropIndex));
+    return Take<CrashPropUnit>(crashPropIndex);
 }
 BombBarrelUnit* ResourceManager::GetPooledBombBarrelUnit(int bombBarrelIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(BombBarrelUnitPool, bombBarrelIndex, !b.GoResBombBarrelList.empty(),
-                    b.GetBombBarrelTemplate(bombBarrelIndex));
+    return Take<BombBarrelUnit>(bombBarrelIndex);
 }
 EnemyUnit* ResourceManager::GetPooledEnemyUnit(int enemyIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(EnemyUnitPool, enemyIndex, !b.GoResEnemyList.empty(), b.GetEnemyTemplate(enemyIndex));
+    return Take<EnemyUnit>(enemyIndex);
 }
 BossUnit* ResourceManager::GetPooledBossUnit(int bossIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(BossUnitPool, bossIndex, !b.GoResBossList.empty(), b.GetBossTemplate(bossIndex));
+    return Take<BossUnit>(bossIndex);
 }
 LightUnit* ResourceManager::GetPooledLightUnit(int lightIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(LightUnitPool, lightIndex, !b.GoResLightList.empty(), b.GetLightTemplate(lightIndex));
+    return Take<LightUnit>(lightIndex);
 }
 PropUnit* ResourceManager::GetPooledPropUnit(int propIndex) {
-    const auto& b = ResPrefabBundle;
-    return TakeUnit(PropUnitPool, propIndex, !b.GoResPropList.empty(), b.GetPropTemplate(propIndex));
+    return Take<PropUnit>(propIndex);
 }
 DoorButtonUnit* ResourceManager::GetPooledDoorButtonUnit(DoorType type) {
-    const auto& b = ResPrefabBundle;
-    const int key = static_cast<int>(type);
-    return TakeUnit(DoorButtonUnitPool, key, !b.GoResDoorButtonList.empty(), b.GetDoorButtonTemplate(key));
+    return Take<DoorButtonUnit>(static_cast<int>(type));
 }
 ButtonDoorUnit* ResourceManager::GetPooledButtonDoorUnit(DoorType type) {
-    const auto& b = ResPrefabBundle;
-    const int key = static_cast<int>(type);
-    return TakeUnit(ButtonDoorUnitPool, key, !b.GoResDoorList.empty(), b.GetDoorTemplate(key));
+    return Take<ButtonDoorUnit>(static_cast<int>(type));
 }
 BulletUnit* ResourceManager::GetPooledBulletUnit(BulletType type) {
-    const auto& b = ResPrefabBundle;
-    const int key = static_cast<int>(type);
-    return TakeUnit(BulletUnitPool, key, !b.GoResBulletList.empty(), b.GetBulletTemplate(key), true);
+    return Take<BulletUnit>(static_cast<int>(type));
 }
 GlassUnit* ResourceManager::GetPooledGlassUnit() {
-    const auto& t = ResPrefabBundle.GoResGlassWall;
-    return TakeUnit(GlassUnitPool, 0, t.IsSet(), &t);
+    return Take<GlassUnit>(0);
 }
 ElecTrapUnit* ResourceManager::GetPooledElecTrapUnit() {
-    const auto& t = ResPrefabBundle.GoResElecTrap;
-    return TakeUnit(ElecTrapUnitPool, 0, t.IsSet(), &t);
+    return Take<ElecTrapUnit>(0);
 }
 LaserTrapUnit* ResourceManager::GetPooledLaserTrapUnit() {
-    const auto& t = ResPrefabBundle.GoResLaserTrap;
-    return TakeUnit(LaserTrapUnitPool, 0, t.IsSet(), &t);
+    return Take<LaserTrapUnit>(0);
 }
 DropGoldUnit* ResourceManager::GetPooledDropGoldUnit() {
-    const auto& t = ResPrefabBundle.GoResDropGold;
-    return TakeUnit(DropGoldUnitPool, 0, t.IsSet(), &t);
+    return Take<DropGoldUnit>(0);
 }
 BuzzerUnit* ResourceManager::GetPooledBuzzerUnit() {
-    const auto& t = ResPrefabBundle.GoResBuzzer;
-    return TakeUnit(BuzzerUnitPool, 0, t.IsSet(), &t);
+    return Take<BuzzerUnit>(0);
 }
 SecureCamUnit* ResourceManager::GetPooledSecureCamUnit() {
-    const auto& t = ResPrefabBundle.GoResSecureCam;
-    return TakeUnit(SecureCamUnitPool, 0, t.IsSet(), &t);
+    return Take<SecureCamUnit>(0);
 }
 TurretUnit* ResourceManager::GetPooledTurretUnit() {
-    const auto& t = ResPrefabBundle.GoResTurret;
-    return TakeUnit(TurretUnitPool, 0, t.IsSet(), &t);
+    return Take<TurretUnit>(0);
 }
 
 FinishDoorUnit* ResourceManager::GetPooledFinishDoorUnit() {
@@ -209,49 +130,49 @@ void ResourceManager::ReleaseFinishDoorUnit(FinishDoorUnit* unit) {
 }
 
 void ResourceManager::ReleaseGroundUnit(GroundUnit* unit) {
-    ReleaseUnit(GroundUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseWallUnit(WallUnit* unit) {
-    ReleaseUnit(WallUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseCrashPropUnit(CrashPropUnit* unit) {
-    ReleaseUnit(CrashPropUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseBombBarrelUnit(BombBarrelUnit* unit) {
-    ReleaseUnit(BombBarrelUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseEnemyUnit(EnemyUnit* unit) {
-    ReleaseUnit(EnemyUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseBossUnit(BossUnit* unit) {
-    ReleaseUnit(BossUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseLightUnit(LightUnit* unit) {
-    ReleaseUnit(LightUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleasePropUnit(PropUnit* unit) {
-    ReleaseUnit(PropUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseDoorButtonUnit(DoorButtonUnit* unit) {
-    ReleaseUnit(DoorButtonUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseButtonDoorUnit(ButtonDoorUnit* unit) {
-    ReleaseUnit(ButtonDoorUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseBulletUnit(BulletUnit* unit) {
-    ReleaseUnit(BulletUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseGlassUnit(GlassUnit* unit) {
-    ReleaseUnit(GlassUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseElecTrapUnit(ElecTrapUnit* unit) {
-    ReleaseUnit(ElecTrapUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseLaserTrapUnit(LaserTrapUnit* unit) {
-    ReleaseUnit(LaserTrapUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseDropGoldUnit(DropGoldUnit* unit) {
-    ReleaseUnit(DropGoldUnitPool, unit);
+    Release(unit);
 }
 
 void ResourceManager::WarmDropGoldUnits(int count) {
@@ -268,13 +189,13 @@ void ResourceManager::WarmDropGoldUnits(int count) {
         ReleaseDropGoldUnit(unit);
 }
 void ResourceManager::ReleaseBuzzerUnit(BuzzerUnit* unit) {
-    ReleaseUnit(BuzzerUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseSecureCamUnit(SecureCamUnit* unit) {
-    ReleaseUnit(SecureCamUnitPool, unit);
+    Release(unit);
 }
 void ResourceManager::ReleaseTurretUnit(TurretUnit* unit) {
-    ReleaseUnit(TurretUnitPool, unit);
+    Release(unit);
 }
 
 void ResourceManager::DisposeAllPooling() {
@@ -289,25 +210,9 @@ void ResourceManager::DisposeAllPooling() {
     }
     UsedFinishDoorUnit.Reset();
 
-    const auto release = [](auto& unit) { unit.OnRelease(); };
-    GroundUnitPool.GiveBackAll(release);
-    GlassUnitPool.GiveBackAll(release);
-    ElecTrapUnitPool.GiveBackAll(release);
-    LaserTrapUnitPool.GiveBackAll(release);
-    DropGoldUnitPool.GiveBackAll(release);
-    BuzzerUnitPool.GiveBackAll(release);
-    SecureCamUnitPool.GiveBackAll(release);
-    TurretUnitPool.GiveBackAll(release);
-    WallUnitPool.GiveBackAll(release);
-    CrashPropUnitPool.GiveBackAll(release);
-    BombBarrelUnitPool.GiveBackAll(release);
-    EnemyUnitPool.GiveBackAll(release);
-    BossUnitPool.GiveBackAll(release);
-    LightUnitPool.GiveBackAll(release);
-    PropUnitPool.GiveBackAll(release);
-    DoorButtonUnitPool.GiveBackAll(release);
-    ButtonDoorUnitPool.GiveBackAll(release);
-    BulletUnitPool.GiveBackAll(release);
+    ForEachUnitKind([this](const auto& kind) {
+        Pool<UnitOf<decltype(kind)>>().GiveBackAll([](auto& unit) { unit.OnRelease(); });
+    });
 
     HitFxPool.StopAll();
     ExplosionFxPool.StopAll();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
 #include "game/core/MonoSingleton.h"
@@ -10,8 +11,10 @@
 #include "game/stage/DoorType.h"
 #include "game/stage/EffectPool.h"
 #include "game/stage/FloorConfig.h"
+#include "game/stage/KindStore.h"
 #include "game/stage/ResourcePrefabBundle.h"
 #include "game/stage/ResourceUITexBundle.h"
+#include "game/stage/UnitKind.h"
 #include "game/stage/UnitPool.h"
 
 #include <cstdint>
@@ -53,26 +56,6 @@ public:
     ResourcePrefabBundle ResPrefabBundle;
     ResourceUITexBundle ResUITexBundle;
 
-    // Free and in-use units of each kind. Keyed kinds queue a unit under its own key field; kinds of one
-    // template queue every unit under key 0.
-    UnitPool<GroundUnit> GroundUnitPool;
-    UnitPool<GlassUnit> GlassUnitPool;
-    UnitPool<ElecTrapUnit> ElecTrapUnitPool;
-    UnitPool<LaserTrapUnit> LaserTrapUnitPool;
-    UnitPool<DropGoldUnit> DropGoldUnitPool;
-    UnitPool<BuzzerUnit> BuzzerUnitPool;
-    UnitPool<SecureCamUnit> SecureCamUnitPool;
-    UnitPool<TurretUnit> TurretUnitPool;
-    UnitPool<WallUnit> WallUnitPool;
-    UnitPool<CrashPropUnit> CrashPropUnitPool;
-    UnitPool<BombBarrelUnit> BombBarrelUnitPool;
-    UnitPool<EnemyUnit> EnemyUnitPool;
-    UnitPool<BossUnit> BossUnitPool;
-    UnitPool<LightUnit> LightUnitPool;
-    UnitPool<PropUnit> PropUnitPool;
-    UnitPool<DoorButtonUnit> DoorButtonUnitPool;
-    UnitPool<ButtonDoorUnit> ButtonDoorUnitPool;
-    UnitPool<BulletUnit> BulletUnitPool;
     // The finish door: one free slot and one in use.
     engine::Handle<FinishDoorUnit> PooledFinishDoorUnit;
     engine::Handle<FinishDoorUnit> UsedFinishDoorUnit;
@@ -88,8 +71,21 @@ public:
     // and not tracked.
     static bool IsMapEditorScene();
 
-    // Takes: a unit made a child of the floor's object (world placement kept), to be placed by its own
-    // Init; nothing when the kind has no template for the key and none of the key is free.
+    // Takes a unit of any kind of the table of unit kinds: a unit made a child of the floor's object
+    // (world placement kept), to be placed by its own Init; nothing when the kind has no template for
+    // the key and none of the key is free. Kinds of one template take key 0.
+    template <class Unit> Unit* Take(int key);
+    // Gives back a unit of any kind: it is queued once under its own key and its OnRelease runs;
+    // nothing is ignored.
+    template <class Unit> void Release(Unit* unit);
+    // Free and in-use units of a kind: a keyed kind queues a unit under its own key field, a kind of one
+    // template every unit under key 0.
+    template <class Unit> UnitPool<Unit>& Pool() { return pools_.Existing<KindPool<Unit>>().Pool; }
+    template <class Unit> const UnitPool<Unit>& Pool() const {
+        return pools_.Existing<KindPool<Unit>>().Pool;
+    }
+
+    // The takes by kind.
     GroundUnit* GetPooledGroundUnit(int groundIndex);
     WallUnit* GetPooledWallUnit(int wallIndex);
     CrashPropUnit* GetPooledCrashPropUnit(int crashPropIndex);
@@ -110,7 +106,7 @@ public:
     SecureCamUnit* GetPooledSecureCamUnit();
     TurretUnit* GetPooledTurretUnit();
 
-    // Give-backs: the unit is queued once and its OnRelease runs; nothing is ignored.
+    // The give-backs by kind.
     void ReleaseGroundUnit(GroundUnit* unit);
     void ReleaseWallUnit(WallUnit* unit);
     void ReleaseCrashPropUnit(CrashPropUnit* unit);
@@ -154,14 +150,53 @@ protected:
     void CleanupFields() override;
 
 private:
-    template <class T>
-    T* TakeUnit(UnitPool<T>& pool, int queueKey, bool kindHasTemplates, const ObjectTemplate* unitTemplate,
-                bool pooledInMapEditor = false);
-    template <class T> void ReleaseUnit(UnitPool<T>& pool, T* unit);
-    template <class T> T* MakeUnit(const ObjectTemplate* unitTemplate);
+    // A kind's pool with what its row says about its templates.
+    template <class Unit> struct KindPool {
+        UnitPool<Unit> Pool;
+        KindTemplates Templates;
+        bool PooledInMapEditor = false;
+    };
+
+    template <class T> static T* MakeUnit(const ObjectTemplate* unitTemplate);
+    static void DestroyNow(engine::GameObject* go);
     void AttachToFloor(engine::Transform& unit);
     engine::ParticleSystem* TakeFx(EffectPool& pool, const ObjectTemplate& effectTemplate);
     engine::Routine ReleaseFxRoutine(EffectPool* pool, engine::Handle<engine::ParticleSystem> effect,
                                      uint64_t take);
     engine::Routine OnCompletePlayerEndingFx();
+
+    // One KindPool per row of the table of unit kinds.
+    KindStore pools_;
 };
+
+template <class T> T* ResourceManager::MakeUnit(const ObjectTemplate* unitTemplate) {
+    engine::GameObject* go = unitTemplate ? unitTemplate->Instantiate() : nullptr;
+    if (!go) return nullptr;
+    T* unit = go->GetComponent<T>();
+    if (!unit) DestroyNow(go); // a template of another kind
+    return unit;
+}
+
+template <class Unit> Unit* ResourceManager::Take(int key) {
+    KindPool<Unit>& kind = pools_.Existing<KindPool<Unit>>();
+    if (!kind.Templates.AnyIn(ResPrefabBundle)) return nullptr;
+    const ObjectTemplate* unitTemplate = kind.Templates.For(ResPrefabBundle, key);
+    Unit* unit = nullptr;
+    if (IsMapEditorScene() && !kind.PooledInMapEditor) {
+        unit = MakeUnit<Unit>(unitTemplate);
+        if (!unit) return nullptr;
+    } else {
+        unit = kind.Pool.TakeFree(key);
+        if (!unit) unit = MakeUnit<Unit>(unitTemplate);
+        if (!unit) return nullptr;
+        kind.Pool.MarkUsed(*unit);
+    }
+    AttachToFloor(unit->GetTransform());
+    return unit;
+}
+
+template <class Unit> void ResourceManager::Release(Unit* unit) {
+    if (!unit) return;
+    Pool<Unit>().GiveBack(*unit);
+    unit->OnRelease();
+}

@@ -89,8 +89,10 @@ struct ResourcePrefabBundle {
     }
     // Indices 0 and 1 both give the first ground.
     const ObjectTemplate* GetGroundTemplate(int index) const {
-        return BundleEntry(GoResGroundList, index == 0 ? 0 : int64_t{index} - 1);
+        return BundleEntry(GoResGroundList, int64_t{GroundKey(index)} - 1);
     }
+    // The ground index that 0 stands for: the first ground's own, 1.
+    static int GroundKey(int index) { return index == 0 ? 1 : index; }
 
     const std::shared_ptr<engine::Material>& GetVisionMaterial(bool found) const {
         return found ? MatVisionRed : MatVisionWhite;

@@ -13,5 +13,13 @@ struct WallData {
     WallData(int index, engine::Vector3 pos, engine::Vector3 euler, engine::Vector3 scale)
         : WallIndex(index), WallPos(pos), WallEuler(euler), WallScale(scale) {}
 
+    // The fields by their names in a floor file, for the layout reader and writer.
+    template <class Visit, class Self> static void Fields(Visit& v, Self& d) {
+        v("WallIndex", d.WallIndex);
+        v("WallPos", d.WallPos);
+        v("WallEuler", d.WallEuler);
+        v("WallScale", d.WallScale);
+    }
+
     bool operator==(const WallData&) const = default;
 };

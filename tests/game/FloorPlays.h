@@ -21,3 +21,12 @@ inline std::optional<std::pair<int, int>> FirstPlayOf(GameDataManager& data, int
     }
     return std::nullopt;
 }
+
+// The game data set to the first play of floor `floor`; whether a stage plays it.
+inline bool SetFirstPlayOf(GameDataManager& data, int floor) {
+    const auto play = FirstPlayOf(data, floor);
+    if (!play) return false;
+    data.SetCurrStage(play->first);
+    data.SetCurrSubStage(play->second);
+    return true;
+}

@@ -9,25 +9,10 @@
 #include "engine/scene/Engine.h"
 #include "game/content/GameScene.h"
 #include "game/data/GameDataManager.h"
-#include "game/enemies/EnemyUnit.h"
-#include "game/level_objects/BombBarrelUnit.h"
-#include "game/level_objects/BuzzerUnit.h"
-#include "game/level_objects/ButtonDoorUnit.h"
-#include "game/level_objects/CrashPropUnit.h"
-#include "game/level_objects/DoorButtonUnit.h"
-#include "game/level_objects/DropGoldUnit.h"
-#include "game/level_objects/ElecTrapUnit.h"
-#include "game/level_objects/GlassUnit.h"
-#include "game/level_objects/LaserTrapUnit.h"
-#include "game/level_objects/LightUnit.h"
-#include "game/level_objects/PropUnit.h"
-#include "game/level_objects/SecureCamUnit.h"
-#include "game/level_objects/TurretUnit.h"
 #include "game/stage/GameMainManager.h"
-#include "game/stage/GroundUnit.h"
 #include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
-#include "game/stage/WallUnit.h"
+#include "game/stage/UnitKinds.h"
 
 #include <charconv>
 #include <cstdio>
@@ -73,22 +58,13 @@ std::string CheckPool(const char* kind, const UnitPool<T>& pool, const std::vect
 }
 
 std::string CheckPools(const ResourceManager& r, const MapUnit& m) {
-    for (const std::string& fault :
-         {CheckPool("ground", r.GroundUnitPool, m.CurrGroundUnitList), CheckPool("wall", r.WallUnitPool, m.CurrWallUnitList),
-          CheckPool("glass", r.GlassUnitPool, m.CurrGlassUnitList),
-          CheckPool("electric trap", r.ElecTrapUnitPool, m.CurrElecTrapUnitList),
-          CheckPool("laser trap", r.LaserTrapUnitPool, m.CurrLaserTrapUnitList),
-          CheckPool("crash prop", r.CrashPropUnitPool, m.CurrCrashPropUnitList),
-          CheckPool("barrel", r.BombBarrelUnitPool, m.CurrBombBarrelUnitList),
-          CheckPool("buzzer", r.BuzzerUnitPool, m.CurrBuzzerUnitList),
-          CheckPool("camera", r.SecureCamUnitPool, m.CurrSecureCamUnitList),
-          CheckPool("turret", r.TurretUnitPool, m.CurrTurretUnitUnitList),
-          CheckPool("light", r.LightUnitPool, m.CurrLightUnitList), CheckPool("prop", r.PropUnitPool, m.CurrPropUnitList),
-          CheckPool("door button", r.DoorButtonUnitPool, m.CurrDoorButtonUnitList),
-          CheckPool("button door", r.ButtonDoorUnitPool, m.CurrButtonDoorUnitList),
-          CheckPool("enemy", r.EnemyUnitPool, m.CurrEnemyUnitList)})
-        if (!fault.empty()) return fault;
-    return {};
+    std::string fault;
+    ForEachUnitKind([&](const auto& kind) {
+        using Unit = UnitOf<decltype(kind)>;
+        if constexpr (IsPlaced<decltype(kind)>)
+            if (fault.empty()) fault = CheckPool(kind.Name, r.Pool<Unit>(), m.UnitsOf<Unit>());
+    });
+    return fault;
 }
 
 } // namespace

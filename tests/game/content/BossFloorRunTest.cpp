@@ -3,6 +3,7 @@
 // at the last, and the floor is won, whatever state the blow finds it in.
 #include "../../engine/store/TempFolder.h"
 #include "../FloorPlays.h"
+#include "../TestScene.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -49,17 +50,10 @@ protected:
     // The game scene in a fresh engine on the first sub-stage that plays the floor, half a second in.
     GameScene StartOn(int floor) {
         engine.reset();
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
+        engine = game_test::PortraitEngine();
         GameScene scene = GameScene::Build({folder.Path(), {}});
         GameDataManager& data = *scene.Data.Get();
-        const auto play = FirstPlayOf(data, floor);
-        EXPECT_TRUE(play) << "no stage plays floor " << floor;
-        if (play) {
-            data.SetCurrStage(play->first);
-            data.SetCurrSubStage(play->second);
-        }
+        EXPECT_TRUE(SetFirstPlayOf(data, floor)) << "no stage plays floor " << floor;
         Seconds(0.5f);
         return scene;
     }

@@ -2,6 +2,7 @@
 // with the screen's stick and the start door opens; a shot throws a shielded enemy back into a bomb
 // barrel, whose blast kills it; its coins fly to the agent and the saved gold grows by their worth.
 #include "../../engine/store/TempFolder.h"
+#include "../TestScene.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -56,9 +57,7 @@ class BreakRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::ofstream(floors.Path() / "F1.json") << Floor;
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
+        engine = game_test::PortraitEngine();
         scene = GameScene::Build({data.Path(), floors.Path()});
         scene.Data.Get()->SetCurrWeapon(WeaponType::Pistol);
     }

@@ -1,3 +1,5 @@
+#include "../TestScene.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
@@ -28,6 +30,7 @@
 #include "game/stage/GroundUnit.h"
 #include "game/stage/MapUnit.h"
 #include "game/stage/ResourceManager.h"
+#include "game/stage/UnitKinds.h"
 #include "game/stage/WallUnit.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/widgets/VelmoraTweenNumberText.h"
@@ -39,63 +42,32 @@ namespace {
 class Content : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+        scene.AddMap();
+        resources = scene.AddPools(true);
         resources->ResUITexBundle = ContentBundles::MakeUITexBundle();
     }
     engine::Engine engine;
+    game_test::TestScene scene;
     ResourceManager* resources = nullptr;
 };
 
-// Takes key 1 to the list's length through the pool: every place makes its unit, keyed by its place.
-template <class Take, class KeyOf>
-void EveryPlaceMakesItsKey(const char* kind, size_t count, Take take, KeyOf keyOf) {
-    EXPECT_GT(count, 0u) << kind;
-    for (int key = 1; key <= static_cast<int>(count); ++key) {
-        auto* unit = take(key);
-        ASSERT_NE(unit, nullptr) << kind << " " << key;
-        EXPECT_EQ(keyOf(*unit), key) << kind;
-    }
-}
-
+// Every keyed kind of the table of unit kinds takes key 1 to its list's length through the pool: every
+// place makes its unit, keyed by its place. The door list's fifth place is the finish door's.
 TEST_F(Content, EveryKeyedTemplateMakesItsUnitWithTheKeyOfItsPlace) {
     ResourceManager& r = *resources;
     const ResourcePrefabBundle& b = r.ResPrefabBundle;
-    EveryPlaceMakesItsKey(
-        "ground", b.GoResGroundList.size(), [&](int k) { return r.GetPooledGroundUnit(k); },
-        [](const GroundUnit& u) { return u.GroundIndex; });
-    EveryPlaceMakesItsKey(
-        "wall", b.GoResWallList.size(), [&](int k) { return r.GetPooledWallUnit(k); },
-        [](const WallUnit& u) { return u.WallIndex; });
-    EveryPlaceMakesItsKey(
-        "crash prop", b.GoResCrashPropList.size(), [&](int k) { return r.GetPooledCrashPropUnit(k); },
-        [](const CrashPropUnit& u) { return u.CrashPropIndex; });
-    EveryPlaceMakesItsKey(
-        "barrel", b.GoResBombBarrelList.size(), [&](int k) { return r.GetPooledBombBarrelUnit(k); },
-        [](const BombBarrelUnit& u) { return u.BombBarrelIndex; });
-    EveryPlaceMakesItsKey(
-        "enemy", b.GoResEnemyList.size(), [&](int k) { return r.GetPooledEnemyUnit(k); },
-        [](const EnemyUnit& u) { return u.EnemyIndex; });
-    EveryPlaceMakesItsKey(
-        "boss", b.GoResBossList.size(), [&](int k) { return r.GetPooledBossUnit(k); },
-        [](const BossUnit& u) { return u.BossIndex; });
-    EveryPlaceMakesItsKey(
-        "light", b.GoResLightList.size(), [&](int k) { return r.GetPooledLightUnit(k); },
-        [](const LightUnit& u) { return u.LightIndex; });
-    EveryPlaceMakesItsKey(
-        "prop", b.GoResPropList.size(), [&](int k) { return r.GetPooledPropUnit(k); },
-        [](const PropUnit& u) { return u.PropIndex; });
-    EveryPlaceMakesItsKey(
-        "door button", 4, [&](int k) { return r.GetPooledDoorButtonUnit(static_cast<DoorType>(k)); },
-        [](const DoorButtonUnit& u) { return static_cast<int>(u.DoorType); });
-    EveryPlaceMakesItsKey(
-        "door", 4, [&](int k) { return r.GetPooledButtonDoorUnit(static_cast<DoorType>(k)); },
-        [](const ButtonDoorUnit& u) { return static_cast<int>(u.DoorType); });
-    EveryPlaceMakesItsKey(
-        "bullet", b.GoResBulletList.size(),
-        [&](int k) { return r.GetPooledBulletUnit(static_cast<BulletType>(k)); },
-        [](const BulletUnit& u) { return static_cast<int>(u.BulletType); });
+    ForEachUnitKind([&](const auto& kind) {
+        using Unit = UnitOf<decltype(kind)>;
+        if (!kind.KeyOfUnit) return;
+        const size_t listed = (b.*kind.Templates.List).size();
+        const size_t count = std::is_same_v<Unit, ButtonDoorUnit> ? listed - 1 : listed;
+        EXPECT_GT(count, 0u) << kind.Name;
+        for (int key = 1; key <= static_cast<int>(count); ++key) {
+            Unit* unit = r.Take<Unit>(key);
+            ASSERT_NE(unit, nullptr) << kind.Name << " " << key;
+            EXPECT_EQ(kind.KeyOfUnit(*unit), key) << kind.Name;
+        }
+    });
     EXPECT_EQ(b.GoResDoorList.size(), 5u);
     EXPECT_EQ(b.GoResDoorButtonList.size(), 4u);
     FinishDoorUnit* finish = r.GetPooledFinishDoorUnit();
@@ -111,13 +83,11 @@ TEST_F(Content, EveryKeyedTemplateMakesItsUnitWithTheKeyOfItsPlace) {
 
 TEST_F(Content, EverySingleTemplateEffectAndIconIsThere) {
     ResourceManager& r = *resources;
-    EXPECT_NE(r.GetPooledGlassUnit(), nullptr);
-    EXPECT_NE(r.GetPooledElecTrapUnit(), nullptr);
-    EXPECT_NE(r.GetPooledLaserTrapUnit(), nullptr);
-    EXPECT_NE(r.GetPooledDropGoldUnit(), nullptr);
-    EXPECT_NE(r.GetPooledBuzzerUnit(), nullptr);
-    EXPECT_NE(r.GetPooledSecureCamUnit(), nullptr);
-    EXPECT_NE(r.GetPooledTurretUnit(), nullptr);
+    ForEachUnitKind([&](const auto& kind) {
+        if (!kind.KeyOfUnit) {
+            EXPECT_NE(r.Take<UnitOf<decltype(kind)>>(0), nullptr) << kind.Name;
+        }
+    });
     ASSERT_TRUE(r.ResPrefabBundle.GoResDropGoldBundle);
     EXPECT_NE(r.ResPrefabBundle.GoResDropGoldBundle.Instantiate()->GetComponent<DropGoldUnit>(), nullptr);
     EXPECT_NE(r.GetPooledHitFx(), nullptr);
@@ -165,16 +135,15 @@ TEST_F(Content, GameDataHooksReachThePlayLayer) {
     GameDataHooks hooks;
     BindGameDataHooks(hooks);
 
-    auto* player = engine::GameObject::Create("Agent")->AddComponent<PlayerUnit>();
     hooks.HealPlayer(0.5f); // no agent on the floor yet
-    MapUnit::Instance()->CurrPlayer = player;
+    PlayerUnit* player = scene.AddAgent();
     player->MaxHp = 100;
     player->CurrHp = 10;
     hooks.HealPlayer(0.5f);
     EXPECT_FLOAT_EQ(player->CurrHp, 60);
 
     EXPECT_EQ(hooks.CurrencyCounter(false), nullptr) << "no HUD";
-    auto* hud = engine::GameObject::Create("HUD")->AddComponent<GameUIManager>();
+    GameUIManager* hud = scene.AddHud();
     auto* gold = engine::GameObject::Create("Gold")->AddComponent<VelmoraTweenNumberText>();
     hud->DctTxtGold = gold;
     ASSERT_NE(hooks.CurrencyCounter(false), nullptr);

@@ -2,6 +2,8 @@
 // agent at its start, and the frame a player sees from the camera above.
 #include "SceneRun.h"
 
+#include "../TestScene.h"
+
 #include "engine/platform/FrameImage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -46,9 +48,7 @@ protected:
         if (drawn) {
             ASSERT_NO_FATAL_FAILURE(StartScreen());
         } else {
-            engine = std::make_unique<engine::Engine>();
-            engine->GetApplication().ScreenWidth = 720;
-            engine->GetApplication().ScreenHeight = 1280;
+            engine = game_test::PortraitEngine();
         }
         BuildScene();
     }

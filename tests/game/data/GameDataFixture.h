@@ -2,6 +2,10 @@
 // application start would.
 #pragma once
 
+#include "../DataFolder.h"
+
+#include "../../engine/store/TempFolder.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SaveStore.h"
@@ -10,13 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace data_test {
 
@@ -78,22 +79,14 @@ inline const char* FixtureTables = R"({
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("game_data_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         WriteTables(FixtureTables);
         tables = tablePath();
         Start();
     }
     void TearDown() override {
         engine.reset();
-        GameDataManager::SetSaveStore(nullptr);
-        GameDataManager::SetPreferenceStore(nullptr);
-        GameDataManager::SetTableDataPath({});
+        game_test::UnbindDataFolder();
         GameDataManager::SetMigrationStepHook({});
-        std::filesystem::remove_all(folder);
     }
 
     std::filesystem::path tablePath() const { return folder / "tables.json"; }
@@ -104,17 +97,15 @@ protected:
         data = nullptr;
         engine.reset();
         engine = std::make_unique<engine::Engine>();
-        save = std::make_shared<engine::SaveStore>(folder / "save", engine::SaveStore::DefaultFileName,
-                                                   engine::FileSync::None);
-        preferences = std::make_shared<engine::PreferenceStore>(folder / "save");
-        GameDataManager::SetSaveStore(save);
-        GameDataManager::SetPreferenceStore(preferences);
-        GameDataManager::SetTableDataPath(tables);
+        const game_test::DataStores stores = game_test::BindDataFolder(folder, tables);
+        save = stores.Save;
+        preferences = stores.Preferences;
         data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
         ASSERT_NE(data, nullptr);
     }
 
-    std::filesystem::path folder;
+    engine::testing::TempFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
     std::filesystem::path tables; // empty: the data file the build generated
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<engine::SaveStore> save;

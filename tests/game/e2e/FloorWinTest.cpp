@@ -5,6 +5,7 @@
 // choice offers, the agent first standing a while in the lobby where a long reach finds the guards.
 #include "../../engine/store/TempFolder.h"
 #include "../FloorPlays.h"
+#include "../TestScene.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
 #include "engine/scene/Engine.h"
@@ -56,15 +57,10 @@ TEST_P(FloorWinTest, TheAutomaticPlayerWinsTheFloorThroughTheJoystick) {
     const int floor = GetParam().Floor;
     if (!std::filesystem::exists(FloorLayoutLoader::DefaultFolder() / fmt::format("F{}.json", floor)))
         GTEST_SKIP() << "no layout for floor " << floor;
-    engine = std::make_unique<engine::Engine>();
-    engine->GetApplication().ScreenWidth = 720;
-    engine->GetApplication().ScreenHeight = 1280;
+    engine = game_test::PortraitEngine();
     GameScene scene = GameScene::Build({folder.Path(), {}});
     GameDataManager& data = *scene.Data.Get();
-    const auto play = FirstPlayOf(data, floor);
-    ASSERT_TRUE(play) << "no stage plays floor " << floor;
-    data.SetCurrStage(play->first);
-    data.SetCurrSubStage(play->second);
+    ASSERT_TRUE(SetFirstPlayOf(data, floor)) << "no stage plays floor " << floor;
     data.SetCurrWeapon(GetParam().Weapon);
     data.SetCurrAllyCharacter(GetParam().Ally);
 

@@ -1,6 +1,7 @@
 // The game killed at a random moment while the automatic player picks up coins: the save file always
 // opens whole and holds every coin whose save had returned before the kill.
 #include "../../engine/store/TempFolder.h"
+#include "../TestScene.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
 #include "engine/core/Log.h"
@@ -28,15 +29,13 @@ namespace {
 // saved it has ended. Never returns.
 [[noreturn]] void PlayAndReportGold(const std::filesystem::path& folder, int out) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    engine::Engine engine;
-    engine.GetApplication().ScreenWidth = 720;
-    engine.GetApplication().ScreenHeight = 1280;
+    const auto engine = game_test::PortraitEngine();
     GameScene scene = GameScene::Build({folder, {}});
     GameDataManager& data = *scene.Data.Get();
     GameUIManager& hud = *scene.Hud.Get();
     int reported = data.Gold();
     AutoPlayer player(scene, [&] {
-        engine.RunFrames(1);
+        engine->RunFrames(1);
         for (engine::Component* panel : {static_cast<engine::Component*>(hud.PnCharacter.Get()),
                                           static_cast<engine::Component*>(hud.PnSupply.Get())})
             if (panel && panel->GetGameObject().ActiveSelf()) panel->GetGameObject().SetActive(false);

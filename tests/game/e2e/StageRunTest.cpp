@@ -2,6 +2,7 @@
 // the success popup, with the gold and the stage still there after the game restarts on the same save;
 // a lost floor whose revive plays on to the win; and a run from stage 1 to a give-up with a clean log.
 #include "../../engine/store/TempFolder.h"
+#include "../TestScene.h"
 #include "tools/autoplayer/AutoPlayer.h"
 
 #include "engine/core/Log.h"
@@ -32,9 +33,7 @@ protected:
 
     void TearDown() override { Stop(); }
     void Start() {
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
+        engine = game_test::PortraitEngine();
         scene = GameScene::Build({folder.Path(), {}});
     }
     void Stop() {

@@ -36,8 +36,8 @@ constexpr Vector3 Inside{0, 0, 0};
 class VisionCircleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sight_test::NameLayers();
-        resources = sight_test::MakeResources();
+        GameLayers::Register();
+        resources = sight_test::MakeResources(scene);
         engine::GameObject* circleObject = engine::GameObject::Create("VisionCircle");
         auto* trigger = circleObject->AddComponent<engine::SphereCollider>();
         trigger->SetRadius(1.0f);
@@ -45,8 +45,8 @@ protected:
         circle = circleObject->AddComponent<BaseVisionCircle>();
         circle->RenderCircle = circleObject->AddComponent<engine::MeshRenderer>();
         cam = engine::GameObject::Create("SecureCam")->AddComponent<RecordingCam>();
-        agent = MakeWalker("PlayerUnit")->AddComponent<PlayerUnit>();
-        engine::GameObject::Create("MapUnit")->AddComponent<MapUnit>()->CurrPlayer = agent;
+        scene.AddMap();
+        agent = scene.AddAgent(Outside, {game_test::AgentBody::Shape::KinematicBox, true});
         circle->Init(cam);
     }
     engine::GameObject* MakeWalker(const std::string& tag) {
@@ -61,6 +61,7 @@ protected:
     bool IsRed() const { return circle->IsCircleFound(); }
 
     engine::Engine engine;
+    game_test::TestScene scene;
     ResourceManager* resources = nullptr;
     BaseVisionCircle* circle = nullptr;
     RecordingCam* cam = nullptr;

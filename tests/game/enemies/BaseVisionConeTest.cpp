@@ -30,8 +30,8 @@ struct Watcher : BaseEnemyUnit {
 class VisionConeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sight_test::NameLayers();
-        resources = sight_test::MakeResources();
+        GameLayers::Register();
+        resources = sight_test::MakeResources(scene);
         owner = engine::GameObject::Create("Enemy")->AddComponent<Watcher>();
         owner->SetState(EnemyState::LookAround);
         engine::GameObject* coneObject = engine::GameObject::Create("VisionCone");
@@ -51,6 +51,7 @@ protected:
     }
 
     engine::Engine engine;
+    game_test::TestScene scene;
     ResourceManager* resources = nullptr;
     Watcher* owner = nullptr;
     BaseVisionCone* cone = nullptr;

@@ -1,11 +1,13 @@
 // The boss on a small floor: ground it can run on, an agent it can see, pools for its bullets and coins,
 // and boss rows per kind.
 #include "game/enemies/BossUnit.h"
+
+#include "../TestScene.h"
+
 #include "engine/core/Mathf.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/scene/Engine.h"
@@ -75,10 +77,10 @@ class BossUnitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameLayers::Register();
-        data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+        data = scene.AddData();
         data->LoadTables(engine::TableDataFile::FromText(Tables()));
-        map = GameObject::Create("Map")->AddComponent<MapUnit>();
-        pools = GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        map = scene.AddMap();
+        pools = scene.AddPools();
         auto made = coinsMade;
         pools->ResPrefabBundle.GoResDropGold = ObjectTemplate("Coin", [made](engine::Transform* parent) {
             ++*made;
@@ -92,35 +94,19 @@ protected:
             go->AddComponent<BulletUnit>()->BulletType = BulletType::Bullet;
             return go;
         });
-        sound = GameSoundManager::CreateWithSynthesisedSounds();
-        main = GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+        sound = scene.AddSynthesisedSounds();
+        main = scene.AddMain();
         // The game flow's start and the (empty) floor it builds are over before the test's units come.
         engine->RunFrames(30);
-        main->IsGamePlaying = main->IsReadyPlaying = true;
+        scene.Play();
 
-        GameObject* ground = GameObject::Create("Ground");
-        ground->SetLayer(GameLayers::Ground);
-        ground->GetTransform().SetPosition({0, -0.1f, 0});
-        ground->AddComponent<engine::BoxCollider>()->SetSize({40, 0.2f, 40});
+        game_test::TestScene::AddGround({40, 0.2f, 40});
         engine->Step();
         engine::NavGraph::Instance().Scan();
     }
 
     PlayerUnit* MakeAgent(Vector3 at) {
-        GameObject* go = GameObject::Create("Agent");
-        go->SetTag("PlayerUnit");
-        go->SetLayer(GameLayers::PlayerUnit);
-        go->GetTransform().SetPosition(at);
-        auto* capsule = go->AddComponent<engine::CapsuleCollider>();
-        capsule->SetRadius(0.35f);
-        capsule->SetHeight(1.6f);
-        capsule->SetCenter({0, 0.8f, 0});
-        auto* agent = go->AddComponent<PlayerUnit>();
-        agent->CurrHp = agent->MaxHp = 100;
-        agent->TransSpine = &GameObject::Create("Spine", &go->GetTransform())->GetTransform();
-        agent->TransSpine->SetLocalPosition({0, 1, 0});
-        map->CurrPlayer = agent;
-        return agent;
+        return scene.AddAgent(at, {game_test::AgentBody::Shape::Capsule, true, 1.0f, 100});
     }
 
     // A boss of the kind with its animator, path agent, cone and muzzle, placed from the record.
@@ -170,6 +156,7 @@ protected:
     }
 
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    game_test::TestScene scene;
     std::shared_ptr<int> coinsMade = std::make_shared<int>(0);
     GameDataManager* data = nullptr;
     MapUnit* map = nullptr;

@@ -283,10 +283,10 @@ TEST_F(EnemyCombatTest, ADeathDropsHalfTheKillRewardInCoins) {
         e->OnDamage({0, 0, -1});
         ASSERT_TRUE(e->IsDied());
         size_t shown = 0;
-        for (const auto& coin : pools->DropGoldUnitPool.Used())
+        for (const auto& coin : pools->Pool<DropGoldUnit>().Used())
             if (coin && coin->GetGameObject().ActiveSelf()) ++shown;
         EXPECT_EQ(shown, c.Coins);
-        EXPECT_EQ(pools->DropGoldUnitPool.Used().size(), c.Coins);
+        EXPECT_EQ(pools->Pool<DropGoldUnit>().Used().size(), c.Coins);
     }
 }
 

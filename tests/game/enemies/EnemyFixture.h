@@ -3,16 +3,14 @@
 // the game's own templates.
 #pragma once
 
-#include "../DataFolder.h"
+#include "../TestScene.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/content/UnitTemplates.h"
 #include "game/data/GameDataManager.h"
@@ -27,8 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -40,71 +36,45 @@ using engine::Vector3;
 // Enemy 1: vision 60 degrees and 8 long, 0.25 s per unit walking, sweep 90, reward 5, ATK 2.
 // Enemy 2: the same with sweep 0 and reward 1. Enemy 3: reward 4 and a 1 s turn after a hit.
 // Ally 1 blacks out within 5 units.
-inline const char* EnemyTables = R"({
- "Tarnwick.TableEnemy": {
+inline const game_test::TableSet EnemyTables = {
+    {"Tarnwick.TableEnemy", R"({
   "1": {"ENEMY_INDEX": 1, "KILL_REWARD": 5, "INP_PATROL_ANGLE": 90, "VISION_ANGLE": 60, "VISION_LENGTH": 8,
         "WALK_SPEED": 0.25, "RUN_SPEED": 4, "ATK": 2, "ROTATE_MAX_TIME": 1},
   "2": {"ENEMY_INDEX": 2, "KILL_REWARD": 1, "INP_PATROL_ANGLE": 0, "VISION_ANGLE": 60, "VISION_LENGTH": 8,
         "WALK_SPEED": 0.25, "RUN_SPEED": 4, "ATK": 2, "ROTATE_MAX_TIME": 1},
   "3": {"ENEMY_INDEX": 3, "KILL_REWARD": 4, "INP_PATROL_ANGLE": 90, "VISION_ANGLE": 60, "VISION_LENGTH": 8,
-        "WALK_SPEED": 0.25, "RUN_SPEED": 4, "ATK": 2, "ROTATE_MAX_TIME": 1}
- },
- "Tarnwick.TableAlly": {
-  "1": {"ALLY_INDEX": 1, "PRICE_TYPE": 0, "HP": 20, "DEF": 1, "SKILL_TYPE": 2, "SKILL_VALUE": 5}
- },
- "Tarnwick.TableWeapon": {"1": {"WEAPON_INDEX": 1, "ATK_DIST": 1.5, "ATK_DELAY": 0.5}},
- "Tarnwick.TableBuff": {
-  "1": {"BUFF_INDEX": 1, "BUFF_TYPE": 5, "BUFF_VALUE_MIN": 1}
- },
- "Tarnwick.TableConfig": {"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5, "LOOK_AROUND_SPEED": 0.05,
-                                "BUZZER_ALERT_DURATION": 10, "ENEMY_KNOCK_BACK_DISTANCE": 3.5}}
-})";
+        "WALK_SPEED": 0.25, "RUN_SPEED": 4, "ATK": 2, "ROTATE_MAX_TIME": 1}})"},
+    {"Tarnwick.TableAlly",
+     R"({"1": {"ALLY_INDEX": 1, "PRICE_TYPE": 0, "HP": 20, "DEF": 1, "SKILL_TYPE": 2, "SKILL_VALUE": 5}})"},
+    {"Tarnwick.TableWeapon", game_test::WeaponReachRows},
+    {"Tarnwick.TableBuff", R"({"1": {"BUFF_INDEX": 1, "BUFF_TYPE": 5, "BUFF_VALUE_MIN": 1}})"},
+    {"Tarnwick.TableConfig",
+     R"({"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5, "LOOK_AROUND_SPEED": 0.05,
+               "BUZZER_ALERT_DURATION": 10, "ENEMY_KNOCK_BACK_DISTANCE": 3.5}})"}};
 
 class EnemyTest : public ::testing::Test {
 protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
     void SetUp() override {
-        folder = game_test::FreshFolder("enemy_test_");
-        std::ofstream(folder / "tables.json") << EnemyTables;
-        game_test::BindDataFolder(folder);
+        scene.BindData(EnemyTables);
         GameLayers::Register();
-        data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-        data->SetCurrAllyCharacter(1);
-        main = GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
-        map = GameObject::Create("Map")->AddComponent<MapUnit>();
-        pools = GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        pools->ResPrefabBundle = ContentBundles::MakePrefabBundle();
+        data = scene.AddData(1);
+        main = scene.AddMain();
+        map = scene.AddMap();
+        pools = scene.AddPools(true);
         engine.Step();
         // The flow's start sequence builds an empty floor over several frames; it is built at once here
         // instead (which ends that build), and each test places its own agent.
         map->SyncInit(nullptr, nullptr);
         if (PlayerUnit* agent = map->CurrPlayer.Get()) engine::DestroyImmediate(&agent->GetGameObject());
         map->CurrPlayer.Reset();
-        main->IsGamePlaying = true;
-        main->IsReadyPlaying = true;
-    }
-
-    void TearDown() override {
-        game_test::UnbindDataFolder();
-        std::filesystem::remove_all(folder);
+        scene.Play();
     }
 
     // The agent's body: a capsule tagged and layered as the agent, with its spine point; not set up.
     PlayerUnit* MakeAgent(Vector3 at) {
-        GameObject* go = GameObject::Create("Player");
-        go->SetTag("PlayerUnit");
-        go->SetLayer(GameLayers::PlayerUnit);
-        go->GetTransform().SetPosition(at);
-        auto* capsule = go->AddComponent<engine::CapsuleCollider>();
-        capsule->SetRadius(0.35f);
-        capsule->SetHeight(1.6f);
-        capsule->SetCenter({0, 0.8f, 0});
-        PlayerUnit* agent = go->AddComponent<PlayerUnit>();
-        agent->TransSpine = &GameObject::Create("Spine", &go->GetTransform())->GetTransform();
-        agent->TransSpine->SetLocalPosition({0, 1.1f, 0});
-        map->CurrPlayer = agent;
-        return agent;
+        return scene.AddAgent(at, {game_test::AgentBody::Shape::Capsule, true, 1.1f});
     }
 
     // A patrol record from start to dest, facing yaw.
@@ -158,7 +128,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::filesystem::path folder;
+    game_test::TestScene scene;
     GameDataManager* data = nullptr;
     GameMainManager* main = nullptr;
     MapUnit* map = nullptr;

@@ -192,7 +192,7 @@ namespace {
 // hit, and the parts the unit uses; kinds differ by their headgear.
 TEST_F(EnemyTest, EveryEnemyTemplateCarriesItsStatesEventsAndParts) {
     std::set<std::string> marks;
-    for (int kind = 1; kind <= UnitTemplates::EnemyKinds; ++kind) {
+    for (int kind = 1; kind <= UnitTemplates::EnemyKinds(); ++kind) {
         SCOPED_TRACE(kind);
         GameObject* go = UnitTemplates::Enemy(kind).Instantiate();
         EnemyUnit* e = go->GetComponent<EnemyUnit>();
@@ -217,7 +217,7 @@ TEST_F(EnemyTest, EveryEnemyTemplateCarriesItsStatesEventsAndParts) {
         for (const char* mark : {"Cap", "Helmet", "Shoulders", "Pack", "Crest", "Armour"})
             if (go->GetTransform().Find("Visual")->Find(mark)) marks.insert(mark);
     }
-    EXPECT_EQ(marks.size(), static_cast<size_t>(UnitTemplates::EnemyKinds));
+    EXPECT_EQ(marks.size(), static_cast<size_t>(UnitTemplates::EnemyKinds()));
 }
 
 } // namespace

@@ -215,6 +215,30 @@ TEST_F(EnemySightTest, ASearcherTouchingAWallSkipsToItsNextStep) {
     EXPECT_EQ(e->HangAroundStep, 0);
 }
 
+// The way to the search point counts as blocked by an obstacle before it or within one unit past it, and
+// never before the unit has searched on this floor.
+TEST_F(EnemySightTest, TheWayIsBlockedOnlyTowardsThisFloorsSearchPointAndJustPastIt) {
+    struct Case {
+        bool searched;
+        float boxAlongTheWay; // the point is 3 ahead
+        bool blocked;
+    };
+    const Case cases[] = {{false, 2.0f, false}, {true, 2.0f, true}, {true, 3.6f, true}, {true, 4.6f, false}};
+    for (const Case& c : cases) {
+        EnemyUnit* e = MakeGuard(0, 2);
+        if (c.searched) e->HangAround(0);
+        const Vector3 way = Vector3(-1, 0, 1).Normalized();
+        GameObject* box = MakeBox(GameLayers::Wall, "Wall", way * c.boxAlongTheWay, {0.4f, 2, 0.4f});
+        engine::Physics::SyncTransforms();
+        EXPECT_EQ(e->GetSight().IsBlockedWay(), c.blocked) << c.searched << " " << c.boxAlongTheWay;
+        engine::DestroyImmediate(box);
+        engine::DestroyImmediate(&e->GetGameObject());
+    }
+    EnemyUnit* e = MakeGuard(0, 2);
+    e->HangAround(0);
+    EXPECT_FALSE(e->GetSight().IsBlockedWay()); // nothing on the way
+}
+
 } // namespace
 } // namespace enemy_test
 

@@ -18,7 +18,7 @@ float Flat(Vector3 a, Vector3 b) {
 class PathAgentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sight_test::NameLayers();
+        GameLayers::Register();
         sight_test::MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     }
     // A unit at the position, with or without the path-finding agent on its object.

@@ -1,6 +1,7 @@
-// Small scenes for the enemies' sight tests: the game's layers, boxes on them and the shared vision
-// materials.
+// Small scenes for the enemies' sight tests: boxes on the game's layers and the shared vision materials.
 #pragma once
+
+#include "../TestScene.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -13,14 +14,6 @@
 
 namespace sight_test {
 
-inline void NameLayers() {
-    const char* names[] = {"Ground",    "Wall",  "ButtonDoor", "FinishDoor", "BombBarrel",
-                           "CrashProp", "Glass", "EnemyUnit",  "PlayerUnit"};
-    int layer = 8;
-    for (const char* name : names)
-        engine::LayerMask::SetLayerName(layer++, name);
-}
-
 inline engine::BoxCollider* MakeBox(const std::string& layer, engine::Vector3 center, engine::Vector3 size) {
     engine::GameObject* go = engine::GameObject::Create(layer);
     go->SetLayer(engine::LayerMask::NameToLayer(layer));
@@ -31,8 +24,8 @@ inline engine::BoxCollider* MakeBox(const std::string& layer, engine::Vector3 ce
 }
 
 // The pool manager with only the two vision materials.
-inline ResourceManager* MakeResources() {
-    auto* resources = engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+inline ResourceManager* MakeResources(game_test::TestScene& scene) {
+    ResourceManager* resources = scene.AddPools();
     resources->ResPrefabBundle.MatVisionWhite = engine::Material::Create("VisionWhite");
     resources->ResPrefabBundle.MatVisionRed = engine::Material::Create("VisionRed");
     return resources;

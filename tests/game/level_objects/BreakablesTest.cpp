@@ -50,15 +50,6 @@ protected:
         map->CurrCrashPropUnitList.emplace_back(prop);
         return prop;
     }
-    // The floor's agent: a tagged body with its spine 1.2 up.
-    PlayerUnit* Agent(Vector3 at) {
-        engine::GameObject* go = Body("PlayerUnit", at, GameLayers::PlayerUnit);
-        auto* agent = go->AddComponent<PlayerUnit>();
-        agent->TransSpine = &engine::GameObject::Create("Spine", &go->GetTransform())->GetTransform();
-        agent->TransSpine->SetLocalPosition({0, 1.2f, 0});
-        map->CurrPlayer = agent;
-        return agent;
-    }
     HitEnemy* Enemy(Vector3 at) {
         engine::GameObject* go = Body("EnemyUnit", at, GameLayers::EnemyUnit);
         auto* enemy = go->AddComponent<HitEnemy>();

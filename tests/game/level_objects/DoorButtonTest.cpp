@@ -1,7 +1,7 @@
 // Door buttons on a small floor: the real button and door templates, the floor's lists, the game flow
 // and the door sound, and a walker tagged as the agent stepping onto the pads.
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSynth.h"
+#include "../TestScene.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
@@ -37,16 +37,9 @@ protected:
     void MakeScene() {
         engine.reset();
         engine = std::make_unique<engine::Engine>();
-        map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
-        sound = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
-        // Long enough that the door sound never ends within a test.
-        const auto clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
-        for (int i = 0; i <= static_cast<int>(SoundType::OpenDoor); ++i) {
-            auto* source = engine::GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
-            source->SetClip(clip);
-            sound->SoundList.emplace_back(source);
-        }
+        map = scene.AddMap();
+        main = scene.AddMain();
+        sound = scene.AddSilentSounds(static_cast<int>(SoundType::OpenDoor) + 1);
         engine->RunFrames(1); // the game flow's start sequence, which finds no game data
         main->IsGamePlaying = true;
         main->IsReadyPlaying = false;
@@ -97,6 +90,7 @@ protected:
 
     static constexpr Vector3 Away{0, 0.5f, -20};
     std::unique_ptr<engine::Engine> engine;
+    game_test::TestScene scene;
     MapUnit* map = nullptr;
     GameMainManager* main = nullptr;
     GameSoundManager* sound = nullptr;

@@ -22,12 +22,8 @@ using engine::Vector3;
 class DropGoldTest : public ::testing::Test, public LevelObjectScene {
 protected:
     DropGoldTest() {
-        data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-        engine::GameObject* go = Body("PlayerUnit", {0, 0, 0}, GameLayers::PlayerUnit);
-        agent = go->AddComponent<PlayerUnit>();
-        agent->TransSpine = &engine::GameObject::Create("Spine", &go->GetTransform())->GetTransform();
-        agent->TransSpine->SetLocalPosition({0, 1.2f, 0});
-        map->CurrPlayer = agent;
+        data = scene.AddData();
+        agent = Agent({0, 0, 0});
     }
     DropGoldUnit* Placed(Vector3 at) {
         DropGoldUnit* coin = resources->GetPooledDropGoldUnit();
@@ -121,7 +117,7 @@ TEST_F(DropGoldTest, FlyingCoinIsCollectedAtTheSpineAndTheGoldIsSavedAtOnce) {
     // Saved: a fresh manager on the same store reads the new balance.
     engine::Destroy(&data->GetGameObject());
     engine->RunFrames(1);
-    auto* reread = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    auto* reread = scene.AddData();
     EXPECT_EQ(reread->Gold(), before + 1);
 }
 

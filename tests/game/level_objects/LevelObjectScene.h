@@ -2,14 +2,13 @@
 // and a sound manager whose every sound lasts long enough that "played" can be read after the fact.
 #pragma once
 
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSynth.h"
+#include "../TestScene.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/content/ContentBundles.h"
 #include "game/content/GameLayers.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/GameMainManager.h"
@@ -30,21 +29,12 @@ public:
         engine.reset();
         engine = std::make_unique<engine::Engine>();
         GameLayers::Register();
-        map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
-        sound = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
-        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        resources->ResPrefabBundle = ContentBundles::MakePrefabBundle();
-        const auto clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
-        for (int i = 0; i < SoundTypeCount; ++i) {
-            auto* source = engine::GameObject::Create("Sound", &sound->GetTransform())
-                               ->AddComponent<engine::AudioSource>();
-            source->SetClip(clip);
-            sound->SoundList.emplace_back(source);
-        }
+        map = scene.AddMap();
+        main = scene.AddMain();
+        sound = scene.AddSilentSounds();
+        resources = scene.AddPools(true);
         engine->RunFrames(1); // the game flow's start sequence, which finds no game data
-        main->IsGamePlaying = true;
-        main->IsReadyPlaying = true;
+        scene.Play();
     }
 
     // A kinematic box body with a tag, on the tag's layer when the game has one.
@@ -59,18 +49,17 @@ public:
     }
 
     // A static floor slab on the ground layer with its top at height 0.
-    engine::GameObject* Floor() {
-        engine::GameObject* go = engine::GameObject::Create("Floor");
-        go->SetLayer(GameLayers::Ground);
-        go->GetTransform().SetPosition({0, -0.5f, 0});
-        go->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
-        return go;
+    static engine::GameObject* Floor() { return game_test::TestScene::AddGround({60, 1, 60}); }
+    // The floor's agent: a tagged body with its spine 1.2 up.
+    PlayerUnit* Agent(engine::Vector3 at) {
+        return scene.AddAgent(at, {game_test::AgentBody::Shape::KinematicBox, true, 1.2f});
     }
 
     bool Playing(SoundType id) const { return sound->IsPlaying(id); }
     float SoundTime(SoundType id) const { return sound->GetAudioSourceByType(id)->GetTime(); }
 
     std::unique_ptr<engine::Engine> engine;
+    game_test::TestScene scene;
     MapUnit* map = nullptr;
     GameMainManager* main = nullptr;
     GameSoundManager* sound = nullptr;

@@ -293,7 +293,7 @@ TEST_F(BulletTest, TheRocketWeaponsFireAGuidedMissileAtTheTarget) {
         RecordingEnemy* enemy = MakeEnemy({6, 0, 0});
         Step(2);
         ASSERT_EQ(a.Unit->CurrTarget.Get(), enemy);
-        const auto& used = pools->BulletUnitPool.Used();
+        const auto& used = pools->Pool<BulletUnit>().Used();
         ASSERT_EQ(used.size(), 1u);
         BulletUnit* missile = used.front().Get();
         EXPECT_EQ(missile->BulletType, BulletType::GuideMissile);

@@ -4,7 +4,6 @@
 
 #include "PlayerFixture.h"
 
-#include "engine/audio/AudioSynth.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/TableDataFile.h"
@@ -28,8 +27,9 @@ namespace player_test {
 // 9 no skill; HP 100 and DEF 1 unless said. Buffs: 1 SpeedUp, 2 DefUp 0.8, 3 HpUp, 4 Hide, 5 ExtraLife
 // (not at index 4). Poison and Burning: 3 a second for 2.5 s. Revive: half the hit points, 2 s of
 // invulnerability. MoveSpeed stacks up to 3.
-inline const char* HitPointTables = R"({
- "Tarnwick.TableAlly": {
+inline game_test::TableSet HitPointTables() {
+    game_test::TableSet tables = PlayerTables;
+    tables["Tarnwick.TableAlly"] = R"({
   "1": {"ALLY_INDEX": 1, "PRICE_TYPE": 0, "HP": 20, "DEF": 0.5, "SKILL_TYPE": 1, "SKILL_VALUE": 1.1},
   "2": {"ALLY_INDEX": 2, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 3, "SKILL_VALUE": 0.3, "SKILL_PLAY_TIME": 2},
   "3": {"ALLY_INDEX": 3, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 4, "SKILL_VALUE": 0.25, "SKILL_PLAY_TIME": 3},
@@ -38,30 +38,21 @@ inline const char* HitPointTables = R"({
   "6": {"ALLY_INDEX": 6, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 8, "SKILL_VALUE": 2},
   "7": {"ALLY_INDEX": 7, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 8, "SKILL_VALUE": 1.5},
   "8": {"ALLY_INDEX": 8, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 6},
-  "9": {"ALLY_INDEX": 9, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 0}
- },
- "Tarnwick.TableWeapon": {
-  "1": {"WEAPON_INDEX": 1, "ATK_DIST": 1.5, "ATK_DELAY": 0.5},
-  "2": {"WEAPON_INDEX": 2, "ATK_DIST": 6, "ATK_DELAY": 0.4},
-  "3": {"WEAPON_INDEX": 3, "ATK_DIST": 8, "ATK_DELAY": 0.3},
-  "4": {"WEAPON_INDEX": 4, "ATK_DIST": 10, "ATK_DELAY": 1},
-  "5": {"WEAPON_INDEX": 5, "ATK_DIST": 10, "ATK_DELAY": 1}
- },
- "Tarnwick.TableBuff": {
+  "9": {"ALLY_INDEX": 9, "PRICE_TYPE": 0, "HP": 100, "DEF": 1, "SKILL_TYPE": 0}})";
+    tables["Tarnwick.TableBuff"] = R"({
   "1": {"BUFF_INDEX": 1, "BUFF_TYPE": 1, "BUFF_VALUE_MIN": 1.2},
   "2": {"BUFF_INDEX": 2, "BUFF_TYPE": 2, "BUFF_VALUE_MIN": 0.8},
   "3": {"BUFF_INDEX": 3, "BUFF_TYPE": 4, "BUFF_VALUE_MIN": 0.5},
   "4": {"BUFF_INDEX": 4, "BUFF_TYPE": 5, "BUFF_VALUE_MIN": 1},
-  "5": {"BUFF_INDEX": 5, "BUFF_TYPE": 3, "BUFF_VALUE_MIN": 1}
- },
- "Tarnwick.TableDebuff": {
+  "5": {"BUFF_INDEX": 5, "BUFF_TYPE": 3, "BUFF_VALUE_MIN": 1}})";
+    tables["Tarnwick.TableDebuff"] = R"({
   "1": {"DEBUFF_INDEX": 1, "DEBUFF_DURATION": 2, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 0.5},
   "2": {"DEBUFF_INDEX": 2, "DEBUFF_DURATION": 2.5, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 3},
-  "3": {"DEBUFF_INDEX": 3, "DEBUFF_DURATION": 2.5, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 3}
- },
- "Tarnwick.TableConfig": {"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5, "REVIVE_HP_RATIO": 0.5,
-                                "MOVE_SKILL_MAX_LV": 3, "REVIVE_UNBEATABLE_TIME": 2}}
-})";
+  "3": {"DEBUFF_INDEX": 3, "DEBUFF_DURATION": 2.5, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 3}})";
+    tables["Tarnwick.TableConfig"] = R"({"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5,
+        "REVIVE_HP_RATIO": 0.5, "MOVE_SKILL_MAX_LV": 3, "REVIVE_UNBEATABLE_TIME": 2}})";
+    return tables;
+}
 
 // An enemy that records what the agent, the bullets and the floor ask of it, and dies at its first hit
 // when told to.
@@ -86,21 +77,16 @@ public:
     void SetUp() override {
         PlayerTest::SetUp();
         GameLayers::Register();
-        data->LoadTables(engine::TableDataFile::FromText(HitPointTables));
-        map = GameObject::Create("Map")->AddComponent<MapUnit>();
-        pools = GameObject::Create("Pools")->AddComponent<ResourceManager>();
+        data->LoadTables(engine::TableDataFile::FromText(game_test::TablesJson(HitPointTables())));
+        map = scene.AddMap();
+        pools = scene.AddPools();
         for (int n = 1; n <= 2; ++n)
             pools->ResPrefabBundle.GoResBulletList.push_back(UnitTemplates::Bullet(static_cast<BulletType>(n)));
         pools->ResPrefabBundle.MatAndroidNormal = std::make_shared<engine::Material>("Normal");
         pools->ResPrefabBundle.MatAndroidCloaking = std::make_shared<engine::Material>("Cloaking");
         // The one the scene may already have made.
         sound = GameSoundManager::Instance();
-        sound->SoundList.clear();
-        for (int i = 0; i < SoundTypeCount; ++i) {
-            auto* source = GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
-            source->SetClip(clip);
-            sound->SoundList.emplace_back(source);
-        }
+        game_test::TestScene::SetSilentSources(*sound);
         GameObject* labelGo = GameObject::Create("GainGold");
         label = labelGo->AddComponent<engine::Text>();
         GainGoldFrame* frame = labelGo->AddComponent<GainGoldFrame>();
@@ -152,7 +138,6 @@ public:
     }
     void Seconds(float s) { Step(static_cast<int>(s * 60.0f + 0.5f)); }
 
-    std::shared_ptr<engine::AudioClip> clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
     MapUnit* map = nullptr;
     ResourceManager* pools = nullptr;
     GameSoundManager* sound = nullptr;

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         GameLayers::Register();
-        map = GameObject::Create("Map")->AddComponent<MapUnit>();
+        map = scene.AddMap();
     }
 
     // A body of radius 0.5 (times its scale) standing at the point, tagged and layered as the

@@ -4,11 +4,10 @@
 // line, spine point).
 #pragma once
 
-#include "../DataFolder.h"
+#include "../TestScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -30,8 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,30 +42,20 @@ using engine::Vector3;
 // Allies: 1 MoveSpeed (DEF 0.5), 2 Weapon (reach x 1.5), 3 Cloacking. Weapons by type: katana 1.5 m
 // every 0.5 s, pistol 6 m / 0.4 s, rifle 8 m / 0.3 s, both rockets 10 m / 1 s. Buffs: 1 SpeedUp 1.2,
 // 2 DefUp 0.8. Frozen halves the speed for 2 s. Base speed 5.
-inline const char* PlayerTables = R"({
- "Tarnwick.TableAlly": {
+inline const game_test::TableSet PlayerTables = {
+    {"Tarnwick.TableAlly", R"({
   "1": {"ALLY_INDEX": 1, "PRICE_TYPE": 0, "HP": 20, "DEF": 0.5, "SKILL_TYPE": 1, "SKILL_VALUE": 1.1},
   "2": {"ALLY_INDEX": 2, "PRICE_TYPE": 0, "HP": 50, "DEF": 1, "SKILL_TYPE": 7, "SKILL_VALUE": 1.5},
-  "3": {"ALLY_INDEX": 3, "PRICE_TYPE": 0, "HP": 30, "DEF": 1, "SKILL_TYPE": 6}
- },
- "Tarnwick.TableWeapon": {
-  "1": {"WEAPON_INDEX": 1, "ATK_DIST": 1.5, "ATK_DELAY": 0.5},
-  "2": {"WEAPON_INDEX": 2, "ATK_DIST": 6, "ATK_DELAY": 0.4},
-  "3": {"WEAPON_INDEX": 3, "ATK_DIST": 8, "ATK_DELAY": 0.3},
-  "4": {"WEAPON_INDEX": 4, "ATK_DIST": 10, "ATK_DELAY": 1},
-  "5": {"WEAPON_INDEX": 5, "ATK_DIST": 10, "ATK_DELAY": 1}
- },
- "Tarnwick.TableBuff": {
+  "3": {"ALLY_INDEX": 3, "PRICE_TYPE": 0, "HP": 30, "DEF": 1, "SKILL_TYPE": 6}})"},
+    {"Tarnwick.TableWeapon", game_test::WeaponReachRows},
+    {"Tarnwick.TableBuff", R"({
   "1": {"BUFF_INDEX": 1, "BUFF_TYPE": 1, "BUFF_VALUE_MIN": 1.2},
-  "2": {"BUFF_INDEX": 2, "BUFF_TYPE": 2, "BUFF_VALUE_MIN": 0.8}
- },
- "Tarnwick.TableDebuff": {
+  "2": {"BUFF_INDEX": 2, "BUFF_TYPE": 2, "BUFF_VALUE_MIN": 0.8}})"},
+    {"Tarnwick.TableDebuff", R"({
   "1": {"DEBUFF_INDEX": 1, "DEBUFF_DURATION": 2, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 0.5},
   "2": {"DEBUFF_INDEX": 2, "DEBUFF_DURATION": 2, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 1},
-  "3": {"DEBUFF_INDEX": 3, "DEBUFF_DURATION": 2, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 1}
- },
- "Tarnwick.TableConfig": {"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5}}
-})";
+  "3": {"DEBUFF_INDEX": 3, "DEBUFF_DURATION": 2, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 1}})"},
+    {"Tarnwick.TableConfig", R"({"1": {"CONFIG_INDEX": 1, "PLAYER_BASE_MOVE_SPEED": 5}})"}};
 
 // The parts of one agent the tests look at.
 struct Agent {
@@ -87,23 +74,14 @@ protected:
     static constexpr Vector2 StickCentre{360, 640};
 
     void SetUp() override {
-        folder = game_test::FreshFolder("player_test_");
-        std::ofstream(folder / "tables.json") << PlayerTables;
-        saveStore = game_test::BindDataFolder(folder);
-        data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-        data->SetCurrAllyCharacter(1);
+        saveStore = scene.BindData(PlayerTables);
+        data = scene.AddData(1);
         data->SetCurrWeapon(WeaponType::Katana);
         data->SetCurrSubStage(1);
-        main = GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
-        main->IsGamePlaying = true;
-        main->IsReadyPlaying = true;
+        main = scene.AddMain();
+        scene.Play();
         MakeJoystick();
         engine.Step();
-    }
-
-    void TearDown() override {
-        game_test::UnbindDataFolder();
-        std::filesystem::remove_all(folder);
     }
 
     // The stick as the in-game screen holds it: a ring of radius 100, so a drag of 100 px is full.
@@ -143,12 +121,8 @@ protected:
     // An agent as a character template makes it, not yet set up.
     Agent MakeAgent(Vector3 at = Vector3::Zero()) {
         Agent a;
-        GameObject* go = GameObject::Create("Player");
-        go->GetTransform().SetPosition(at);
-        auto* mover = go->AddComponent<engine::CharacterController>();
-        mover->SetRadius(0.35f);
-        mover->SetHeight(1.6f);
-        mover->SetCenter({0, 0.8f, 0});
+        a.Unit = scene.AddAgent(at, {.Collider = game_test::AgentBody::Shape::Mover, .OnFloor = false});
+        GameObject* go = &a.Unit->GetGameObject();
         a.Anim = go->AddComponent<engine::Animator>(AgentController());
         a.Trail = go->AddComponent<engine::LineRenderer>();
         GameObject* body = GameObject::Create("Body", &go->GetTransform());
@@ -169,8 +143,6 @@ protected:
         }
         a.Ring =
             GameObject::Create("AttackRange", &go->GetTransform())->AddComponent<engine::ParticleSystem>();
-        a.Unit = go->AddComponent<PlayerUnit>();
-        a.Unit->Controller = mover;
         a.Unit->AnimPlayer = a.Anim;
         a.Unit->WeaponModule = a.Weapons;
         a.Unit->FxAttackRange = a.Ring;
@@ -209,7 +181,7 @@ protected:
     static float Yaw(const PlayerUnit& unit) { return unit.GetTransform().EulerAngles().y; }
 
     engine::Engine engine;
-    std::filesystem::path folder;
+    game_test::TestScene scene;
     std::shared_ptr<engine::SaveStore> saveStore;
     GameDataManager* data = nullptr;
     GameMainManager* main = nullptr;

@@ -209,7 +209,7 @@ TEST_F(HitPointsTest, ATickPlaysTheHurtSoundAboutOneTimeInFive) {
 
 TEST_F(HitPointsTest, ADebuffWithoutTickTimeTicksOnceAndStops) {
     LogCapture log;
-    std::string tables = HitPointTables;
+    std::string tables = game_test::TablesJson(HitPointTables());
     const std::string poison = R"("DEBUFF_DURATION": 2.5, "DEBUFF_TICK": 1, "DEBUFF_VALUE": 3},
   "3")";
     const size_t at = tables.find(poison);
@@ -261,7 +261,7 @@ TEST_F(HitPointsTest, HealAndGoldPickup) {
 
 TEST_F(HitPointsTest, HitPointsNeverRiseAboveTheMaximum) {
     // Table values that turn a change upwards: a negative attack, tick or defence, a revive share above 1.
-    std::string tables = HitPointTables;
+    std::string tables = game_test::TablesJson(HitPointTables());
     const std::string ratio = "\"REVIVE_HP_RATIO\": 0.5";
     tables.replace(tables.find(ratio), ratio.size(), "\"REVIVE_HP_RATIO\": 1.5");
     data->LoadTables(engine::TableDataFile::FromText(tables));
@@ -346,6 +346,20 @@ TEST_F(HitPointsTest, ARevivedAgentIsInvulnerableForItsWindow) {
     EXPECT_FALSE(unit.IsReviveUnbeatable);
     EXPECT_FALSE(unit.OnDamage(10, false, false)) << "0.5 to 0.4: above the skill's threshold";
     EXPECT_FLOAT_EQ(unit.CurrHp, 40);
+}
+
+TEST_F(HitPointsTest, AHitReactionWaitsASecondBeforeTheNext) {
+    Agent a = MakeAlly(9);
+    PlayerUnit& unit = *a.Unit;
+    EXPECT_TRUE(unit.OnDamage(1, false, true));
+    EXPECT_EQ(unit.CurrState(), PlayerState::Hit);
+    unit.OnHitEndAnimEvent();
+    Seconds(0.5f);
+    EXPECT_TRUE(unit.OnDamage(1, false, true));
+    EXPECT_EQ(unit.CurrState(), PlayerState::Idle) << "a beam's next hit leaves the stick to the player";
+    Seconds(0.6f);
+    EXPECT_TRUE(unit.OnDamage(1, false, true));
+    EXPECT_EQ(unit.CurrState(), PlayerState::Hit);
 }
 
 } // namespace

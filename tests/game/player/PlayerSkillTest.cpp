@@ -93,5 +93,18 @@ TEST_F(HitPointsTest, TheCloakGoesOnStandingStillAndOffAtTheFirstStep) {
     EXPECT_FALSE(other.Unit->IsCloakingState) << "only the cloaking ally cloaks";
 }
 
+TEST_F(HitPointsTest, TheSkillReachIsTheAllysValueAroundTheFloorsAgent) {
+    MakeAlly(5, {1, 0, 1}); // BlackOut, reach 7
+    const struct {
+        Vector3 Point;
+        bool Within;
+    } cases[] = {{{8, 0, 1}, true}, {{1, 0, -6}, true}, {{8.01f, 0, 1}, false}, {{1, 7.5f, 1}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerUnit::IsWithinSkillReach(c.Point), c.Within)
+            << c.Point.x << "," << c.Point.y << "," << c.Point.z;
+    map->CurrPlayer.Reset();
+    EXPECT_FALSE(PlayerUnit::IsWithinSkillReach({1, 0, 1})) << "no agent on the floor";
+}
+
 } // namespace
 } // namespace player_test

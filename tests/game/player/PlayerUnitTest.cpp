@@ -109,7 +109,7 @@ TEST_F(PlayerTest, AMissingAllyRowLeavesTheAgentOut) {
 
 TEST_F(PlayerTest, AMissingWeaponRowCarriesTheFirstWeapon) {
     LogCapture log;
-    std::string tables = PlayerTables;
+    std::string tables = game_test::TablesJson(PlayerTables);
     tables.erase(tables.find(R"("3": {"WEAPON_INDEX": 3)"),
                  std::string(R"("3": {"WEAPON_INDEX": 3, "ATK_DIST": 8, "ATK_DELAY": 0.3},)").size());
     data->LoadTables(engine::TableDataFile::FromText(tables));
@@ -209,7 +209,7 @@ TEST_F(PlayerTest, NoMoveAndNoTargetingOutsidePlayOrUnderAPopup) {
         bool Popup;
     };
     const Case cases[] = {{"not playing", false, false}, {"a popup open", true, true}};
-    auto* ui = GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+    auto* ui = scene.AddHud();
     GameObject* settings = GameObject::Create("Settings");
     settings->SetActive(false);
     ui->GoSettingUI = settings;

@@ -1,3 +1,5 @@
+#include "../TestScene.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
@@ -5,19 +7,15 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
-#include "engine/store/SaveStore.h"
 #include "game/data/GameDataManager.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/sound/SoundBank.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
-
-#include <unistd.h>
 
 namespace {
 
@@ -32,15 +30,14 @@ int Id(SoundType id) {
 
 struct SoundManagerTest : ::testing::Test {
     engine::Engine engine;
+    game_test::TestScene scene;
     // Long enough that nothing ends by itself within a test.
     std::shared_ptr<engine::AudioClip> clip = engine::AudioSynth::Silence("clip", 30.0f, 8000);
     GameSoundManager* manager = nullptr;
 
     void SetUp() override {
         engine.Step(Tick);
-        manager = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
-        for (int i = 0; i < SoundTypeCount; ++i)
-            manager->SoundList.emplace_back(NewSource("id " + std::to_string(i)));
+        manager = scene.AddSilentSounds();
     }
     AudioSource* NewSource(const std::string& name) {
         auto* source = engine::GameObject::Create(name)->AddComponent<AudioSource>();
@@ -159,13 +156,8 @@ TEST_F(SoundManagerTest, TrapSourcesTakeTheSavedEffectsMuteAndStartOnlyWhenHeard
     EXPECT_EQ(playing(), 3) << "no data manager: effects are not muted";
 
     // The saved setting decides on the next floor.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("sound_test_" + std::to_string(::getpid()));
-    auto save = std::make_shared<engine::SaveStore>(folder, engine::SaveStore::DefaultFileName,
-                                                    engine::FileSync::None);
-    GameDataManager::SetSaveStore(save);
-    auto* data = engine::GameObject::Create("Data")->AddComponent<GameDataManager>();
-    data->SetIsSfxMute(true);
+    scene.BindData();
+    scene.AddData()->SetIsSfxMute(true);
     manager->Init3DAudioList(traps());
     EXPECT_EQ(playing(), 0);
     for (const auto& h : manager->Audio3DList())
@@ -178,8 +170,6 @@ TEST_F(SoundManagerTest, TrapSourcesTakeTheSavedEffectsMuteAndStartOnlyWhenHeard
         if (const AudioSource* s = h.Get()) {
             EXPECT_FALSE(s->Mute());
         }
-    GameDataManager::SetSaveStore(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SoundManagerTest, TrapSourcesOutsideTheGameSceneAreLeftAlone) {
@@ -283,17 +273,12 @@ TEST(GameSoundManagerScene, EveryIdGetsItsOwnClipWithTheLoopsItsCallersNeed) {
 
 TEST(GameSoundManagerScene, CreationAppliesTheSavedMutes) {
     engine::Engine engine;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("sound_mute_test_" + std::to_string(::getpid()));
-    GameDataManager::SetSaveStore(std::make_shared<engine::SaveStore>(folder, engine::SaveStore::DefaultFileName,
-                                                                      engine::FileSync::None));
-    auto* data = engine::GameObject::Create("Data")->AddComponent<GameDataManager>();
-    data->SetIsBgmMute(true);
+    game_test::TestScene scene;
+    scene.BindData();
+    scene.AddData()->SetIsBgmMute(true);
     GameSoundManager* manager = GameSoundManager::CreateWithSynthesisedSounds();
     EXPECT_TRUE(manager->GetAudioSourceByType(SoundType::Bgmboss)->Mute());
     EXPECT_FALSE(manager->GetAudioSourceByType(SoundType::Click)->Mute());
-    GameDataManager::SetSaveStore(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(GameSoundManagerScene, AManagerMadeOnFirstAccessRunsSilent) {

@@ -1,3 +1,5 @@
+#include "../TestScene.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/enemies/BossUnit.h"
@@ -288,7 +290,8 @@ TEST_F(FloorFolder, FloorsAreFoundByNumberAndAMissingOneLeavesItsPlaceEmpty) {
     EXPECT_EQ(FloorLayoutLoader::FloorFile(folder, 12), folder / "F12.json");
 
     engine::Engine engine;
-    auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+    game_test::TestScene scene;
+    ResourceManager* resources = scene.AddPools();
     FloorLayoutLoader::LoadInto(*resources, folder);
     ASSERT_EQ(resources->FloorConfigList.size(), 3u);
     ASSERT_NE(resources->GetLoadedFloorConfigData(1), nullptr);

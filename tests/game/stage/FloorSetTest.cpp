@@ -4,14 +4,14 @@
 // watching the start); every unit and level object kind stands on at least two floors; the boss floors are
 // the floors that end a stage; and the floors grow harder.
 #include "../../engine/store/TempFolder.h"
+#include "../TestScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/content/FloorTemplates.h"
+#include "game/content/ContentBundles.h"
 #include "game/content/GameScene.h"
-#include "game/content/LevelObjectTemplates.h"
 #include "game/content/UnitTemplates.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SubStageCode.h"
@@ -23,6 +23,7 @@
 #include "game/services/ServiceBackends.h"
 #include "game/stage/FloorLayoutLoader.h"
 #include "game/stage/MapUnit.h"
+#include "game/stage/UnitKinds.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -55,9 +56,7 @@ FloorConfigData LoadFloor(int n) {
 class SceneFixture {
 public:
     SceneFixture() {
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
+        engine = game_test::PortraitEngine();
         scene = GameScene::Build({folder.Path(), {}});
     }
     ~SceneFixture() {
@@ -124,52 +123,33 @@ TEST(FloorSet, EveryKindStandsOnAtLeastTwoFloors) {
     const auto seen = [&](const std::string& kind, int floor) { floorsOf[kind].insert(floor); };
     for (int n = 1; n <= FloorCount; ++n) {
         const FloorConfigData f = LoadFloor(n);
-        for (const GroundData& r : f.GroundDataList)
-            seen(fmt::format("ground {}", std::max(r.GroundIndex, 1)), n);
-        for (const WallData& r : f.WallDataList)
-            seen(fmt::format("wall {}", r.WallIndex), n);
-        if (!f.GlassDataList.empty()) seen("glass", n);
-        for (const DoorData& r : f.ButtonDoorDataList)
-            seen(fmt::format("door {}", static_cast<int>(r.DoorType)), n);
-        for (const DoorButtonData& r : f.DoorButtonDataList)
-            seen(fmt::format("button {}", static_cast<int>(r.DoorType)), n);
+        // A keyed kind by its name and key, one of one template by its name.
+        ForEachUnitKind([&](const auto& kind) {
+            if constexpr (IsPlaced<decltype(kind)>)
+                for (const auto& r : f.*kind.Records)
+                    seen(kind.KeyOfRecord ? fmt::format("{} {}", kind.Name, kind.KeyOfRecord(r)) : kind.Name,
+                         n);
+        });
         if (f.HasFinishDoor()) seen("finish door", n);
-        if (!f.ElecTrapDataList.empty()) seen("electric trap", n);
-        if (!f.LaserTrapDataList.empty()) seen("laser trap", n);
-        for (const CrashPropData& r : f.CrashPropDataList)
-            seen(fmt::format("crash prop {}", r.CrashPropIndex), n);
-        if (!f.DropGoldDataList.empty()) seen("gold", n);
-        for (const BombBarrelData& r : f.BombBarrelDataList)
-            seen(fmt::format("barrel {}", r.BombBarrelIndex), n);
-        if (!f.BuzzerDataList.empty()) seen("buzzer", n);
-        if (!f.SecureCamDataList.empty()) seen("camera", n);
-        if (!f.TurretDataList.empty()) seen("turret", n);
-        for (const EnemyData& r : f.EnemyDataList)
-            seen(fmt::format("enemy {}", r.EnemyIdx), n);
-        for (const LightData& r : f.LightDataList)
-            seen(fmt::format("light {}", r.LightIndex), n);
-        for (const PropData& r : f.PropDataList)
-            seen(fmt::format("prop {}", r.PropIndex), n);
         if (f.HasBoss()) seen(fmt::format("boss {}", f.BossEnemyData->BossIndex), n);
     }
 
-    std::vector<std::string> kinds = {"glass", "finish door", "electric trap", "laser trap",
-                                      "gold",  "buzzer",      "camera",        "turret"};
-    const auto numbered = [&](const char* name, int count) {
-        for (int i = 1; i <= count; ++i)
-            kinds.push_back(fmt::format("{} {}", name, i));
-    };
-    numbered("ground", FloorTemplates::GroundKinds);
-    numbered("wall", FloorTemplates::WallKinds);
-    numbered("crash prop", LevelObjectTemplates::CrashPropKinds);
-    numbered("barrel", LevelObjectTemplates::BombBarrelKinds);
-    numbered("light", LevelObjectTemplates::LightKinds);
-    numbered("prop", LevelObjectTemplates::PropKinds);
-    numbered("enemy", UnitTemplates::EnemyKinds);
-    for (DoorType colour : Colours) {
-        kinds.push_back(fmt::format("button {}", static_cast<int>(colour)));
-        kinds.push_back(fmt::format("door {}", static_cast<int>(colour)));
-    }
+    // Every template of every placed kind: a keyed kind's by key, 1 to its list's length (the door list's
+    // fifth is the finish door's).
+    std::vector<std::string> kinds = {"finish door"};
+    const ResourcePrefabBundle bundle = ContentBundles::MakePrefabBundle();
+    ForEachUnitKind([&](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) {
+            if (!kind.KeyOfRecord) {
+                kinds.push_back(kind.Name);
+                return;
+            }
+            const size_t listed = (bundle.*kind.Templates.List).size();
+            const size_t count = std::is_same_v<UnitOf<decltype(kind)>, ButtonDoorUnit> ? listed - 1 : listed;
+            for (size_t key = 1; key <= count; ++key)
+                kinds.push_back(fmt::format("{} {}", kind.Name, key));
+        }
+    });
     for (const std::string& kind : kinds)
         EXPECT_GE(floorsOf[kind].size(), 2u) << kind;
     std::set<std::string> known(kinds.begin(), kinds.end());
@@ -249,22 +229,12 @@ TEST_P(FloorBuild, BuildsWithoutErrorAndCanBeWon) {
     }
 
     // Every record became a unit.
-    EXPECT_EQ(map.CurrGroundUnitList.size(), layout.GroundDataList.size());
-    EXPECT_EQ(map.CurrWallUnitList.size(), layout.WallDataList.size());
-    EXPECT_EQ(map.CurrGlassUnitList.size(), layout.GlassDataList.size());
-    EXPECT_EQ(map.CurrButtonDoorUnitList.size(), layout.ButtonDoorDataList.size());
-    EXPECT_EQ(map.CurrDoorButtonUnitList.size(), layout.DoorButtonDataList.size());
-    EXPECT_EQ(map.CurrElecTrapUnitList.size(), layout.ElecTrapDataList.size());
-    EXPECT_EQ(map.CurrLaserTrapUnitList.size(), layout.LaserTrapDataList.size());
-    EXPECT_EQ(map.CurrCrashPropUnitList.size(), layout.CrashPropDataList.size());
-    EXPECT_EQ(map.CurrDropGoldUnitList.size(), layout.DropGoldDataList.size());
-    EXPECT_EQ(map.CurrBombBarrelUnitList.size(), layout.BombBarrelDataList.size());
-    EXPECT_EQ(map.CurrBuzzerUnitList.size(), layout.BuzzerDataList.size());
-    EXPECT_EQ(map.CurrSecureCamUnitList.size(), layout.SecureCamDataList.size());
-    EXPECT_EQ(map.CurrTurretUnitUnitList.size(), layout.TurretDataList.size());
-    EXPECT_EQ(map.CurrEnemyUnitList.size(), layout.EnemyDataList.size());
-    EXPECT_EQ(map.CurrLightUnitList.size(), layout.LightDataList.size());
-    EXPECT_EQ(map.CurrPropUnitList.size(), layout.PropDataList.size());
+    ForEachUnitKind([&](const auto& kind) {
+        if constexpr (IsPlaced<decltype(kind)>) {
+            EXPECT_EQ(map.UnitsOf<UnitOf<decltype(kind)>>().size(), (layout.*kind.Records).size())
+                << kind.Name;
+        }
+    });
     EXPECT_EQ(static_cast<bool>(map.CurrBoss), layout.HasBoss());
     EXPECT_EQ(static_cast<bool>(map.CurrFinishDoorUnit), layout.HasFinishDoor());
     ASSERT_TRUE(map.CurrPlayer);

@@ -3,10 +3,7 @@
 // recording ad network and a recording vibrator, and the game flow itself. Start() makes it afresh.
 #pragma once
 
-#include "../Configured.h"
-#include "../DataFolder.h"
-
-#include "../../engine/store/TempFolder.h"
+#include "../TestScene.h"
 
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -15,16 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/RecordingAdNetwork.h"
 #include "engine/services/RecordingServices.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/SaveStore.h"
-#include "game/core/GameSetting.h"
-#include "game/core/GameSettingSharedInfo.h"
 #include "game/data/GameDataManager.h"
 #include "game/enemies/BossUnit.h"
 #include "game/player/PlayerUnit.h"
-#include "game/services/AdsManager.h"
 #include "game/services/GameAdsHelper.h"
-#include "game/services/ServiceBackends.h"
 #include "game/services/VelmoraInterstitialAdsController.h"
 #include "game/sound/GameSoundManager.h"
 #include "game/stage/FloorConfig.h"
@@ -55,33 +46,24 @@ protected:
         bool Sounds = false;
     };
 
-    void TearDown() override {
-        engine.reset();
-        ServiceBackends::Install({});
-        game_test::UnbindDataFolder();
-    }
+    void TearDown() override { engine.reset(); }
 
     // A new application on a new save folder, up to the first frame (the start sequence) excluded.
     void Start(const Options& o) {
         floors.clear();
         engine.reset();
         engine = std::make_unique<engine::Engine>();
-        folder = std::make_unique<engine::testing::TempFolder>();
         std::string stages;
         for (int s = 1; s <= 4; ++s)
             stages += (s > 1 ? "," : "") +
                       fmt::format(R"("{0}": {{"STAGE_INDEX": {0}, "SUB_STAGES": "{1}"}})", s, o.SubStages);
-        folder->Write("tables.json", fmt::format(R"({{"Tarnwick.TableStage": {{{}}},
-            "Tarnwick.TableSupply": {{"1": {{"SUPPLY_INDEX": 1}}}}}})",
-                                                 stages));
-        save = game_test::BindDataFolder(folder->Path());
+        save = scene.BindData({{"Tarnwick.TableStage", "{" + stages + "}"},
+                               {"Tarnwick.TableSupply", R"({"1": {"SUPPLY_INDEX": 1}})"}});
         ServiceBackends backends;
-        backends.AdNetwork = ads = std::make_shared<engine::RecordingAdNetwork>();
         backends.Vibrator = vibrator = std::make_shared<engine::RecordingVibrator>();
-        backends.Save = save;
-        ServiceBackends::Install(backends);
+        ads = scene.InstallBackends(backends);
 
-        data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+        data = scene.AddData();
         data->SetCurrStage(o.Stage);
         data->SetCurrSubStage(o.SubStage);
         data->SetRemoveAD(o.RemoveAd);
@@ -90,10 +72,10 @@ protected:
             return it == floors.end() ? nullptr : it->second;
         };
 
-        map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
+        map = scene.AddMap();
         auto* start = engine::GameObject::Create("StartPoint");
         map->TransStartPoint = &start->GetTransform();
-        pools = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        pools = scene.AddPools();
         if (o.AgentTemplate)
             pools->ResPrefabBundle.GoResPlayerList.emplace_back("Agent", [](engine::Transform* parent) {
                 engine::GameObject* go = engine::GameObject::Create("Agent", parent);
@@ -123,29 +105,21 @@ protected:
         cameraObject->AddComponent<engine::Camera>();
         cam = cameraObject->AddComponent<GameCameraManager>();
 
-        hud = engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+        hud = scene.AddHud();
         hud->GoInGameUI = engine::GameObject::Create("InGameUI");
         hud->GoLoadingUI = engine::GameObject::Create("LoadingUI");
 
-        auto setting = std::make_shared<Orvane::GameSetting>();
-        setting->SharedInfo = std::make_shared<Orvane::GameSettingSharedInfo>();
-        Make<Orvane::AdsManager>("Orvane.AdsManager", [&](Orvane::AdsManager& m) {
-            m.kGameSetting = setting;
-            m.kIsInterstitialActive = true;
-        });
+        scene.AddAdsManager([](Orvane::AdsManager& m) { m.kIsInterstitialActive = true; });
         // Every request may show one.
         Make<VelmoraInterstitialAdsController>("Interstitials", [](VelmoraInterstitialAdsController& c) {
             c.ProjectKey = "flow";
             c.DataList = {{1, 0, 1, 0.0f}};
         });
-        adsHelper = Make<GameAdsHelper>("GameAdsHelper", [](GameAdsHelper&) {});
-        adsHelper->Init();
-        ads->Initialized = true;
-        ads->Emit(engine::AdEventType::SdkInitialized);
+        adsHelper = scene.AddAdsHelper();
         ads->InterstitialReady = true;
 
-        if (o.Sounds) GameSoundManager::CreateWithSynthesisedSounds();
-        main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+        if (o.Sounds) scene.AddSynthesisedSounds();
+        main = scene.AddMain();
     }
 
     void AddFloor(int n, FloorConfigData layout) {
@@ -175,8 +149,8 @@ protected:
         return n;
     }
 
+    game_test::TestScene scene;
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::testing::TempFolder> folder;
     std::shared_ptr<engine::SaveStore> save;
     std::shared_ptr<engine::RecordingAdNetwork> ads;
     std::shared_ptr<engine::RecordingVibrator> vibrator;

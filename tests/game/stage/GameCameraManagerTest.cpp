@@ -1,5 +1,7 @@
 #include "game/stage/GameCameraManager.h"
 
+#include "../TestScene.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -22,17 +24,13 @@ void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-3f) {
 
 struct GameCameraManagerTest : ::testing::Test {
     engine::Engine engine;
-    MapUnit* map = GameObject::Create("MapUnit")->AddComponent<MapUnit>();
+    game_test::TestScene scene;
+    MapUnit* map = scene.AddMap();
     GameObject* cameraObject = GameObject::Create("Main Camera");
     engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
     GameCameraManager* cam = cameraObject->AddComponent<GameCameraManager>();
 
-    PlayerUnit* AddAgent(Vector3 at) {
-        auto* agent = GameObject::Create("Player")->AddComponent<PlayerUnit>();
-        agent->GetTransform().SetPosition(at);
-        map->CurrPlayer = agent;
-        return agent;
-    }
+    PlayerUnit* AddAgent(Vector3 at) { return scene.AddAgent(at); }
     BossUnit* AddBoss(Vector3 at) {
         auto* boss = GameObject::Create("Boss")->AddComponent<BossUnit>();
         boss->GetTransform().SetPosition(at);

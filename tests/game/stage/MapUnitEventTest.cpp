@@ -55,8 +55,8 @@ class MapUnitEventTest : public PoolTest {
 protected:
     void SetUp() override {
         PoolTest::SetUp();
-        data = GameObject::Create("Data")->AddComponent<GameDataManager>();
-        sound = GameSoundManager::CreateWithSynthesisedSounds();
+        data = scene.AddData();
+        sound = scene.AddSynthesisedSounds();
         resources->ResPrefabBundle.GoResFxExplosion = EffectTemplate("Explosion");
         // The first frame of a floor stops the alarm that never ran.
         engine->Step();

@@ -2,6 +2,8 @@
 // with its key field set and counts how often it was used.
 #pragma once
 
+#include "../TestScene.h"
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -21,8 +23,8 @@ protected:
     void SetUp() override { MakeScene(); }
 
     void MakeScene() {
-        map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        map = scene.AddMap();
+        resources = scene.AddPools();
     }
 
     // A template of unit U whose key field is set by setKey.
@@ -53,6 +55,7 @@ protected:
     int Made() const { return *madeCount; }
 
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    game_test::TestScene scene;
     std::shared_ptr<int> madeCount = std::make_shared<int>(0);
     MapUnit* map = nullptr;
     ResourceManager* resources = nullptr;

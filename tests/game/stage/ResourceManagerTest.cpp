@@ -19,32 +19,30 @@
 namespace stage_test {
 namespace {
 
-// How a test reaches one keyed kind: its template list, its take and give-back, its key field, its pool.
-#define KEYED_KIND(Unit, ListField, Take, Release, KeyField, KeyType, PoolField)                             \
+// How a test reaches one keyed kind: its template list, its take and give-back, its key field.
+#define KEYED_KIND(Unit, ListField, Take, Release, KeyField, KeyType)                                        \
     struct Unit##Kind {                                                                                      \
         using Type = Unit;                                                                                   \
         static std::vector<ObjectTemplate>& List(ResourcePrefabBundle& b) { return b.ListField; }            \
         static Unit* Get(ResourceManager& r, int key) { return r.Take(static_cast<KeyType>(key)); }          \
         static void Give(ResourceManager& r, Unit* u) { r.Release(u); }                                      \
         static void SetKey(Unit& u, int key) { u.KeyField = static_cast<KeyType>(key); }                     \
-        static const UnitPool<Unit>& Pool(ResourceManager& r) { return r.PoolField; }                        \
+        static const UnitPool<Unit>& Pool(ResourceManager& r) { return r.Pool<Unit>(); }                     \
     };
 
-KEYED_KIND(WallUnit, GoResWallList, GetPooledWallUnit, ReleaseWallUnit, WallIndex, int, WallUnitPool)
+KEYED_KIND(WallUnit, GoResWallList, GetPooledWallUnit, ReleaseWallUnit, WallIndex, int)
 KEYED_KIND(CrashPropUnit, GoResCrashPropList, GetPooledCrashPropUnit, ReleaseCrashPropUnit, CrashPropIndex,
-           int, CrashPropUnitPool)
+           int)
 KEYED_KIND(BombBarrelUnit, GoResBombBarrelList, GetPooledBombBarrelUnit, ReleaseBombBarrelUnit,
-           BombBarrelIndex, int, BombBarrelUnitPool)
-KEYED_KIND(EnemyUnit, GoResEnemyList, GetPooledEnemyUnit, ReleaseEnemyUnit, EnemyIndex, int, EnemyUnitPool)
-KEYED_KIND(BossUnit, GoResBossList, GetPooledBossUnit, ReleaseBossUnit, BossIndex, int, BossUnitPool)
-KEYED_KIND(LightUnit, GoResLightList, GetPooledLightUnit, ReleaseLightUnit, LightIndex, int, LightUnitPool)
-KEYED_KIND(PropUnit, GoResPropList, GetPooledPropUnit, ReleasePropUnit, PropIndex, int, PropUnitPool)
+           BombBarrelIndex, int)
+KEYED_KIND(EnemyUnit, GoResEnemyList, GetPooledEnemyUnit, ReleaseEnemyUnit, EnemyIndex, int)
+KEYED_KIND(BossUnit, GoResBossList, GetPooledBossUnit, ReleaseBossUnit, BossIndex, int)
+KEYED_KIND(LightUnit, GoResLightList, GetPooledLightUnit, ReleaseLightUnit, LightIndex, int)
+KEYED_KIND(PropUnit, GoResPropList, GetPooledPropUnit, ReleasePropUnit, PropIndex, int)
 KEYED_KIND(DoorButtonUnit, GoResDoorButtonList, GetPooledDoorButtonUnit, ReleaseDoorButtonUnit, DoorType,
-           DoorType, DoorButtonUnitPool)
-KEYED_KIND(ButtonDoorUnit, GoResDoorList, GetPooledButtonDoorUnit, ReleaseButtonDoorUnit, DoorType, DoorType,
-           ButtonDoorUnitPool)
-KEYED_KIND(BulletUnit, GoResBulletList, GetPooledBulletUnit, ReleaseBulletUnit, BulletType, BulletType,
-           BulletUnitPool)
+           DoorType)
+KEYED_KIND(ButtonDoorUnit, GoResDoorList, GetPooledButtonDoorUnit, ReleaseButtonDoorUnit, DoorType, DoorType)
+KEYED_KIND(BulletUnit, GoResBulletList, GetPooledBulletUnit, ReleaseBulletUnit, BulletType, BulletType)
 #undef KEYED_KIND
 
 template <class Kind> class KeyedPool : public PoolTest {
@@ -205,16 +203,16 @@ TEST_F(PoolTest, DisposeAllPoolingGivesBackEveryUnitOnce) {
     FinishDoorUnit* door = resources->GetPooledFinishDoorUnit();
 
     resources->DisposeAllPooling();
-    EXPECT_TRUE(resources->WallUnitPool.Used().empty());
-    EXPECT_TRUE(resources->EnemyUnitPool.Used().empty());
-    EXPECT_TRUE(resources->BulletUnitPool.Used().empty());
-    EXPECT_TRUE(resources->TurretUnitPool.Used().empty());
-    EXPECT_TRUE(resources->DropGoldUnitPool.Used().empty());
-    EXPECT_EQ(resources->WallUnitPool.QueueOf(1)->Count(), 3u);
-    EXPECT_EQ(resources->EnemyUnitPool.QueueOf(1)->Count(), 3u);
-    EXPECT_EQ(resources->BulletUnitPool.QueueOf(1)->Count(), 3u);
-    EXPECT_EQ(resources->TurretUnitPool.QueueOf(0)->Count(), 3u);
-    EXPECT_EQ(resources->DropGoldUnitPool.QueueOf(0)->Count(), 3u);
+    EXPECT_TRUE(resources->Pool<WallUnit>().Used().empty());
+    EXPECT_TRUE(resources->Pool<EnemyUnit>().Used().empty());
+    EXPECT_TRUE(resources->Pool<BulletUnit>().Used().empty());
+    EXPECT_TRUE(resources->Pool<TurretUnit>().Used().empty());
+    EXPECT_TRUE(resources->Pool<DropGoldUnit>().Used().empty());
+    EXPECT_EQ(resources->Pool<WallUnit>().QueueOf(1)->Count(), 3u);
+    EXPECT_EQ(resources->Pool<EnemyUnit>().QueueOf(1)->Count(), 3u);
+    EXPECT_EQ(resources->Pool<BulletUnit>().QueueOf(1)->Count(), 3u);
+    EXPECT_EQ(resources->Pool<TurretUnit>().QueueOf(0)->Count(), 3u);
+    EXPECT_EQ(resources->Pool<DropGoldUnit>().QueueOf(0)->Count(), 3u);
     for (engine::Component* unit : taken)
         EXPECT_FALSE(unit->GetGameObject().ActiveSelf());
     EXPECT_FALSE(resources->UsedFinishDoorUnit.Get());
@@ -236,11 +234,11 @@ TEST_F(PoolTest, TheMapEditorMakesFreshUntrackedUnitsButPoolsBullets) {
     WallUnit* wall = resources->GetPooledWallUnit(1);
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(&wall->GetTransform().Parent()->GetGameObject(), &map->GetGameObject());
-    EXPECT_TRUE(resources->WallUnitPool.Used().empty());
+    EXPECT_TRUE(resources->Pool<WallUnit>().Used().empty());
     resources->ReleaseWallUnit(wall); // a unit never taken from the pool is queued
     EXPECT_NE(resources->GetPooledWallUnit(1), wall);
     BulletUnit* bullet = resources->GetPooledBulletUnit(BulletType::Bullet);
-    EXPECT_EQ(resources->BulletUnitPool.Used().size(), 1u);
+    EXPECT_EQ(resources->Pool<BulletUnit>().Used().size(), 1u);
     resources->DisposeAllPooling();
     EXPECT_EQ(resources->GetPooledBulletUnit(BulletType::Bullet), bullet);
 }

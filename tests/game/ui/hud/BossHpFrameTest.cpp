@@ -15,7 +15,7 @@ struct BossHpFrameTest : hud_test::HudTest {
     BossHpFrame* frame = root->AddComponent<BossHpFrame>();
     SlicedFilledImage* gauge = Add<SlicedFilledImage>(root, "HpGauge");
     engine::Image* icon = Add<engine::Image>(root, "ImgIcon");
-    ResourceManager* resources = GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    ResourceManager* resources = scene.AddPools();
     std::shared_ptr<engine::Sprite> bossIcons[2] = {Icon(), Icon()};
 
     void SetUp() override {

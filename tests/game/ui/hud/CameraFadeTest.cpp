@@ -1,4 +1,6 @@
 // The HUD's camera fade on the game camera's brightness.
+#include "../../TestScene.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,13 +17,14 @@ class CameraFade : public ::testing::Test {
 protected:
     void SetUp() override {
         camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        hud = engine::GameObject::Create("HUD")->AddComponent<GameUIManager>();
+        hud = scene.AddHud();
         hud->FilterBrightness = camera;
     }
     void Seconds(float s) { engine.RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
     float Brightness() const { return camera->Brightness(); }
 
     engine::Engine engine;
+    game_test::TestScene scene;
     engine::Camera* camera = nullptr;
     GameUIManager* hud = nullptr;
     std::vector<std::string> done;

@@ -38,8 +38,8 @@ GameObject* MakePip(engine::Transform* parent) {
 }
 
 struct CharStatBarTest : hud_test::HudTest {
-    GameDataManager* data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-    ResourceManager* resources = GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    GameDataManager* data = scene.AddData();
+    ResourceManager* resources = scene.AddPools();
     GameObject* root = GameObject::Create("CharStatBar");
     CharStatBar* bar = root->AddComponent<CharStatBar>();
     GameObject* group = Child(root, "GoSkillCountGroup");

@@ -22,7 +22,7 @@ namespace {
 using engine::GameObject;
 
 struct GameUIManagerTest : hud_test::HudTest {
-    GameUIManager* hud = GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+    GameUIManager* hud = scene.AddHud();
 
     GameObject* Popup(const char* name, engine::Handle<GameObject>& field, bool shown = false) {
         GameObject* go = GameObject::Create(name);

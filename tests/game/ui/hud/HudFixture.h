@@ -1,6 +1,8 @@
 // The smallest scene the HUD's bars and counters need: the floor (MapUnit) and a way to run frames.
 #pragma once
 
+#include "../../TestScene.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -19,7 +21,8 @@ struct HudTest : ::testing::Test {
     static constexpr float Frame = 1.0f / 60.0f;
 
     engine::Engine engine;
-    MapUnit* map = engine::GameObject::Create("MapUnit")->AddComponent<MapUnit>();
+    game_test::TestScene scene;
+    MapUnit* map = scene.AddMap();
 
     void RunFor(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds / Frame + 0.5f); i < n; ++i)
@@ -34,10 +37,9 @@ struct HudTest : ::testing::Test {
     }
 
     PlayerUnit* AddAgent(float hp, float maxHp) {
-        auto* agent = engine::GameObject::Create("Player")->AddComponent<PlayerUnit>();
+        PlayerUnit* agent = scene.AddAgent();
         agent->CurrHp = hp;
         agent->MaxHp = maxHp;
-        map->CurrPlayer = agent;
         return agent;
     }
 };

@@ -1,7 +1,7 @@
 // The run flows against a floor of the test's own: what a revive, a give-up and a won floor ask of the
 // floor and the game flow below them, and when.
 #include "../../../engine/store/TempFolder.h"
-#include "../../DataFolder.h"
+#include "../../TestScene.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -47,8 +47,9 @@ struct HudRunFlowsTest : ::testing::Test {
     engine::testing::TempFolder folder;
     engine::Engine engine;
     std::shared_ptr<engine::SaveStore> save = game_test::BindDataFolder(folder.Path());
-    GameDataManager* data = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-    GameUIManager* hud = GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+    game_test::TestScene scene;
+    GameDataManager* data = scene.AddData();
+    GameUIManager* hud = scene.AddHud();
     RecordingFloor* floor = nullptr;
     std::unique_ptr<HudRunFlows> flows;
 

@@ -2,6 +2,7 @@
 // give-up and plain-reward buttons' waits, the reward paid once (doubled by an advertisement), the rank
 // count and its restart.
 #include "../../../engine/store/TempFolder.h"
+#include "../../TestScene.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -24,9 +25,7 @@ protected:
     static constexpr float Frame = 1.0f / 60.0f;
 
     void SetUp() override {
-        engine = std::make_unique<engine::Engine>();
-        engine->GetApplication().ScreenWidth = 720;
-        engine->GetApplication().ScreenHeight = 1280;
+        engine = game_test::PortraitEngine();
         scene = GameScene::Build({folder.Path(), {}});
         data = scene.Data.Get();
         hud = scene.Hud.Get();

@@ -4,6 +4,8 @@
 #include "game/ui/menus/GoodsShopFrame.h"
 #include "game/ui/menus/GoodsSlotItem.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace {

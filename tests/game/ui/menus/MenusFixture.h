@@ -3,37 +3,19 @@
 // recording ad network. Tables() gives the tables and can be changed before Start().
 #pragma once
 
-#include "../../Configured.h"
-#include "../../DataFolder.h"
-
-#include "../../../engine/store/TempFolder.h"
+#include "../../TestScene.h"
 
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/RecordingAdNetwork.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/SaveStore.h"
 #include "game/content/GameDataBinding.h"
-#include "game/core/GameSetting.h"
-#include "game/core/GameSettingSharedInfo.h"
-#include "game/data/GameDataManager.h"
-#include "game/services/AdsManager.h"
-#include "game/services/GameAdsHelper.h"
-#include "game/services/ServiceBackends.h"
-#include "game/sound/GameSoundManager.h"
-#include "game/stage/MapUnit.h"
-#include "game/stage/ResourceManager.h"
-#include "game/ui/hud/GameUIManager.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -86,8 +68,6 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        ServiceBackends::Install({});
-        game_test::UnbindDataFolder();
         engine::Clock::SetOverride({});
     }
 
@@ -96,22 +76,15 @@ protected:
         engine.reset();
         ServiceBackends::Install({});
         engine = std::make_unique<engine::Engine>();
-        std::string json = "{";
-        for (const auto& [name, rows] : tables)
-            json += (json.size() > 1 ? "," : "") + fmt::format(R"("{}": {})", name, rows);
-        folder.Write("tables.json", json + "}");
-        save = game_test::BindDataFolder(folder.Path());
-        ServiceBackends backends;
-        backends.AdNetwork = ads = std::make_shared<engine::RecordingAdNetwork>();
-        backends.Save = save;
-        ServiceBackends::Install(backends);
+        save = scene.BindData(tables);
+        ads = scene.InstallBackends();
 
-        data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+        data = scene.AddData();
         BindGameDataHooks(data->Hooks);
         data->SetGold(0);
         data->SetDiamond(0);
-        map = engine::GameObject::Create("Map")->AddComponent<MapUnit>();
-        pools = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        map = scene.AddMap();
+        pools = scene.AddPools();
         ResourceUITexBundle& icons = pools->ResUITexBundle;
         for (int i = 0; i < 5; ++i) icons.SprWeaponIconList.push_back(Icon());
         for (int i = 0; i < 4; ++i) icons.SprBuffIconList.push_back(Icon());
@@ -121,19 +94,10 @@ protected:
         icons.SprAdvertisementIcon = Icon();
         icons.SprArrowUpIcon = Icon();
         icons.SprArrowDownIcon = Icon();
-        hud = engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
-        sound = GameSoundManager::CreateWithSynthesisedSounds();
-
-        auto setting = std::make_shared<Orvane::GameSetting>();
-        setting->SharedInfo = std::make_shared<Orvane::GameSettingSharedInfo>();
-        Make<Orvane::AdsManager>("Orvane.AdsManager", [&](Orvane::AdsManager& m) {
-            m.kGameSetting = setting;
-            m.kIsRewardVideoActive = true;
-        });
-        adsHelper = Make<GameAdsHelper>("GameAdsHelper", [](GameAdsHelper&) {});
-        adsHelper->Init();
-        ads->Initialized = true;
-        ads->Emit(engine::AdEventType::SdkInitialized);
+        hud = scene.AddHud();
+        sound = scene.AddSynthesisedSounds();
+        scene.AddAdsManager([](Orvane::AdsManager& m) { m.kIsRewardVideoActive = true; });
+        adsHelper = scene.AddAdsHelper();
     }
 
     static std::shared_ptr<engine::Sprite> Icon() {
@@ -159,8 +123,8 @@ protected:
         for (int id = 4; id < 91; ++id) sound->StopSound(static_cast<SoundType>(id));
     }
 
-    std::map<std::string, std::string> tables;
-    engine::testing::TempFolder folder;
+    game_test::TableSet tables;
+    game_test::TestScene scene;
     int64_t now = StartUnix;
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<engine::SaveStore> save;

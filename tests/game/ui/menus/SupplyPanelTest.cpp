@@ -9,6 +9,8 @@
 #include "game/ui/menus/SupplySlotItem.h"
 #include "game/ui/menus/SupplyWeaponFrame.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -161,8 +163,7 @@ TEST_F(SupplyPanelTest, WeaponBoughtInTheChoiceClosesThePanelAndOnlyOnceWhileItC
     data->SetGold(1000);
     panel->InitWeaponSelect();
     Seconds(3.0f);
-    auto* agent = engine::GameObject::Create("Player")->AddComponent<PlayerUnit>();
-    map->CurrPlayer = agent;
+    scene.AddAgent();
 
     WeaponSlot(1).OnClickBuy();
     EXPECT_EQ(data->CurrWeapon(), WeaponType::Pistol);
@@ -345,7 +346,7 @@ TEST_F(SupplyPanelTest, ContinueClosesThePanelThenEndsTheStopAsWon) {
         SCOPED_TRACE(tween);
         Build(5, tween);
         data->SetCurrSubStage(2);
-        auto* main = engine::GameObject::Create("GameMainManager")->AddComponent<GameMainManager>();
+        auto* main = scene.AddMain();
         Frames(2); // the start sequence sets the stop up: the interface opens its offers
         ASSERT_TRUE(panel->IsSupply());
         ASSERT_TRUE(main->IsGamePlaying);

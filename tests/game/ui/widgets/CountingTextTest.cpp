@@ -1,3 +1,5 @@
+#include "../../TestScene.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/scene/Engine.h"
@@ -21,6 +23,7 @@ constexpr float Tick = 0.125f;
 
 struct CountingTextTest : ::testing::Test {
     engine::Engine engine;
+    game_test::TestScene scene;
     engine::Text* label = nullptr;
     VelmoraTweenNumberText* counter = nullptr;
     engine::AudioSource* coin = nullptr;
@@ -31,7 +34,7 @@ struct CountingTextTest : ::testing::Test {
         counter = rt->GetGameObject().AddComponent<VelmoraTweenNumberText>();
         counter->TxtValue = engine::Handle<engine::Text>(label);
 
-        auto* sound = engine::GameObject::Create("Sounds")->AddComponent<GameSoundManager>();
+        GameSoundManager* sound = scene.AddSilentSounds(0);
         coin = engine::GameObject::Create("CoinLoop")->AddComponent<engine::AudioSource>();
         coin->SetClip(engine::AudioSynth::Silence("coins", 0.5f, 8000));
         coin->SetLoop(true);
