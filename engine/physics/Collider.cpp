@@ -43,6 +43,12 @@ void Collider::SetIsTrigger(bool trigger) {
     if (inWorld_) world_->Rebuild(*this);
 }
 
+void Collider::SetExcludeLayers(uint32_t mask) {
+    if (excludeLayers_ == mask) return;
+    excludeLayers_ = mask;
+    if (inWorld_) world_->Rebuild(*this);
+}
+
 void Collider::ShapeChanged() {
     if (inWorld_) world_->Sync(*this, true);
 }

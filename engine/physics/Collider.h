@@ -36,6 +36,9 @@ public:
     void SetCenter(Vector3 c);
     bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
+    // Layers (a bit each) whose colliders this one never touches, on top of the layer matrix.
+    uint32_t ExcludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(uint32_t mask);
 
     ShapeKind GetKind() const { return kind_; }
     // World-space bounding box (as of the last sync with the transform).
@@ -76,6 +79,7 @@ private:
     ShapeKind kind_;
     Vector3 center_ = Vector3::Zero();
     bool isTrigger_ = false;
+    uint32_t excludeLayers_ = 0;
 
     // World state, owned here and managed by PhysicsWorld.
     ShapeGeometry geometry_;

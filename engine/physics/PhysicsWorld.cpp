@@ -33,17 +33,19 @@ Vector3 FromBt(const btVector3& v) {
 
 namespace {
 
-bool HandlesContacts(const GameObject& go) {
+// Whether a component of the object handles the contacts of a trigger pair or of a solid one.
+bool Listens(const GameObject& go, bool trigger) {
     for (const auto& c : go.Components())
-        if (c->HandlesContacts() && c->IsAlive()) return true;
+        if ((trigger ? c->HandlesTriggers() : c->HandlesCollisions()) && c->IsAlive()) return true;
     return false;
 }
 
 } // namespace
 
-// Pairs only colliders whose layers meet, never two static ones, never two of one object. Two objects
-// that the solver does not move (static or kinematic) meet only through contact events: their pair is
-// made only when a component of one of them handles contacts.
+// Pairs only colliders whose layers meet and that exclude neither's layer, never two static ones, never two
+// of one object. Two objects that the solver does not move (static or kinematic) meet only through contact
+// events: their pair is made only when a component of one of them handles that pair's kind of event (trigger
+// or collision).
 struct PhysicsPairFilter : btOverlapFilterCallback {
     explicit PhysicsPairFilter(const PhysicsWorld& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -57,8 +59,12 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
         const GameObject& gb = b->GetGameObject();
         if (&ga == &gb) return false;
         if (!world.LayersCollide(ga.Layer(), gb.Layer())) return false;
-        if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject())
-            return HandlesContacts(ga) || HandlesContacts(gb);
+        if (((a->ExcludeLayers() >> (gb.Layer() & 31)) | (b->ExcludeLayers() >> (ga.Layer() & 31))) & 1u)
+            return false;
+        if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject()) {
+            const bool trigger = PhysicsWorld::IsTriggerPair(*a, *b);
+            return Listens(ga, trigger) || Listens(gb, trigger);
+        }
         return true;
     }
     const PhysicsWorld& world;
@@ -91,6 +97,10 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return Engine::Instance().GetOrAddSystem<PhysicsWorld>();
 }
 
+bool PhysicsWorld::IsTriggerPair(const Collider& a, const Collider& b) {
+    return (a.isTrigger_ && !a.AlwaysKinematic()) || (b.isTrigger_ && !b.AlwaysKinematic());
+}
+
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o) {
     return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
 }
@@ -99,7 +109,8 @@ void PhysicsWorld::OnComponentAttached(Component& component) {
     // Pairs of resting objects left out while no one listened must be found again now.
     if (shuttingDown_) return;
     for (const auto& c : component.GetGameObject().Components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->inWorld_ && collider->object_) {
+        if (auto* collider = dynamic_cast<Collider*>(c.get());
+            collider && collider->inWorld_ && collider->object_) {
             RemoveBulletObject(*collider);
             InsertBulletObject(*collider);
         }
@@ -510,8 +521,7 @@ void PhysicsWorld::FindContacts() {
         Collider* b = ColliderOf(m->getBody1());
         if (!a || !b || !a->inWorld_ || !b->inWorld_) continue;
         if (!LayersCollide(a->GetGameObject().Layer(), b->GetGameObject().Layer())) continue;
-        const bool trigger =
-            (a->isTrigger_ && !a->AlwaysKinematic()) || (b->isTrigger_ && !b->AlwaysKinematic());
+        const bool trigger = IsTriggerPair(*a, *b);
         const float offset = trigger ? TriggerOffset : ContactOffset;
         bool touching = false;
         for (int k = 0; k < m->getNumContacts() && !touching; ++k)

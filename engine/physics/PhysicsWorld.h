@@ -62,6 +62,8 @@ public:
     void Rebuild(Collider& c);
     void Sync(Collider& c, bool force);
     static Collider* ColliderOf(const btCollisionObject* o);
+    // Whether the contacts of two colliders are a trigger's (enter, stay, exit) rather than a collision's.
+    static bool IsTriggerPair(const Collider& a, const Collider& b);
 
     struct SweepResult {
         float Fraction = 1.0f;

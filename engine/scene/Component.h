@@ -75,13 +75,17 @@ public:
     bool IsAwake() const { return awoken_; }
     bool IsStarted() const { return started_; }
     // Whether this component handles contacts (its class overrides a trigger or collision handler), so
-    // that the physics tests pairs of resting objects only where someone listens.
-    bool HandlesContacts() const { return handlesContacts_; }
-    template <typename T> static constexpr bool HandlesContactsOf() {
+    // that the physics tests pairs of resting objects only where someone listens; and which kind.
+    bool HandlesContacts() const { return handlesTriggers_ || handlesCollisions_; }
+    bool HandlesTriggers() const { return handlesTriggers_; }
+    bool HandlesCollisions() const { return handlesCollisions_; }
+    template <typename T> static constexpr bool HandlesTriggersOf() {
         return !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
                !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
-               !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
-               !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+    }
+    template <typename T> static constexpr bool HandlesCollisionsOf() {
+        return !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
                !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
     }
 
@@ -98,7 +102,8 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool pendingStart_ = false;
     bool destroying_ = false;
-    bool handlesContacts_ = false;
+    bool handlesTriggers_ = false;
+    bool handlesCollisions_ = false;
     uint8_t skipHooks_ = 0;
     int updateIndex_ = -1;
     int lateUpdateIndex_ = -1;

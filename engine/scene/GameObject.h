@@ -45,7 +45,8 @@ public:
     // hierarchy. Gives nullptr when the creation handler destroyed it.
     template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        owned->handlesContacts_ = Component::HandlesContactsOf<T>();
+        owned->handlesTriggers_ = Component::HandlesTriggersOf<T>();
+        owned->handlesCollisions_ = Component::HandlesCollisionsOf<T>();
         T* raw = owned.get();
         Handle<Component> h(static_cast<Component*>(raw));
         Attach(std::move(owned));

@@ -19,6 +19,14 @@ Canvas* ParentCanvas(const Canvas& c) {
     return nullptr;
 }
 
+// Exact: a write of the same placement would mark the whole interface below dirty every frame.
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 } // namespace
 
 void Canvas::Awake() {
@@ -85,8 +93,10 @@ void Canvas::UpdatePlacement() {
     rt.SetPivot({0.5f, 0.5f});
     if (!cam) {
         // Overlay: one canvas world unit per screen pixel, origin at the lower-left corner.
-        GetTransform().SetLocalRotation(Quaternion::Identity());
-        GetTransform().SetLocalScale({ScaleFactor, ScaleFactor, ScaleFactor});
+        Transform& t = GetTransform();
+        if (!Same(t.LocalRotation(), Quaternion::Identity())) t.SetLocalRotation(Quaternion::Identity());
+        const Vector3 scale(ScaleFactor, ScaleFactor, ScaleFactor);
+        if (!Same(t.LocalScale(), scale)) t.SetLocalScale(scale);
         rt.SetSizeDelta(screen / ScaleFactor);
         rt.SetAnchoredPosition3D({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
         return;
@@ -100,11 +110,13 @@ void Canvas::UpdatePlacement() {
     const float unitsPerPixel = viewHeight / height;
     const Vector3 centre =
         cam->ScreenToWorldPoint({pixels.x + width * 0.5f, pixels.y + height * 0.5f, PlaneDistance});
-    GetTransform().SetRotation(cam->GetTransform().Rotation());
+    Transform& t = GetTransform();
+    const Quaternion rotation = cam->GetTransform().Rotation();
+    if (!Same(t.Rotation(), rotation.Normalized())) t.SetRotation(rotation);
     const float s = unitsPerPixel * ScaleFactor;
-    GetTransform().SetLocalScale({s, s, s});
+    if (!Same(t.LocalScale(), Vector3(s, s, s))) t.SetLocalScale({s, s, s});
     rt.SetSizeDelta(Vector2(width, height) / ScaleFactor);
-    GetTransform().SetPosition(centre);
+    if (!Same(t.Position(), centre)) t.SetPosition(centre);
     rt.Reapply();
 }
 

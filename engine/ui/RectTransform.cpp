@@ -112,7 +112,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     const Vector3 local = GetTransform().LocalPosition();
-    GetTransform().SetLocalPosition({local.x, local.y, v.z});
+    if (local.z != v.z) GetTransform().SetLocalPosition({local.x, local.y, v.z});
     SetAnchoredPosition({v.x, v.y});
 }
 

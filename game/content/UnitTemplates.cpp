@@ -257,6 +257,8 @@ ObjectTemplate UnitTemplates::Enemy(int enemyIndex) {
         feeler->SetIsTrigger(true);
         feeler->SetRadius(0.45f);
         feeler->SetCenter(Vector3(0, 0.8f, 0));
+        // Other enemies are never obstacles: crowded guards need not be paired.
+        feeler->SetExcludeLayers(1u << GameLayers::EnemyUnit);
 
         auto* agent = go->AddComponent<engine::NavAgent>();
         agent->SetIsStopped(true);

@@ -82,6 +82,8 @@ template <class Unit> Unit* BuildWatcher(GameObject& go, Color headColor, Color 
     auto* trigger = marker->AddComponent<engine::SphereCollider>();
     trigger->SetRadius(0.5f);
     trigger->SetIsTrigger(true);
+    // The circle looks for the agent only: walls, floors and guards under a sweep need no pairs.
+    trigger->SetExcludeLayers(~(1u << GameLayers::PlayerUnit));
     auto* circle = marker->AddComponent<BaseVisionCircle>();
     circle->RenderCircle = marker->GetComponent<engine::MeshRenderer>();
     unit->TransTargetPoint = &marker->GetTransform();

@@ -30,6 +30,18 @@ struct Recorder : Component {
     void OnCollisionExit(const Collision& c) override { Note("part", *c.Collider); }
 };
 
+// Listeners for one kind of contact only.
+struct TriggerEar : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& c) override { log->push_back("enter:" + c.GetGameObject().Name()); }
+};
+struct CollisionEar : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnCollisionEnter(const Collision& c) override {
+        log->push_back("hit:" + c.Collider->GetGameObject().Name());
+    }
+};
+
 // Moves its object along x by a fixed amount each frame, as game code or a tween would.
 struct Slider : Component {
     float step = 0.1f;
@@ -209,21 +221,28 @@ TEST(PhysicsCollision, FallingBodyReportsEnterWithContactsOnBothSides) {
 namespace {
 
 // Pairs between objects the solver does not move are made only where a component listens: a kinematic
-// mover overlapping a static block, each case with the listener on a different side or added late.
+// mover overlapping a static block, each case with the listener on a different side or added late, of the
+// pair's kind of contact or not, or with the block excluding the mover's layer.
 TEST(PhysicsPairFilter, RestingObjectsArePairedOnlyWhereAComponentHandlesContacts) {
-    enum class Listener { None, OnMover, OnBlock, AddedLater };
+    enum class Listener { None, OnMover, OnBlock, AddedLater, TriggersOnMover, CollisionsOnBlock };
     const struct {
         const char* name;
         Listener listener;
         bool trigger;
         int pairs;
         const char* heard;
+        bool excluded = false;
     } cases[] = {
         {"no one listens", Listener::None, false, 0, nullptr},
         {"no one listens to a trigger", Listener::None, true, 0, nullptr},
         {"the mover listens", Listener::OnMover, false, 1, "hit:block"},
         {"the block's trigger listens", Listener::OnBlock, true, 1, "enter:mover"},
         {"a listener added while they overlap", Listener::AddedLater, false, 1, "hit:block"},
+        {"only triggers are heard, by a solid pair", Listener::TriggersOnMover, false, 0, nullptr},
+        {"only triggers are heard, by a trigger pair", Listener::TriggersOnMover, true, 1, "enter:block"},
+        {"only collisions are heard, by a trigger pair", Listener::CollisionsOnBlock, true, 0, nullptr},
+        {"only collisions are heard, by a solid pair", Listener::CollisionsOnBlock, false, 1, "hit:mover"},
+        {"the block excludes the mover's layer", Listener::OnBlock, true, 0, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +253,14 @@ TEST(PhysicsPairFilter, RestingObjectsArePairedOnlyWhereAComponentHandlesContact
         mover->GetGameObject().AddComponent<Slider>()->step = 0.001f; // moved: kinematic
         if (c.listener == Listener::OnMover) mover->GetGameObject().AddComponent<Recorder>()->log = &log;
         if (c.listener == Listener::OnBlock) block->GetGameObject().AddComponent<Recorder>()->log = &log;
+        if (c.listener == Listener::TriggersOnMover)
+            mover->GetGameObject().AddComponent<TriggerEar>()->log = &log;
+        if (c.listener == Listener::CollisionsOnBlock)
+            block->GetGameObject().AddComponent<CollisionEar>()->log = &log;
+        if (c.excluded) {
+            mover->GetGameObject().SetLayer(5);
+            block->SetExcludeLayers(1u << 5);
+        }
         engine.RunFrames(5);
         if (c.listener == Listener::AddedLater) {
             mover->GetGameObject().GetComponent<Slider>()->step = 0; // resting: no new overlap test
