@@ -158,6 +158,8 @@ Color ParticleSystem::ParticleColor(int index) const {
 void ParticleSystem::OnEnable() {
     seed_ = static_cast<uint32_t>(GetInstanceID()) * 2654435761u + 1u;
     autoPlayPending_ = true;
+    // The budget when enabled, not at the first burst, which falls in a frame of play.
+    if (MaxParticles > 0) particles_.reserve(static_cast<size_t>(MaxParticles));
 }
 
 void ParticleSystem::OnDisable() {

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/tween/TweenApplier.h"
+#include "engine/tween/TweenName.h"
 
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@
 
 namespace engine {
 namespace {
+
+constexpr size_t SlotItems = 8;
 
 uint32_t NextSerial() {
     static uint32_t serial = 0;
@@ -59,6 +62,10 @@ uint32_t TweenManager::Create(TweenKind kind) {
     } else {
         index = static_cast<uint32_t>(records_.size());
         records_.push_back(std::make_unique<TweenRecord>());
+        // Room that the slot keeps for every later tween: a stack-made id and a short sequence then
+        // never allocate.
+        records_.back()->StringId.reserve(TweenName::Capacity);
+        records_.back()->Items.reserve(SlotItems);
     }
     TweenRecord& r = *records_[index];
     r.Index = index;

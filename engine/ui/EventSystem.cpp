@@ -15,6 +15,7 @@
 namespace engine {
 
 EventSystem::EventSystem() {
+    spare_.reserve(10);
     // Input runs first in each frame; make sure it exists before the first one.
     Engine::Instance().GetOrAddSystem<InputSystem>();
 }
@@ -80,7 +81,8 @@ void EventSystem::BeginFrame() {
     if (!Enabled) {
         for (auto& [id, p] : pointers_)
             Release(*p, false);
-        pointers_.clear();
+        while (!pointers_.empty())
+            RetirePointer(pointers_.begin());
         return;
     }
     std::vector<int>& seen = seen_;
@@ -88,12 +90,9 @@ void EventSystem::BeginFrame() {
     seen.clear();
     for (const Touch& t : touches) {
         seen.push_back(t.FingerId);
-        auto& slot = pointers_[t.FingerId];
-        if (!slot) {
-            slot = std::make_unique<Pointer>();
-            slot->Data.PointerId = t.FingerId;
-        }
-        Pointer& p = *slot;
+        auto found = pointers_.find(t.FingerId);
+        if (found == pointers_.end()) found = AddPointer(t.FingerId);
+        Pointer& p = *found->second;
         PointerEventData& e = p.Data;
         e.Position = t.Position;
         e.Delta = t.DeltaPosition;
@@ -110,7 +109,7 @@ void EventSystem::BeginFrame() {
             ProcessMove(p);
             ProcessDrag(p);
         } else {
-            pointers_.erase(t.FingerId);
+            RetirePointer(found);
         }
     }
     // A pointer whose touch vanished without ending (input was reset) is released without a click.
@@ -120,8 +119,31 @@ void EventSystem::BeginFrame() {
             continue;
         }
         Release(*it->second, false);
-        it = pointers_.erase(it);
+        it = RetirePointer(it);
     }
+}
+
+EventSystem::PointerMap::iterator EventSystem::AddPointer(int id) {
+    if (spare_.empty()) {
+        auto p = std::make_unique<Pointer>();
+        p->Hovered.reserve(HoverDepth);
+        p->Data.PointerId = id;
+        return pointers_.emplace(id, std::move(p)).first;
+    }
+    PointerMap::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = id;
+    Pointer& p = *node.mapped();
+    p.Data = PointerEventData();
+    p.Data.PointerId = id;
+    p.Hovered.clear();
+    return pointers_.insert(std::move(node)).position;
+}
+
+EventSystem::PointerMap::iterator EventSystem::RetirePointer(PointerMap::iterator it) {
+    const PointerMap::iterator next = std::next(it);
+    spare_.push_back(pointers_.extract(it));
+    return next;
 }
 
 void EventSystem::ProcessPress(Pointer& p, bool pressed, bool released, bool canceled) {

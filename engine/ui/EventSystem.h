@@ -45,7 +45,15 @@ private:
     void HandleEnterExit(Pointer& p, GameObject* target);
     void Release(Pointer& p, bool sendClick);
 
-    std::map<int, std::unique_ptr<Pointer>> pointers_;
+    using PointerMap = std::map<int, std::unique_ptr<Pointer>>;
+    // A lifted finger's entry is kept in spare_ and reused by the next touch, so touches allocate
+    // only up to the most fingers ever down at once.
+    PointerMap::iterator AddPointer(int id);
+    PointerMap::iterator RetirePointer(PointerMap::iterator it);
+    static constexpr std::size_t HoverDepth = 16;
+
+    PointerMap pointers_;
+    std::vector<PointerMap::node_type> spare_;
     // Scratch lists of each frame, kept so that a steady frame allocates nothing.
     std::vector<int> seen_;
     std::vector<RaycastResult> hits_;

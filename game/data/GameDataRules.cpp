@@ -30,26 +30,31 @@ int TodayStamp() {
 
 // Buffs -----------------------------------------------------------------------------------------------
 
-std::vector<const TableBuff*> GameDataRules::OwnedBuffRows() const {
-    std::vector<const TableBuff*> rows;
+const std::vector<const TableBuff*>& GameDataRules::OwnedBuffRows() const {
+    // Asked several times a frame and changed only when a buff is gained or lost: parsed again only
+    // when the saved text differs from the one last parsed.
     const std::string owned = save_.CurrBuffStr();
+    if (ownedRowsValid_ && owned == ownedRowsText_) return ownedRows_;
+    ownedRows_.clear();
     for (std::string_view piece : StringHelpers::Split(owned, '/')) {
         if (piece.empty()) continue;
         const std::optional<int> index = StringHelpers::TryParseInt(piece);
         if (!index) continue;
-        if (const TableBuff* row = tables_.GetBuffData(*index)) rows.push_back(row);
+        if (const TableBuff* row = tables_.GetBuffData(*index)) ownedRows_.push_back(row);
     }
-    return rows;
+    ownedRowsText_ = owned;
+    ownedRowsValid_ = true;
+    return ownedRows_;
 }
 
 bool GameDataRules::ContainBuff(int buffIndex) const {
-    const auto rows = OwnedBuffRows();
+    const auto& rows = OwnedBuffRows();
     return std::any_of(rows.begin(), rows.end(),
                        [&](const TableBuff* row) { return row->BUFF_INDEX == buffIndex; });
 }
 
 bool GameDataRules::ContainBuff(BuffType type) const {
-    const auto rows = OwnedBuffRows();
+    const auto& rows = OwnedBuffRows();
     return std::any_of(rows.begin(), rows.end(),
                        [&](const TableBuff* row) { return row->BUFF_TYPE == static_cast<int>(type); });
 }

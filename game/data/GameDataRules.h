@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,11 +65,14 @@ public:
     void UpdateRewardCheckAndPlay(engine::PreferenceStore& old, const Callback& stepHook);
 
 private:
-    std::vector<const Tarnwick::TableBuff*> OwnedBuffRows() const;
+    const std::vector<const Tarnwick::TableBuff*>& OwnedBuffRows() const;
     int DailyAdViews(const Tarnwick::TableShop& shop) const;
 
     const GameTables& tables_;
     GameSave& save_;
     GameCurrencies& currencies_;
     const GameDataHooks& hooks_;
+    mutable std::vector<const Tarnwick::TableBuff*> ownedRows_;
+    mutable std::string ownedRowsText_;
+    mutable bool ownedRowsValid_ = false;
 };

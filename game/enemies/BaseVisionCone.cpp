@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -161,6 +162,13 @@ void BaseVisionCone::GatherObstacles(engine::Vector3 origin, engine::Quaternion 
                                      std::uint32_t mask) {
     constexpr float Slack = 1e-3f;
     Obstacles.clear();
+    // No query can meet more colliders than the world holds: room for them all (and for some added
+    // later) means a cone walking into a crowded corner does not grow its lists mid-play.
+    const size_t colliders = engine::PhysicsWorld::Instance().ColliderCount();
+    if (Nearby.capacity() < colliders) {
+        Nearby.reserve(colliders * 2);
+        Obstacles.reserve(colliders * 2);
+    }
     const engine::Vector3 first =
         RayDirections.empty() ? engine::Vector3::Zero() : rotation * RayDirections.front();
     const engine::Vector3 last =
