@@ -69,6 +69,8 @@ void DrawTarget::Finish() {
         rendererName_ = info.name ? info.name : "";
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     }
+    if (rendererName_.rfind("opengl", 0) == 0)
+        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(renderer_, surface_ != nullptr);
     text_ = std::make_unique<TextRenderer>(renderer_, STEALTH_FONT_DIR);
@@ -83,6 +85,11 @@ DrawTarget::~DrawTarget() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+void DrawTarget::Submit() {
+    SDL_RenderFlush(renderer_);
+    if (glFlush_) glFlush_();
 }
 
 void DrawTarget::OutputSize(int& w, int& h) const {

@@ -46,6 +46,11 @@ public:
     bool Accelerated() const { return accelerated_; }
     bool OnWindow() const { return frame_ != nullptr; }
 
+    // Hands everything drawn so far to the renderer. A GL renderer's driver starts filling it at once
+    // (on its own threads, for a driver on the CPU) while the caller prepares the next part; the
+    // software renderer has filled it already.
+    void Submit();
+
     // Pixel size of the window's drawing area (the logical size offscreen).
     void OutputSize(int& w, int& h) const;
     // Shows the frame drawn so far in the window, scaled into `where` (output pixels) on black.
@@ -68,6 +73,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
     bool accelerated_ = false;
+    void (*glFlush_)() = nullptr; // a GL renderer's
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SoftwareTriangleFiller> filler_;

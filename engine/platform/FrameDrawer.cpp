@@ -78,7 +78,7 @@ void FrameDrawer::DrawFrame() {
             SDL_RenderFillRect(r, &rect);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         }
-        scene_.Draw(r, target->Textures(), *cam, contents_, h, target->Filler());
+        scene_.Draw(*target, *cam, contents_);
         triangles_ += scene_.LastTriangleCount();
         if (cam->Brightness() < 1.0f) {
             // The camera's darkening covers its own view; canvases drawn later are not darkened.
@@ -91,7 +91,7 @@ void FrameDrawer::DrawFrame() {
     }
     if (UISystem* ui = Engine::Instance().FindSystem<UISystem>())
         canvas_.Draw(r, target->Textures(), target->GetText(), ui->DrawList(), h, target->Filler());
-    SDL_RenderFlush(r);
+    target->Submit();
     ++framesDrawn_;
 }
 

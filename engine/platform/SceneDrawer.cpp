@@ -1,7 +1,6 @@
 #include "engine/platform/SceneDrawer.h"
 
-#include "engine/platform/SoftwareTriangleFiller.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/platform/DrawTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -89,9 +88,11 @@ float ViewProjection::PixelsPerUnit(float depth) const {
     return h > 0 ? PixelRect.Height / h : 0.0f;
 }
 
-void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
-                       const SceneContents& contents, int screenHeight, SoftwareTriangleFiller* filler) {
-    view_ = ViewProjection::Of(camera, screenHeight);
+void SceneDrawer::Draw(DrawTarget& target, const Camera& camera, const SceneContents& contents) {
+    SDL_Renderer* renderer = target.GetRenderer();
+    TextureCache& textures = target.Textures();
+    SoftwareTriangleFiller* filler = target.Filler();
+    view_ = ViewProjection::Of(camera, target.Height());
     tris_.clear();
     sequence_ = 0;
 
@@ -141,9 +142,11 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
     SDL_RenderSetClipRect(renderer, &clip);
     // Opaque runs are filled without blending: the software filler is much faster so.
     const auto tri = [&](size_t i) -> const Tri& { return tris_[keys_[i].Sequence]; };
+    size_t unsubmitted = 0;
     for (size_t i = 0; i < keys_.size();) {
         SDL_Texture* tex = tri(i).Texture;
         const bool blend = tri(i).Transparent || tex;
+        const bool ground = tri(i).Pass < 2;
         batch_.clear();
         for (; i < keys_.size() && tri(i).Texture == tex && (tri(i).Transparent || tex) == blend; ++i)
             batch_.insert(batch_.end(), std::begin(tri(i).V), std::end(tri(i).V));
@@ -152,6 +155,12 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, const Cam
             filler->Fill(batch_.data(), static_cast<int>(batch_.size()));
         else
             SDL_RenderGeometry(renderer, tex, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        // The ground covers most pixels: filling it, and each part after, overlaps sending the rest.
+        unsubmitted += batch_.size();
+        if (ground || unsubmitted >= SubmitVertices) {
+            target.Submit();
+            unsubmitted = 0;
+        }
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -190,9 +199,20 @@ Color SceneDrawer::Shade(Color base, Vector3 n, Vector3 centre) const {
 
 void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const SDL_FPoint* uvs,
                               SDL_Texture* tex, bool transparent, int order, bool facesUp) {
+    const Vector3 camera[3] = {view_.WorldToCamera.MultiplyPoint3x4(world[0]),
+                               view_.WorldToCamera.MultiplyPoint3x4(world[1]),
+                               view_.WorldToCamera.MultiplyPoint3x4(world[2])};
+    AddCameraTriangle(camera, std::min({world[0].y, world[1].y, world[2].y}),
+                      std::max({world[0].y, world[1].y, world[2].y}), colors, uvs, tex, transparent, order,
+                      facesUp);
+}
+
+void SceneDrawer::AddCameraTriangle(const Vector3 (&camera)[3], float minY, float maxY,
+                                    const Color (&colors)[3], const SDL_FPoint* uvs, SDL_Texture* tex,
+                                    bool transparent, int order, bool facesUp) {
     Tri t;
-    t.MinY = std::min({world[0].y, world[1].y, world[2].y});
-    t.MaxY = std::max({world[0].y, world[1].y, world[2].y});
+    t.MinY = minY;
+    t.MaxY = maxY;
     t.Transparent = transparent;
     t.FacesUp = facesUp;
     t.Pass = 2;
@@ -211,8 +231,7 @@ void SceneDrawer::AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3
     Corner poly[MaxCorners], cut[MaxCorners];
     int n = 3;
     for (int k = 0; k < 3; ++k)
-        poly[k] = {view_.WorldToCamera.MultiplyPoint3x4(world[k]), colors[k],
-                   uvs ? uvs[k] : SDL_FPoint{0, 0}};
+        poly[k] = {camera[k], colors[k], uvs ? uvs[k] : SDL_FPoint{0, 0}};
     // The pieces of a cut triangle sort as the whole one did.
     t.Depth = (poly[0].C.z + poly[1].C.z + poly[2].C.z) / 3.0f;
     // Keeps the part where inside(corner) >= 0; inside must be linear in the corner's position.
@@ -304,23 +323,30 @@ void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
     const bool transparentByColor = base.a < 0.999f;
 
     const Matrix4x4& m = r.GetTransform().LocalToWorldMatrix();
+    // Each corner is moved into the world and the camera once, however many triangles share it.
     const auto& verts = mesh->Vertices();
     worldVerts_.resize(verts.size());
-    for (size_t i = 0; i < verts.size(); ++i)
+    cameraVerts_.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
         worldVerts_[i] = m.MultiplyPoint3x4(verts[i]);
+        cameraVerts_[i] = view_.WorldToCamera.MultiplyPoint3x4(worldVerts_[i]);
+    }
+    const Vector3 backwards = view_.Forward * -1.0f;
 
     const auto& tri = mesh->Triangles();
     for (size_t i = 0; i + 2 < tri.size(); i += 3) {
         const int ia = tri[i], ib = tri[i + 1], ic = tri[i + 2];
-        const Vector3 w[3] = {worldVerts_[ia], worldVerts_[ib], worldVerts_[ic]};
+        const Vector3& a = worldVerts_[ia];
+        const Vector3& b = worldVerts_[ib];
+        const Vector3& d = worldVerts_[ic];
         // Front faces wind clockwise seen from the front: the cross product points at the viewer.
-        Vector3 n = Vector3::Cross(w[1] - w[0], w[2] - w[0]);
+        Vector3 n = Vector3::Cross(b - a, d - a);
         const float len = n.Magnitude();
         if (len <= 1e-12f) continue;
         n = n / len;
-        const Vector3 toViewer = view_.Orthographic ? view_.Forward * -1.0f : view_.position - w[0];
+        const Vector3 toViewer = view_.Orthographic ? backwards : view_.position - a;
         if (Vector3::Dot(n, toViewer) <= 0) continue;
-        const Vector3 centre = (w[0] + w[1] + w[2]) / 3.0f;
+        const Vector3 centre = (a + b + d) / 3.0f;
         const Color shaded = unlit ? base : Shade(base, n, centre);
         Color c[3] = {shaded, shaded, shaded};
         bool transparent = transparentByColor || queue >= TransparentQueue;
@@ -339,8 +365,10 @@ void SceneDrawer::AddMesh(const MeshRenderer& r, TextureCache& textures) {
                 uv[k] = {t.x * st.x + st.z, 1.0f - (t.y * st.y + st.w)};
             }
         }
-        AddTriangle(w, c, hasUv ? uv : nullptr, hasUv ? tex : nullptr, transparent,
-                    queue * 1000 + r.SortingOrder(), n.y > FacesUpCosine);
+        const Vector3 inCamera[3] = {cameraVerts_[ia], cameraVerts_[ib], cameraVerts_[ic]};
+        AddCameraTriangle(inCamera, std::min({a.y, b.y, d.y}), std::max({a.y, b.y, d.y}), c,
+                          hasUv ? uv : nullptr, hasUv ? tex : nullptr, transparent,
+                          queue * 1000 + r.SortingOrder(), n.y > FacesUpCosine);
     }
 }
 

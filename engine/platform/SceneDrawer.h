@@ -18,11 +18,11 @@
 namespace engine {
 
 class Camera;
+class DrawTarget;
 class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
-class SoftwareTriangleFiller;
 class TextureCache;
 
 // How one camera maps world points to the frame's pixels (SDL's y grows downwards).
@@ -60,10 +60,10 @@ struct SceneContents {
 
 class SceneDrawer {
 public:
-    // Draws the contents the camera shows (its culling mask and view) within its pixel rect; untextured
-    // triangles through the filler when there is one.
-    void Draw(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
-              const SceneContents& contents, int screenHeight, SoftwareTriangleFiller* filler = nullptr);
+    // Draws the contents the camera shows (its culling mask and view) within its pixel rect into the
+    // target; untextured triangles through its filler when it has one. The ground, then every
+    // `SubmitVertices` vertices, are handed over to be filled while the rest is sent.
+    void Draw(DrawTarget& target, const Camera& camera, const SceneContents& contents);
     // Triangles sent in the last Draw.
     size_t LastTriangleCount() const { return tris_.size(); }
 
@@ -96,11 +96,17 @@ private:
         std::vector<Point> Points;
     };
 
+    static constexpr size_t SubmitVertices = 1000;
+
     void AddMesh(const MeshRenderer& r, TextureCache& textures);
     void AddLine(const LineRenderer& l);
     void AddParticles(const ParticleSystem& p);
     void AddTriangle(const Vector3 (&world)[3], const Color (&colors)[3], const SDL_FPoint* uvs,
                      SDL_Texture* tex, bool transparent, int order, bool facesUp = false);
+    // The same with the corners already in camera space; minY and maxY are the world heights.
+    void AddCameraTriangle(const Vector3 (&camera)[3], float minY, float maxY, const Color (&colors)[3],
+                           const SDL_FPoint* uvs, SDL_Texture* tex, bool transparent, int order,
+                           bool facesUp);
     void AssignPasses();
     Color Shade(Color base, Vector3 normal, Vector3 centre) const;
 
@@ -109,7 +115,7 @@ private:
     std::vector<Tri> tris_;
     std::vector<SortKey> keys_;
     std::vector<SDL_Vertex> batch_;
-    std::vector<Vector3> worldVerts_;
+    std::vector<Vector3> worldVerts_, cameraVerts_;
     uint32_t sequence_ = 0;
 };
 

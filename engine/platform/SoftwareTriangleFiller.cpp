@@ -42,6 +42,23 @@ int64_t FloorDiv(int64_t n, int64_t d) {
     return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
 }
 
+// floor(n / d) along a row, where n is at least 0 at the first pixel and moves by a fixed step (of
+// either sign) from pixel to pixel: one division at the row's start, additions after.
+struct RowQuotient {
+    int64_t Q, R, StepQ, StepR, D;
+    RowQuotient(const Divider& divide, int64_t n, int64_t step)
+        : Q(divide(n)), R(n - Q * divide.D), StepQ(FloorDiv(step, divide.D)), StepR(step - StepQ * divide.D),
+          D(divide.D) {}
+    void Next() {
+        Q += StepQ;
+        R += StepR;
+        if (R >= D) {
+            R -= D;
+            ++Q;
+        }
+    }
+};
+
 } // namespace
 
 int64_t SoftwareTriangleFiller::Corner::Cross(const Corner& a, const Corner& b, int64_t px, int64_t py) {
@@ -333,15 +350,20 @@ void SoftwareTriangleFiller::FillTriangle(const SDL_Vertex& va, const SDL_Vertex
             std::fill(pixels + span.Lo, pixels + span.Hi + 1, flat);
             return;
         }
-        int64_t w[3] = {span.W[0], span.W[1], span.W[2]};
+        const auto channel = [&](uint8_t SDL_Color::*c) {
+            const int64_t a = d0.C.*c, b = d1.C.*c, d = d2.C.*c;
+            return RowQuotient(divide, span.W[0] * a + span.W[1] * b + span.W[2] * d,
+                               t.Edge[0].Step * a + t.Edge[1].Step * b + t.Edge[2].Step * d);
+        };
+        RowQuotient r = channel(&SDL_Color::r), g = channel(&SDL_Color::g), b = channel(&SDL_Color::b),
+                    a = channel(&SDL_Color::a);
         for (int x = span.Lo; x <= span.Hi; ++x) {
-            const auto channel = [&](uint8_t SDL_Color::*c) {
-                return static_cast<uint32_t>(divide(w[0] * (d0.C.*c) + w[1] * (d1.C.*c) + w[2] * (d2.C.*c)));
-            };
-            pixels[x] = map(channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b),
-                            channel(&SDL_Color::a));
-            for (int e = 0; e < 3; ++e)
-                w[e] += t.Edge[e].Step;
+            pixels[x] = map(static_cast<uint32_t>(r.Q), static_cast<uint32_t>(g.Q),
+                            static_cast<uint32_t>(b.Q), static_cast<uint32_t>(a.Q));
+            r.Next();
+            g.Next();
+            b.Next();
+            a.Next();
         }
     };
 
@@ -395,44 +417,57 @@ void SoftwareTriangleFiller::BlitTriangle(const SDL_Vertex& va, const SDL_Vertex
     }
 
     const SDL_PixelFormat* f = frame_->format;
+    // Kept apart from the format: a pixel written could otherwise be its mask, for all the compiler knows.
+    const uint32_t rMask = f->Rmask, gMask = f->Gmask, bMask = f->Bmask, aMask = f->Amask;
+    const int rShift = f->Rshift, gShift = f->Gshift, bShift = f->Bshift, aShift = f->Ashift;
+    const bool wholePixel = (rMask | gMask | bMask | aMask) == 0xffffffffu;
     const Divider divide(t.Area);
-    const auto weigh = [&](const int64_t(&w)[3], int64_t a, int64_t b, int64_t c) {
-        return divide(w[0] * a + w[1] * b + w[2] * c);
+    const int64_t step[3] = {t.Edge[0].Step, t.Edge[1].Step, t.Edge[2].Step};
+    // The weighted sum of a, b and c over the area, followed along the row.
+    const auto along = [&](const int64_t(&w)[3], int64_t a, int64_t b, int64_t c) {
+        return RowQuotient(divide, w[0] * a + w[1] * b + w[2] * c, step[0] * a + step[1] * b + step[2] * c);
     };
+    const int64_t width = tex.Width;
     t.ForEachRow([&](const RowSpan& span) {
         auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame_->pixels) +
                                                    static_cast<size_t>(span.Y) * frame_->pitch);
-        int64_t w[3] = {span.W[0], span.W[1], span.W[2]};
+        RowQuotient u = along(span.W, sx[0], sx[1], sx[2]), v = along(span.W, sy[0], sy[1], sy[2]);
+        RowQuotient tr = along(span.W, d0.C.r, d1.C.r, d2.C.r), tg = along(span.W, d0.C.g, d1.C.g, d2.C.g),
+                    tb = along(span.W, d0.C.b, d1.C.b, d2.C.b), ta = along(span.W, d0.C.a, d1.C.a, d2.C.a);
         for (int x = span.Lo; x <= span.Hi; ++x) {
-            const uint32_t texel =
-                tex.Pixels[weigh(w, sy[0], sy[1], sy[2]) * tex.Width + weigh(w, sx[0], sx[1], sx[2])];
-            uint32_t sr = (texel & f->Rmask) >> f->Rshift, sg = (texel & f->Gmask) >> f->Gshift,
-                     sb = (texel & f->Bmask) >> f->Bshift, sa = (texel & f->Amask) >> f->Ashift;
-            const uint32_t dst = pixels[x];
-            const uint32_t dr = (dst & f->Rmask) >> f->Rshift, dg = (dst & f->Gmask) >> f->Gshift,
-                           db = (dst & f->Bmask) >> f->Bshift, da = (dst & f->Amask) >> f->Ashift;
+            const uint32_t texel = tex.Pixels[v.Q * width + u.Q];
+            u.Next();
+            v.Next();
+            uint32_t sr = (texel & rMask) >> rShift, sg = (texel & gMask) >> gShift,
+                     sb = (texel & bMask) >> bShift, sa = (texel & aMask) >> aShift;
             SDL_Color tint = d0.C;
-            if (!t.Uniform)
-                tint = {static_cast<uint8_t>(weigh(w, d0.C.r, d1.C.r, d2.C.r)),
-                        static_cast<uint8_t>(weigh(w, d0.C.g, d1.C.g, d2.C.g)),
-                        static_cast<uint8_t>(weigh(w, d0.C.b, d1.C.b, d2.C.b)),
-                        static_cast<uint8_t>(weigh(w, d0.C.a, d1.C.a, d2.C.a))};
+            if (!t.Uniform) {
+                tint = {static_cast<uint8_t>(tr.Q), static_cast<uint8_t>(tg.Q), static_cast<uint8_t>(tb.Q),
+                        static_cast<uint8_t>(ta.Q)};
+                tr.Next();
+                tg.Next();
+                tb.Next();
+                ta.Next();
+            }
             if (tintColor) {
                 sr = sr * tint.r / 255;
                 sg = sg * tint.g / 255;
                 sb = sb * tint.b / 255;
             }
             if (tintAlpha) sa = sa * tint.a / 255;
+            // Nothing of it shows: the blend gives the pixel as it was.
+            if (sa == 0 && wholePixel) continue;
             if (sa < 255) {
                 sr = sr * sa / 255;
                 sg = sg * sa / 255;
                 sb = sb * sa / 255;
             }
+            const uint32_t dst = pixels[x];
+            const uint32_t dr = (dst & rMask) >> rShift, dg = (dst & gMask) >> gShift,
+                           db = (dst & bMask) >> bShift, da = (dst & aMask) >> aShift;
             const uint32_t keep = 255 - sa;
-            pixels[x] = (sr + keep * dr / 255) << f->Rshift | (sg + keep * dg / 255) << f->Gshift |
-                        (sb + keep * db / 255) << f->Bshift | (sa + keep * da / 255) << f->Ashift;
-            for (int e = 0; e < 3; ++e)
-                w[e] += t.Edge[e].Step;
+            pixels[x] = (sr + keep * dr / 255) << rShift | (sg + keep * dg / 255) << gShift |
+                        (sb + keep * db / 255) << bShift | (sa + keep * da / 255) << aShift;
         }
     });
 }
