@@ -19,7 +19,8 @@ float AudioSource::Rate() const {
 }
 
 void AudioSource::Awake() {
-    AudioSystem::Instance(); // made now rather than inside another system's frame hook
+    // Made now rather than inside another system's frame hook.
+    AudioSystem::Instance().AddSourceRoom();
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {

@@ -45,6 +45,8 @@ public:
     // Used by sources and listeners.
     uint64_t NewVoiceId() { return nextVoice_++; }
     void Track(AudioSource& source);
+    // A source was made: room for its voice and a one-shot on the backend, and in the tracked list.
+    void AddSourceRoom();
     void AddListener(AudioListener& l);
     void RemoveListener(AudioListener& l);
     // Logs once per engine that positional sound is silent without a listener.
@@ -55,6 +57,7 @@ private:
     float masterVolume_ = 1.0f;
     uint64_t nextVoice_ = 1;
     bool warnedNoListener_ = false;
+    size_t sourcesMade_ = 0;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Handle<AudioSource>> sources_;
     std::vector<Handle<AudioListener>> listeners_;
