@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>

@@ -111,7 +111,8 @@ void PhysicsWorld::ReservePairs(size_t pairs) {
     cache.setOverlapFilterCallback(nullptr);
     for (size_t i = 0; i < proxies && existing + added.size() < pairs; ++i)
         for (size_t j = i + 1; j < proxies && existing + added.size() < pairs; ++j)
-            if (cache.addOverlappingPair(&standIns[i], &standIns[j])) added.emplace_back(&standIns[i], &standIns[j]);
+            if (cache.addOverlappingPair(&standIns[i], &standIns[j]))
+                added.emplace_back(&standIns[i], &standIns[j]);
     for (size_t k = added.size(); k-- > 0;)
         cache.removeOverlappingPair(added[k].first, added[k].second, dispatcher_.get());
     cache.setOverlapFilterCallback(filter);

@@ -311,8 +311,9 @@ void MapUnit::ReserveForPlay(int goldDrops) {
         effects.ShieldLv1 += enemy->ShieldLevel >= ShieldLevelType::LevelOne;
         effects.ShieldLv2 += enemy->ShieldLevel >= ShieldLevelType::LevelTwo;
     }
-    ++effects.ShieldLv1; // the agent's own shield
-    effects.Explosions = CurrBombBarrelUnitList.size() + 1; // and a missile
+    // Also the agent's own shield, and a missile's blast.
+    ++effects.ShieldLv1;
+    effects.Explosions = CurrBombBarrelUnitList.size() + 1;
     effects.TurretShots = CurrTurretUnitUnitList.size() * 2;
     pools->WarmEffects(effects);
 

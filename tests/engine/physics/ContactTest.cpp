@@ -160,7 +160,8 @@ TEST(PhysicsTrigger, ReservedPairRoomKeepsTheRealPairsAndLetsNewOnesInWithoutGro
     // Many more movers into the zone: their pairs fit, and every contact is still reported.
     std::vector<std::string> moreLog;
     for (int i = 0; i < 40; ++i) {
-        BoxCollider* extra = MakeBox("extra", {-0.8f + 0.04f * static_cast<float>(i), 0, 0}, {0.1f, 0.1f, 0.1f});
+        BoxCollider* extra =
+            MakeBox("extra", {-0.8f + 0.04f * static_cast<float>(i), 0, 0}, {0.1f, 0.1f, 0.1f});
         extra->GetGameObject().AddComponent<Recorder>()->log = &moreLog;
         extra->GetGameObject().AddComponent<Slider>()->step = 0.0001f;
     }
