@@ -42,7 +42,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
             s->oneShots_.clear();
         }
     backend_ = std::move(backend);
-    backend_->Reserve(sourcesMade_ * 2);
+    backend_->Reserve(sourceCount_ * 2);
 }
 
 void AudioSystem::BeginFrame() {
@@ -77,9 +77,13 @@ AudioListener* AudioSystem::GetListener() const {
 }
 
 void AudioSystem::AddSourceRoom() {
-    ++sourcesMade_;
-    backend_->Reserve(sourcesMade_ * 2);
-    sources_.reserve(sourcesMade_);
+    ++sourceCount_;
+    backend_->Reserve(sourceCount_ * 2);
+    sources_.reserve(sourceCount_);
+}
+
+void AudioSystem::RemoveSourceRoom() {
+    if (sourceCount_ > 0) --sourceCount_;
 }
 
 void AudioSystem::Track(AudioSource& source) {

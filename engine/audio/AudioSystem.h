@@ -45,8 +45,10 @@ public:
     // Used by sources and listeners.
     uint64_t NewVoiceId() { return nextVoice_++; }
     void Track(AudioSource& source);
-    // A source was made: room for its voice and a one-shot on the backend, and in the tracked list.
+    // A source came or went: the backend and the tracked list keep room for a voice and a one-shot of
+    // every source there is.
     void AddSourceRoom();
+    void RemoveSourceRoom();
     void AddListener(AudioListener& l);
     void RemoveListener(AudioListener& l);
     // Logs once per engine that positional sound is silent without a listener.
@@ -57,7 +59,7 @@ private:
     float masterVolume_ = 1.0f;
     uint64_t nextVoice_ = 1;
     bool warnedNoListener_ = false;
-    size_t sourcesMade_ = 0;
+    size_t sourceCount_ = 0;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Handle<AudioSource>> sources_;
     std::vector<Handle<AudioListener>> listeners_;
