@@ -4,8 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     virtual void Update(uint64_t voice, const VoiceParams& params) = 0;
     // Idempotent: stopping a voice that ended or was never started does nothing.
     virtual void Stop(uint64_t voice) = 0;
+    // Room for this many voices sounding at once.
+    virtual void Reserve(size_t /*voices*/) {}
 };
 
 // Silent backend for headless runs and tests: it records what a device would have been asked to do.
@@ -57,6 +60,7 @@ public:
             voices_.pop_back();
         }
     }
+    void Reserve(size_t voices) override { voices_.reserve(voices); }
 
     // Sounding voices in no particular order. A flat list: starting a voice reuses the storage of
     // ended ones, so a busy frame allocates nothing.

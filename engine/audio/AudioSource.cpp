@@ -19,7 +19,9 @@ float AudioSource::Rate() const {
 }
 
 void AudioSource::Awake() {
-    AudioSystem::Instance(); // made now rather than inside another system's frame hook
+    // Made now rather than inside another system's frame hook.
+    AudioSystem::Instance().AddSourceRoom();
+    roomTaken_ = true;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -251,6 +253,8 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnDestroy() {
     OnDisable();
+    if (roomTaken_) AudioSystem::Instance().RemoveSourceRoom();
+    roomTaken_ = false;
 }
 
 } // namespace engine

@@ -99,6 +99,7 @@ private:
     uint64_t voice_ = 0;
     bool voiceStarted_ = false;
     bool tracked_ = false;
+    bool roomTaken_ = false; // counted in the system's room for voices
     bool loop_ = false;
     float volume_ = 1.0f;
     bool mute_ = false;

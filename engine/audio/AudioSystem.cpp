@@ -42,6 +42,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
             s->oneShots_.clear();
         }
     backend_ = std::move(backend);
+    backend_->Reserve(sourceCount_ * 2);
 }
 
 void AudioSystem::BeginFrame() {
@@ -73,6 +74,16 @@ AudioListener* AudioSystem::GetListener() const {
     for (const auto& h : listeners_)
         if (AudioListener* l = h.Get()) return l;
     return nullptr;
+}
+
+void AudioSystem::AddSourceRoom() {
+    ++sourceCount_;
+    backend_->Reserve(sourceCount_ * 2);
+    sources_.reserve(sourceCount_);
+}
+
+void AudioSystem::RemoveSourceRoom() {
+    if (sourceCount_ > 0) --sourceCount_;
 }
 
 void AudioSystem::Track(AudioSource& source) {

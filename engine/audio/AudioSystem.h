@@ -45,6 +45,10 @@ public:
     // Used by sources and listeners.
     uint64_t NewVoiceId() { return nextVoice_++; }
     void Track(AudioSource& source);
+    // A source came or went: the backend and the tracked list keep room for a voice and a one-shot of
+    // every source there is.
+    void AddSourceRoom();
+    void RemoveSourceRoom();
     void AddListener(AudioListener& l);
     void RemoveListener(AudioListener& l);
     // Logs once per engine that positional sound is silent without a listener.
@@ -55,6 +59,7 @@ private:
     float masterVolume_ = 1.0f;
     uint64_t nextVoice_ = 1;
     bool warnedNoListener_ = false;
+    size_t sourceCount_ = 0;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Handle<AudioSource>> sources_;
     std::vector<Handle<AudioListener>> listeners_;

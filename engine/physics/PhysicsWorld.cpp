@@ -86,6 +86,38 @@ PhysicsWorld::PhysicsWorld() {
         m = 0xffffffffu;
 }
 
+void PhysicsWorld::ReservePairs(size_t pairs) {
+    pairs_.reserve(pairs);
+    // A pair gives at most one event a step, and an exit of a pair gone; a new contact up to four points.
+    events_.reserve(pairs * 2);
+    contacts_.reserve(pairs * 4);
+    btOverlappingPairCache& cache = *world_->getPairCache();
+    if (static_cast<size_t>(cache.getOverlappingPairArray().capacity()) >= pairs) return;
+    // The cache grows only by adding pairs: add pairs of stand-in proxies until it holds enough, then take
+    // them out last first, which leaves the order of the real pairs as it was. The stand-ins' negative
+    // ids are never a real proxy's, and no filter is asked about them.
+    const auto existing = static_cast<size_t>(cache.getNumOverlappingPairs());
+    size_t proxies = 2;
+    while (proxies * (proxies - 1) / 2 < pairs - std::min(pairs, existing))
+        ++proxies;
+    std::vector<btBroadphaseProxy> standIns(proxies);
+    for (size_t i = 0; i < proxies; ++i) {
+        standIns[i].m_uniqueId = -1 - static_cast<int>(i);
+        standIns[i].m_collisionFilterGroup = standIns[i].m_collisionFilterMask = -1;
+    }
+    std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> added;
+    added.reserve(pairs);
+    btOverlapFilterCallback* filter = cache.getOverlapFilterCallback();
+    cache.setOverlapFilterCallback(nullptr);
+    for (size_t i = 0; i < proxies && existing + added.size() < pairs; ++i)
+        for (size_t j = i + 1; j < proxies && existing + added.size() < pairs; ++j)
+            if (cache.addOverlappingPair(&standIns[i], &standIns[j]))
+                added.emplace_back(&standIns[i], &standIns[j]);
+    for (size_t k = added.size(); k-- > 0;)
+        cache.removeOverlappingPair(added[k].first, added[k].second, dispatcher_.get());
+    cache.setOverlapFilterCallback(filter);
+}
+
 PhysicsWorld::~PhysicsWorld() {
     // Colliders remove themselves when destroyed; anything left is taken out before Bullet goes.
     shuttingDown_ = true;
@@ -270,6 +302,8 @@ void PhysicsWorld::Add(Collider& c) {
     c.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     colliderCount_ = colliders_.size();
+    // Any collider may start to move (a static one placed by code turns kinematic) in play.
+    mobile_.reserve(colliders_.capacity());
     InsertBulletObject(c);
 }
 

@@ -54,6 +54,9 @@ public:
     btDiscreteDynamicsWorld& BulletWorld() { return *world_; }
     btBroadphaseInterface& Broadphase() { return *broadphase_; }
     size_t ColliderCount() const { return colliderCount_; }
+    // Room for this many overlapping pairs, in the physics library's pair cache and in the contact
+    // lists, so that objects meeting in play allocate nothing up to that many.
+    void ReservePairs(size_t pairs);
 
     // Used by the colliders and rigid bodies.
     void Add(Collider& c);

@@ -159,6 +159,9 @@ public:
     // The routines the component hosts (not those elsewhere that run its members).
     void StopRoutinesOf(const Component& owner);
     bool IsRoutineRunning(uint64_t id) const;
+    // Room for this many routines at once (see RoutineScheduler::Reserve).
+    void ReserveRoutines(size_t count) { routines_.Reserve(count); }
+    size_t RoutineRecordCount() const { return routines_.RecordCount(); }
     void ScheduleInvoke(Component& owner, std::string name, float delay, float interval, bool repeating,
                         std::function<void()> call);
     void CancelInvoke(const Component& owner, std::string_view name, bool all);

@@ -149,6 +149,13 @@ void RoutineScheduler::ResumeDue(const Clock& clock, bool endOfFrame) {
     routines_.resize(kept);
 }
 
+void RoutineScheduler::Reserve(size_t count) {
+    routines_.reserve(count);
+    spare_.reserve(count);
+    for (size_t made = RecordCount(); made < count; ++made)
+        spare_.push_back(std::make_unique<Record>());
+}
+
 void RoutineScheduler::Clear() {
     for (auto& r : routines_)
         if (r->Frame) {

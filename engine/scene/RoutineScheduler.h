@@ -39,6 +39,11 @@ public:
     void ResumeDue(const Clock& clock, bool endOfFrame);
     // Ends every routine at once (the engine is shutting down).
     void Clear();
+    // Records and list room for this many routines at once, so that starts up to that many allocate
+    // nothing (their frames come from the routine frame pool).
+    void Reserve(size_t count);
+    // Records ever made, running or kept for later starts.
+    size_t RecordCount() const { return routines_.size() + spare_.size(); }
 
 private:
     struct Record {

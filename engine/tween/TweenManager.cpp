@@ -61,11 +61,7 @@ uint32_t TweenManager::Create(TweenKind kind) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(records_.size());
-        records_.push_back(std::make_unique<TweenRecord>());
-        // Room that the slot keeps for every later tween: a stack-made id and a short sequence then
-        // never allocate.
-        records_.back()->StringId.reserve(TweenName::Capacity);
-        records_.back()->Items.reserve(SlotItems);
+        AddRecord();
     }
     TweenRecord& r = *records_[index];
     r.Index = index;
@@ -74,6 +70,30 @@ uint32_t TweenManager::Create(TweenKind kind) {
     r.Kind = kind;
     active_.emplace_back(index, r.Serial);
     return index;
+}
+
+void TweenManager::AddRecord() {
+    records_.push_back(std::make_unique<TweenRecord>());
+    // Room that the slot keeps for every later tween: a stack-made id and a short sequence then never
+    // allocate.
+    records_.back()->StringId.reserve(TweenName::Capacity);
+    records_.back()->Items.reserve(SlotItems);
+}
+
+void TweenManager::Reserve(size_t count) {
+    records_.reserve(count);
+    free_.reserve(count);
+    pendingRelease_.reserve(count);
+    active_.reserve(count);
+    killScratch_.reserve(count);
+    // Taken last first: the new records go out in the order of their indices, after the free ones.
+    const size_t first = records_.size();
+    while (records_.size() < count)
+        AddRecord();
+    const size_t made = records_.size() - first;
+    free_.insert(free_.begin(), made, 0);
+    for (size_t k = 0; k < made; ++k)
+        free_[k] = static_cast<uint32_t>(records_.size() - 1 - k);
 }
 
 TweenRecord* TweenManager::Resolve(uint32_t index, uint32_t serial) {

@@ -61,6 +61,9 @@ public:
     int ActiveCount() const;
     // Records ever made; the pool never shrinks.
     size_t PoolSize() const { return records_.size(); }
+    // Makes free records (and list room) up to this many, so that this many tweens and sequence items
+    // alive at once allocate nothing.
+    void Reserve(size_t count);
 
     // Full length: delay plus every loop (one loop for an endless tween).
     static double Length(const TweenRecord& r);
@@ -102,6 +105,8 @@ private:
     void MarkKilled(TweenRecord& r);
     void Release(uint32_t index);
     void FlushReleases();
+    // A new record with the room every slot keeps.
+    void AddRecord();
 
     std::vector<std::unique_ptr<TweenRecord>> records_;
     std::vector<uint32_t> free_;

@@ -8,6 +8,22 @@
 
 namespace engine {
 
+namespace {
+size_t liveGraphics = 0;
+}
+
+Graphic::Graphic() {
+    ++liveGraphics;
+}
+
+Graphic::~Graphic() {
+    --liveGraphics;
+}
+
+size_t Graphic::LiveCount() {
+    return liveGraphics;
+}
+
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;

@@ -20,6 +20,11 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic();
+    ~Graphic() override;
+    // Graphics alive in the process: the most one refresh can draw.
+    static size_t LiveCount();
+
     Color GetColor() const { return color_; }
     void SetColor(Color c);
     // Hit by pointers (the event system looks only at these).

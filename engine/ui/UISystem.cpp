@@ -86,6 +86,7 @@ size_t UISystem::NewBatch(engine::Canvas* canvas, int order, bool overlay) {
     b.Order = order;
     b.Overlay = overlay;
     b.Graphics.clear();
+    b.Graphics.reserve(drawList_.capacity());
     return batchCount_++;
 }
 
@@ -123,6 +124,15 @@ void UISystem::Refresh() {
         if (Graphic* g = h.Get()) g->depth_ = -1;
     drawn_.clear();
     if (canvases_.empty()) return;
+    // Room for every graphic and canvas there is, so that showing more of them grows no list mid-play.
+    if (const size_t graphics = Graphic::LiveCount(); drawList_.capacity() < graphics) {
+        drawList_.reserve(graphics * 2);
+        drawn_.reserve(graphics * 2);
+    }
+    if (batches_.capacity() < canvases_.size()) {
+        batches_.reserve(canvases_.size() * 2);
+        roots_.reserve(canvases_.size() * 2);
+    }
     CollectRoots(roots_);
     for (Canvas* c : roots_) {
         c->UpdatePlacement();

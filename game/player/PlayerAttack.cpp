@@ -89,10 +89,12 @@ int PlayerAttack::CompareByDistance(const BaseEnemyUnit& a, const BaseEnemyUnit&
                : 1;
 }
 
-BaseEnemyUnit* PlayerAttack::FindAttackTarget() const {
+BaseEnemyUnit* PlayerAttack::FindAttackTarget() {
     MapUnit* map = MapUnit::Instance();
     if (!map) return nullptr;
-    std::vector<BaseEnemyUnit*> candidates;
+    std::vector<BaseEnemyUnit*>& candidates = candidates_;
+    candidates.clear();
+    candidates.reserve(map->CurrEnemyUnitList.size() + 1);
     for (const engine::Handle<EnemyUnit>& enemy : map->CurrEnemyUnitList)
         if (IsAttackable(enemy.Get())) candidates.push_back(enemy.Get());
     if (BossUnit* boss = map->CurrBoss.Get(); IsAttackable(boss)) candidates.push_back(boss);

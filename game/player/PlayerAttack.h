@@ -5,6 +5,8 @@
 #include "engine/scene/Routine.h"
 #include "game/core/WeaponType.h"
 
+#include <vector>
+
 class BaseEnemyUnit;
 class PlayerUnit;
 
@@ -15,7 +17,7 @@ public:
     // One frame of play in Idle or Run: faces the held target, or counts towards the weapon's delay
     // and takes the next target once it is ready and the agent is not cloaked.
     void UpdateTargeting();
-    BaseEnemyUnit* FindAttackTarget() const;
+    BaseEnemyUnit* FindAttackTarget();
     bool IsAttackable(const BaseEnemyUnit* unit) const;
     // -1 when a is strictly nearer to the agent than b (squared distances), else 1.
     int CompareByDistance(const BaseEnemyUnit& a, const BaseEnemyUnit& b) const;
@@ -29,4 +31,6 @@ private:
     void FireMissile(WeaponType weapon);
 
     PlayerUnit& unit_;
+    // FindAttackTarget's list, kept with room for every enemy of the floor and the boss.
+    std::vector<BaseEnemyUnit*> candidates_;
 };

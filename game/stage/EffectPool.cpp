@@ -12,23 +12,35 @@ bool EffectPool::IsUsed(const ParticleSystem& effect) const {
     return std::any_of(used_.begin(), used_.end(), [&](const auto& h) { return h.Is(&effect); });
 }
 
+ParticleSystem* EffectPool::Make(const ObjectTemplate& effectTemplate) {
+    engine::GameObject* go = effectTemplate.Instantiate();
+    if (!go) return nullptr;
+    ParticleSystem* fx = go->GetComponent<ParticleSystem>();
+    if (!fx) {
+        // Not an effect: nothing of it stays in the scene.
+        engine::Engine::Instance().DestroyImmediate(go);
+        return nullptr;
+    }
+    created_.emplace_back(fx);
+    takeOf_.push_back(0);
+    return fx;
+}
+
+void EffectPool::Warm(const ObjectTemplate& effectTemplate, size_t count) {
+    if (!effectTemplate) return;
+    created_.reserve(count);
+    takeOf_.reserve(count);
+    used_.reserve(count);
+    while (created_.size() < count)
+        if (!Make(effectTemplate)) return;
+}
+
 EffectPool::Take EffectPool::TakeEffect(const ObjectTemplate& effectTemplate) {
     if (!effectTemplate) return {};
     size_t chosen = created_.size();
     for (size_t i = 0; i < created_.size(); ++i)
         if (ParticleSystem* fx = created_[i].Get(); fx && !IsUsed(*fx)) chosen = i;
-    if (chosen == created_.size()) {
-        engine::GameObject* go = effectTemplate.Instantiate();
-        if (!go) return {};
-        ParticleSystem* fx = go->GetComponent<ParticleSystem>();
-        if (!fx) {
-            // Not an effect: nothing of it stays in the scene.
-            engine::Engine::Instance().DestroyImmediate(go);
-            return {};
-        }
-        created_.emplace_back(fx);
-        takeOf_.push_back(0);
-    }
+    if (chosen == created_.size() && !Make(effectTemplate)) return {};
     ParticleSystem* fx = created_[chosen].Get();
     used_.emplace_back(fx);
     takeOf_[chosen] = nextTake_++;

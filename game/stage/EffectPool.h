@@ -25,12 +25,16 @@ public:
     void Release(engine::ParticleSystem* effect, uint64_t number);
     // Stops every effect made and marks them all free.
     void StopAll();
+    // Makes free effects from the template until `count` exist, with list room for them all in use.
+    void Warm(const ObjectTemplate& effectTemplate, size_t count);
 
     const std::vector<engine::Handle<engine::ParticleSystem>>& Created() const { return created_; }
     const std::vector<engine::Handle<engine::ParticleSystem>>& Used() const { return used_; }
 
 private:
     bool IsUsed(const engine::ParticleSystem& effect) const;
+    // A new effect from the template, or null (and nothing left in the scene) when it makes none.
+    engine::ParticleSystem* Make(const ObjectTemplate& effectTemplate);
 
     std::vector<engine::Handle<engine::ParticleSystem>> created_;
     std::vector<uint64_t> takeOf_; // the number of the latest take of created_[i]

@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/nav/NavGraph.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/level_objects/FinishDoorUnit.h"
 #include "game/player/FloatingJoystick.h"
@@ -123,7 +125,7 @@ void MapUnit::RunStep(int step) {
         return InitEnemies();
     case 19:
         InitBoss();
-        return WarmGoldDrops();
+        return ReserveForPlay(WarmGoldDrops());
     case 20:
         return RescanNavGraph();
     case 21:
@@ -284,9 +286,9 @@ void MapUnit::InitBoss() {
     }
 }
 
-void MapUnit::WarmGoldDrops() {
+int MapUnit::WarmGoldDrops() {
     ResourceManager* pools = Pools();
-    if (!pools) return;
+    if (!pools) return 0;
     int drops = 0;
     for (const auto& handle : CurrEnemyUnitList)
         if (const EnemyUnit* enemy = handle.Get(); enemy && enemy->TableData)
@@ -294,6 +296,37 @@ void MapUnit::WarmGoldDrops() {
     if (const BossUnit* boss = CurrBoss.Get(); boss && boss->TableData)
         drops += std::max(0, boss->TableData->KILL_REWARD / 2);
     pools->WarmDropGoldUnits(drops);
+    return drops;
+}
+
+void MapUnit::ReserveForPlay(int goldDrops) {
+    ResourceManager* pools = Pools();
+    if (!pools || ResourceManager::IsMapEditorScene()) return;
+    // Effects: a guard's shot can hit the agent, and each shield breaks once, within one effect's life.
+    ResourceManager::EffectNeeds effects;
+    for (const auto& handle : CurrEnemyUnitList) {
+        const EnemyUnit* enemy = handle.Get();
+        if (!enemy) continue;
+        ++effects.Hits;
+        effects.ShieldLv1 += enemy->ShieldLevel >= ShieldLevelType::LevelOne;
+        effects.ShieldLv2 += enemy->ShieldLevel >= ShieldLevelType::LevelTwo;
+    }
+    // Also the agent's own shield, and a missile's blast.
+    ++effects.ShieldLv1;
+    effects.Explosions = CurrBombBarrelUnitList.size() + 1;
+    effects.TurretShots = CurrTurretUnitUnitList.size() * 2;
+    pools->WarmEffects(effects);
+
+    // The busiest moment: every guard between two patrol rounds (the old sequence and the new one alive
+    // at once), its alerts and its death, while every coin of the floor flies out.
+    constexpr size_t BaseTweens = 128, TweensPerEnemy = 24, BaseRoutines = 64, RoutinesPerEnemy = 4;
+    const size_t enemies = CurrEnemyUnitList.size() + (CurrBoss ? 1 : 0);
+    engine::TweenManager::Instance().Reserve(BaseTweens + TweensPerEnemy * enemies +
+                                             static_cast<size_t>(std::max(0, goldDrops)));
+    engine::Engine::Instance().ReserveRoutines(BaseRoutines + RoutinesPerEnemy * enemies + effects.Total());
+    // Every collider of the floor, each coin shown, in about two overlaps each.
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Instance();
+    physics.ReservePairs(2 * (physics.ColliderCount() + static_cast<size_t>(std::max(0, goldDrops))));
 }
 
 void MapUnit::RescanNavGraph() {

@@ -117,8 +117,11 @@ public:
     void InitProp();
     void InitEnemies();
     void InitBoss();
-    // Enough free gold drops for every kill of the floor.
-    void WarmGoldDrops();
+    // Enough free gold drops for every kill of the floor; returns how many.
+    int WarmGoldDrops();
+    // Room made before play for what the floor's events can need at once (tweens, routines, effects),
+    // so that play itself allocates nothing.
+    void ReserveForPlay(int goldDrops);
     // Scans the navigation graph with every door open and the glass hidden, then restores both. A boss
     // position the boss cannot run to from the one before is logged.
     void RescanNavGraph();

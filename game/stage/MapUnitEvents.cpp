@@ -71,6 +71,8 @@ void MapUnit::Update() {
 
 void MapUnit::GetDiedEnemyList(const EnemyUnit* asker, UnitList<EnemyUnit>& found) const {
     found.clear();
+    // Room for every death of the floor from the first call on, so a new corpse grows no list.
+    found.reserve(diedEnemies_.capacity());
     for (const auto& handle : diedEnemies_) {
         EnemyUnit* enemy = handle.Get();
         if (!enemy || !enemy->IsDied() || enemy == asker) continue;

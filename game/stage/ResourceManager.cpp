@@ -234,6 +234,19 @@ engine::Routine ResourceManager::ReleaseFxRoutine(EffectPool* pool,
     pool->Release(effect.Get(), take);
 }
 
+void ResourceManager::WarmEffects(const EffectNeeds& needs) {
+    HitFxPool.Warm(ResPrefabBundle.GoResFxHit, needs.Hits);
+    ExplosionFxPool.Warm(ResPrefabBundle.GoResFxExplosion, needs.Explosions);
+    TurretFxPool.Warm(ResPrefabBundle.GoResFxTurret, needs.TurretShots);
+    BrokenShieldLv1FxPool.Warm(ResPrefabBundle.GoResFxBrokenShieldLv1, needs.ShieldLv1);
+    BrokenShieldLv2FxPool.Warm(ResPrefabBundle.GoResFxBrokenShieldLv2, needs.ShieldLv2);
+    // Made and dropped unstarted, all at once: their frames wait in the routine frame pool.
+    std::vector<engine::Routine> frames;
+    frames.reserve(needs.Total());
+    for (size_t i = 0; i < needs.Total(); ++i)
+        frames.push_back(ReleaseFxRoutine(nullptr, {}, 0));
+}
+
 engine::ParticleSystem* ResourceManager::GetPooledHitFx() {
     return TakeFx(HitFxPool, ResPrefabBundle.GoResFxHit);
 }

@@ -139,6 +139,14 @@ public:
     engine::ParticleSystem* GetPooledBrokenShieldLv2Fx();
     // Plays the one player-ending effect at a world position and hides it 1.2 s later.
     void OnPlayPlayerEndingFx(engine::Vector3 position);
+    // How many effects of each kind a floor can have playing at once.
+    struct EffectNeeds {
+        size_t Hits = 0, ShieldLv1 = 0, ShieldLv2 = 0, Explosions = 0, TurretShots = 0;
+        size_t Total() const { return Hits + ShieldLv1 + ShieldLv2 + Explosions + TurretShots; }
+    };
+    // Makes the effects (stopped, unseen) and the frames of their release routines ahead of play, so
+    // that taking them in play allocates nothing.
+    void WarmEffects(const EffectNeeds& needs);
 
     // Gives back every unit in use and stops every effect; run before every floor and supply stop.
     void DisposeAllPooling();

@@ -135,6 +135,44 @@ TEST(PhysicsTrigger, DisablingHidingOrDestroyingEitherSideGivesExitAndReenabling
     }
 }
 
+TEST(PhysicsTrigger, ReservedPairRoomKeepsTheRealPairsAndLetsNewOnesInWithoutGrowing) {
+    Engine engine;
+    TriggerScene s(0.5f);
+    s.mover->GetGameObject().AddComponent<Slider>()->step = 0.0001f;
+    engine.RunFrames(3);
+    ASSERT_EQ(Count(s.zoneLog, "enter:mover"), 1);
+    btOverlappingPairCache& cache = *PhysicsWorld::Instance().BulletWorld().getPairCache();
+    const auto pairsOf = [&] {
+        std::vector<std::pair<int, int>> ids;
+        const btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i)
+            ids.emplace_back(pairs[i].m_pProxy0->getUid(), pairs[i].m_pProxy1->getUid());
+        return ids;
+    };
+    const auto before = pairsOf();
+    ASSERT_FALSE(before.empty());
+    const int stays = Count(s.zoneLog, "stay:mover");
+    PhysicsWorld::Instance().ReservePairs(300);
+    EXPECT_EQ(pairsOf(), before) << "the real pairs stay, in their order";
+    const int capacity = cache.getOverlappingPairArray().capacity();
+    EXPECT_GE(capacity, 300);
+
+    // Many more movers into the zone: their pairs fit, and every contact is still reported.
+    std::vector<std::string> moreLog;
+    for (int i = 0; i < 40; ++i) {
+        BoxCollider* extra =
+            MakeBox("extra", {-0.8f + 0.04f * static_cast<float>(i), 0, 0}, {0.1f, 0.1f, 0.1f});
+        extra->GetGameObject().AddComponent<Recorder>()->log = &moreLog;
+        extra->GetGameObject().AddComponent<Slider>()->step = 0.0001f;
+    }
+    engine.RunFrames(3);
+    EXPECT_EQ(Count(moreLog, "enter:zone"), 40);
+    EXPECT_EQ(Count(s.zoneLog, "enter:mover"), 1);
+    EXPECT_GT(Count(s.zoneLog, "stay:mover"), stays);
+    EXPECT_EQ(Count(s.zoneLog, "exit:mover"), 0);
+    EXPECT_EQ(cache.getOverlappingPairArray().capacity(), capacity);
+}
+
 TEST(PhysicsTrigger, StaticCollidersDoNotMeetEachOther) {
     Engine engine;
     TriggerScene s(0.5f);

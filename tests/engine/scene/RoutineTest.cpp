@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -56,6 +58,21 @@ TEST_F(RoutineTest, BodyRunsToFirstWaitInsideStart) {
     engine.RunFrames(3);
     EXPECT_TRUE(runner->Finished);
     EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, ReservedRecordsServeStartsWithoutMakingMore) {
+    engine.ReserveRoutines(20);
+    ASSERT_EQ(engine.RoutineRecordCount(), 20u);
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 20; ++i)
+        handles.push_back(runner->StartRoutine(runner->Frames(2)));
+    EXPECT_EQ(engine.RoutineRecordCount(), 20u);
+    runner->StopRoutine(handles[5]);
+    engine.RunFrames(2);
+    EXPECT_EQ(runner->Steps, 39) << "every routine but the stopped one took both its steps";
+    for (const RoutineHandle& h : handles)
+        EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(engine.RoutineRecordCount(), 20u);
 }
 
 TEST_F(RoutineTest, StopFromOutside) {

@@ -486,6 +486,26 @@ TEST(Tween, ThePoolIsReusedOnceTweensDie) {
     EXPECT_EQ(TweenManager::Instance().PoolSize(), 50u);
 }
 
+TEST(Tween, ReservedRecordsServeNewTweensWithoutGrowingThePool) {
+    Engine engine;
+    float value = 0;
+    const auto make = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            Tween::To(
+                Unowned, [&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
+    };
+    make(10);
+    engine.Step(kStep); // the ten records are free again
+    TweenManager::Instance().Reserve(30);
+    EXPECT_EQ(TweenManager::Instance().PoolSize(), 30u) << "the free records count towards the room";
+    make(30);
+    EXPECT_EQ(TweenManager::Instance().PoolSize(), 30u);
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 30);
+    engine.Step(kStep);
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
+}
+
 TEST(Tween, EaseByAnimationCurve) {
     Engine engine;
     FloatTween f;

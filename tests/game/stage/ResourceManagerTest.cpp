@@ -16,6 +16,9 @@
 #include "game/stage/GroundUnit.h"
 #include "game/stage/WallUnit.h"
 
+#include <set>
+#include <vector>
+
 namespace stage_test {
 namespace {
 
@@ -274,6 +277,25 @@ TEST_F(PoolTest, AnEarlierTakesReleaseDoesNotStopAReTakenEffect) {
     Seconds(0.4f); // past the second take's own release
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_TRUE(resources->ExplosionFxPool.Used().empty());
+}
+
+TEST_F(PoolTest, WarmedEffectsWaitStoppedAndServeTakesWithoutMakingMore) {
+    resources->ResPrefabBundle.GoResFxHit = EffectTemplate();
+    resources->WarmEffects({.Hits = 3});
+    resources->WarmEffects({.Hits = 2}); // never fewer than made
+    ASSERT_EQ(resources->HitFxPool.Created().size(), 3u);
+    EXPECT_TRUE(resources->HitFxPool.Used().empty());
+    Seconds(0.1f);
+    for (const auto& fx : resources->HitFxPool.Created())
+        EXPECT_FALSE(fx.Get()->IsPlaying());
+    std::vector<engine::ParticleSystem*> taken;
+    for (int i = 0; i < 3; ++i)
+        taken.push_back(resources->GetPooledHitFx());
+    EXPECT_EQ(Made(), 3);
+    EXPECT_EQ(resources->HitFxPool.Created().size(), 3u);
+    EXPECT_EQ(std::set<engine::ParticleSystem*>(taken.begin(), taken.end()).size(), 3u);
+    resources->WarmEffects({.Explosions = 2}); // no template: nothing
+    EXPECT_TRUE(resources->ExplosionFxPool.Created().empty());
 }
 
 TEST_F(PoolTest, AnEffectTemplateWithoutParticlesGivesNothingAndLeavesNothing) {
