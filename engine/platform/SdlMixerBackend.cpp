@@ -68,6 +68,7 @@ SdlMixerDevice::~SdlMixerDevice() {
 
 SdlMixerBackend::SdlMixerBackend(std::shared_ptr<SdlMixerDevice> device) : device_(std::move(device)) {
     channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), 0);
+    voices_.reserve(2 * channelOwner_.size());
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
@@ -169,7 +170,7 @@ void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> cli
         v.Waiting = true;
         v.Key = key;
         v.Params = params;
-        voices_[voice] = v;
+        voices_.push_back({voice, v});
         StartWaitingVoices();
         return;
     }
@@ -183,7 +184,7 @@ void SdlMixerBackend::Start(uint64_t voice, std::shared_ptr<const AudioClip> cli
     }
     if (!chunk) return;
     if (Play(voice, v, chunk, params, clip->Name())) {
-        voices_[voice] = v;
+        voices_.push_back({voice, v});
     } else if (v.OwnChunk) {
         Mix_FreeChunk(v.OwnChunk);
     }
@@ -227,52 +228,69 @@ void SdlMixerBackend::StartWaitingVoices() {
         }
         const ChunkKey key = it->first;
         it = converting_.erase(it);
-        for (auto v = voices_.begin(); v != voices_.end();) {
-            if (!v->second.Waiting || v->second.Key != key) {
-                ++v;
+        for (size_t i = 0; i < voices_.size();) {
+            auto& [id, v] = voices_[i];
+            if (!v.Waiting || v.Key != key) {
+                ++i;
                 continue;
             }
             const auto made = chunks_.find(key);
-            if (made != chunks_.end() && Play(v->first, v->second, made->second.Chunk, v->second.Params,
-                                              clip ? clip->Name() : std::string()))
-                ++v;
+            if (made != chunks_.end() &&
+                Play(id, v, made->second.Chunk, v.Params, clip ? clip->Name() : std::string()))
+                ++i;
             else
-                v = voices_.erase(v);
+                Erase(i);
         }
     }
 }
 
 void SdlMixerBackend::Update(uint64_t voice, const VoiceParams& params) {
-    auto it = voices_.find(voice);
-    if (it != voices_.end() && it->second.Waiting) {
-        it->second.Params = params;
+    const size_t i = Find(voice);
+    if (i == voices_.size()) return;
+    Voice& v = voices_[i].V;
+    if (v.Waiting) {
+        v.Params = params;
         StartWaitingVoices();
         return;
     }
-    if (it != voices_.end() && Owns(voice, it->second)) Apply(it->second.Channel, params);
+    if (Owns(voice, v)) Apply(v.Channel, params);
 }
 
 void SdlMixerBackend::Stop(uint64_t voice) {
     Release(voice);
 }
 
+size_t SdlMixerBackend::Find(uint64_t voice) const {
+    size_t i = 0;
+    while (i < voices_.size() && voices_[i].Id != voice)
+        ++i;
+    return i;
+}
+
+void SdlMixerBackend::Erase(size_t index) {
+    if (index + 1 < voices_.size()) voices_[index] = voices_.back();
+    voices_.pop_back();
+}
+
 void SdlMixerBackend::Release(uint64_t voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    if (Owns(voice, it->second)) Mix_HaltChannel(it->second.Channel);
-    if (it->second.Channel >= 0 && channelOwner_[static_cast<size_t>(it->second.Channel)] == voice)
-        channelOwner_[static_cast<size_t>(it->second.Channel)] = 0;
-    if (it->second.OwnChunk) Mix_FreeChunk(it->second.OwnChunk);
-    voices_.erase(it);
+    const size_t i = Find(voice);
+    if (i == voices_.size()) return;
+    const Voice& v = voices_[i].V;
+    if (Owns(voice, v)) Mix_HaltChannel(v.Channel);
+    if (v.Channel >= 0 && channelOwner_[static_cast<size_t>(v.Channel)] == voice)
+        channelOwner_[static_cast<size_t>(v.Channel)] = 0;
+    if (v.OwnChunk) Mix_FreeChunk(v.OwnChunk);
+    Erase(i);
 }
 
 void SdlMixerBackend::Sweep() {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        if (!it->second.Waiting && !Owns(it->first, it->second)) {
-            if (it->second.OwnChunk) Mix_FreeChunk(it->second.OwnChunk);
-            it = voices_.erase(it);
+    for (size_t i = 0; i < voices_.size();) {
+        const auto& [id, v] = voices_[i];
+        if (!v.Waiting && !Owns(id, v)) {
+            if (v.OwnChunk) Mix_FreeChunk(v.OwnChunk);
+            Erase(i);
         } else {
-            ++it;
+            ++i;
         }
     }
     for (auto it = chunks_.begin(); it != chunks_.end();) {

@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct Mix_Chunk;
@@ -81,13 +80,22 @@ private:
     static Mix_Chunk* MakeChunk(const AudioClip& clip, double offsetSeconds, float pitch);
     static void Apply(int channel, const VoiceParams& params);
     bool Owns(uint64_t voice, const Voice& v) const;
+    // The voice's place in voices_, or voices_.size().
+    size_t Find(uint64_t voice) const;
+    // Takes the voice out; the last one takes its place.
+    void Erase(size_t index);
     void Release(uint64_t voice);
     void Sweep();
 
     std::shared_ptr<SdlMixerDevice> device_;
     std::map<ChunkKey, CachedChunk> chunks_;
     std::map<ChunkKey, Converting> converting_;
-    std::unordered_map<uint64_t, Voice> voices_;
+    // A handful play at once: a flat list with room kept, so that a sound started allocates nothing.
+    struct VoiceEntry {
+        uint64_t Id;
+        Voice V;
+    };
+    std::vector<VoiceEntry> voices_;
     std::vector<uint64_t> channelOwner_;
     int starts_ = 0;
 };

@@ -67,6 +67,41 @@ TEST(SdlMixerBackend, SourcesPlayOnTheDeviceAndStop) {
     SDL_Quit();
 }
 
+// Voices started and stopped in another order than they began: each stop ends its own voice only.
+TEST(SdlMixerBackend, VoicesStopInAnyOrder) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    std::shared_ptr<SdlMixerDevice> device = SdlMixerDevice::Open();
+    ASSERT_NE(device, nullptr);
+    {
+        Engine engine;
+        auto owned = std::make_unique<SdlMixerBackend>(device);
+        SdlMixerBackend* backend = owned.get();
+        engine.GetOrAddSystem<AudioSystem>().SetBackend(std::move(owned));
+        std::vector<AudioSource*> sources;
+        for (const float hz : {220.0f, 330.0f, 440.0f, 550.0f}) {
+            auto* s = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+            s->SetClip(AudioSynth::Tone("tone", Waveform::Sine, hz, 2.0f));
+            s->Play();
+            sources.push_back(s);
+        }
+        engine.Step();
+        EXPECT_EQ(backend->PlayingVoices(), 4);
+        int playing = 4;
+        for (const size_t which : {1u, 0u, 3u, 2u}) {
+            sources[which]->Stop();
+            engine.Step();
+            EXPECT_EQ(backend->PlayingVoices(), --playing) << "after stopping source " << which;
+            EXPECT_FALSE(sources[which]->IsPlaying());
+        }
+        // A stopped source plays again.
+        sources[0]->Play();
+        engine.Step();
+        EXPECT_EQ(backend->PlayingVoices(), 1);
+    }
+    device.reset();
+    SDL_Quit();
+}
+
 // Music is converted on another thread: its voice starts on a later frame, and one stopped while it
 // waits never starts.
 TEST(SdlMixerBackend, LongClipStartsOnceConvertedAndAStoppedOneNever) {
