@@ -42,13 +42,20 @@ int64_t FloorDiv(int64_t n, int64_t d) {
     return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
 }
 
-// floor(n / d) along a row, where n is at least 0 at the first pixel and moves by a fixed step (of
-// either sign) from pixel to pixel: one division at the row's start, additions after.
+// floor((a w0 + b w1 + c w2) / d) along a row, from the edges' values w at its first pixel (where the sum
+// is at least 0) and their step from pixel to pixel: one division at the row's start, additions after.
 struct RowQuotient {
-    int64_t Q, R, StepQ, StepR, D;
-    RowQuotient(const Divider& divide, int64_t n, int64_t step)
-        : Q(divide(n)), R(n - Q * divide.D), StepQ(FloorDiv(step, divide.D)), StepR(step - StepQ * divide.D),
-          D(divide.D) {}
+    int64_t Q = 0, R = 0, StepQ = 0, StepR = 0, D = 1;
+    RowQuotient() = default;
+    RowQuotient(const Divider& divide, const int64_t (&w)[3], const int64_t (&step)[3], int64_t a, int64_t b,
+                int64_t c)
+        : D(divide.D) {
+        const int64_t n = w[0] * a + w[1] * b + w[2] * c, by = step[0] * a + step[1] * b + step[2] * c;
+        Q = divide(n);
+        R = n - Q * D;
+        StepQ = FloorDiv(by, D);
+        StepR = by - StepQ * D;
+    }
     void Next() {
         Q += StepQ;
         R += StepR;
@@ -58,6 +65,15 @@ struct RowQuotient {
         }
     }
 };
+
+// The red, green, blue and alpha of a shaded triangle with corners coloured c0, c1 and c2, along a row.
+void ShadeAlong(const Divider& divide, const int64_t (&w)[3], const int64_t (&step)[3], SDL_Color c0,
+                SDL_Color c1, SDL_Color c2, RowQuotient (&rgba)[4]) {
+    rgba[0] = RowQuotient(divide, w, step, c0.r, c1.r, c2.r);
+    rgba[1] = RowQuotient(divide, w, step, c0.g, c1.g, c2.g);
+    rgba[2] = RowQuotient(divide, w, step, c0.b, c1.b, c2.b);
+    rgba[3] = RowQuotient(divide, w, step, c0.a, c1.a, c2.a);
+}
 
 } // namespace
 
@@ -343,6 +359,7 @@ void SoftwareTriangleFiller::FillTriangle(const SDL_Vertex& va, const SDL_Vertex
     const uint32_t flat = map(d0.C.r, d0.C.g, d0.C.b, d0.C.a);
     SDL_Surface* target = blend_ ? run_ : frame_;
     const Divider divide(t.Area);
+    const int64_t step[3] = {t.Edge[0].Step, t.Edge[1].Step, t.Edge[2].Step};
     const auto write = [&](const RowSpan& span) {
         auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                    static_cast<size_t>(span.Y) * target->pitch);
@@ -350,20 +367,13 @@ void SoftwareTriangleFiller::FillTriangle(const SDL_Vertex& va, const SDL_Vertex
             std::fill(pixels + span.Lo, pixels + span.Hi + 1, flat);
             return;
         }
-        const auto channel = [&](uint8_t SDL_Color::*c) {
-            const int64_t a = d0.C.*c, b = d1.C.*c, d = d2.C.*c;
-            return RowQuotient(divide, span.W[0] * a + span.W[1] * b + span.W[2] * d,
-                               t.Edge[0].Step * a + t.Edge[1].Step * b + t.Edge[2].Step * d);
-        };
-        RowQuotient r = channel(&SDL_Color::r), g = channel(&SDL_Color::g), b = channel(&SDL_Color::b),
-                    a = channel(&SDL_Color::a);
+        RowQuotient shade[4];
+        ShadeAlong(divide, span.W, step, d0.C, d1.C, d2.C, shade);
         for (int x = span.Lo; x <= span.Hi; ++x) {
-            pixels[x] = map(static_cast<uint32_t>(r.Q), static_cast<uint32_t>(g.Q),
-                            static_cast<uint32_t>(b.Q), static_cast<uint32_t>(a.Q));
-            r.Next();
-            g.Next();
-            b.Next();
-            a.Next();
+            pixels[x] = map(static_cast<uint32_t>(shade[0].Q), static_cast<uint32_t>(shade[1].Q),
+                            static_cast<uint32_t>(shade[2].Q), static_cast<uint32_t>(shade[3].Q));
+            for (RowQuotient& q : shade)
+                q.Next();
         }
     };
 
@@ -423,38 +433,34 @@ void SoftwareTriangleFiller::BlitTriangle(const SDL_Vertex& va, const SDL_Vertex
     const bool wholePixel = (rMask | gMask | bMask | aMask) == 0xffffffffu;
     const Divider divide(t.Area);
     const int64_t step[3] = {t.Edge[0].Step, t.Edge[1].Step, t.Edge[2].Step};
-    // The weighted sum of a, b and c over the area, followed along the row.
-    const auto along = [&](const int64_t(&w)[3], int64_t a, int64_t b, int64_t c) {
-        return RowQuotient(divide, w[0] * a + w[1] * b + w[2] * c, step[0] * a + step[1] * b + step[2] * c);
-    };
     const int64_t width = tex.Width;
     t.ForEachRow([&](const RowSpan& span) {
         auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame_->pixels) +
                                                    static_cast<size_t>(span.Y) * frame_->pitch);
-        RowQuotient u = along(span.W, sx[0], sx[1], sx[2]), v = along(span.W, sy[0], sy[1], sy[2]);
-        RowQuotient tr = along(span.W, d0.C.r, d1.C.r, d2.C.r), tg = along(span.W, d0.C.g, d1.C.g, d2.C.g),
-                    tb = along(span.W, d0.C.b, d1.C.b, d2.C.b), ta = along(span.W, d0.C.a, d1.C.a, d2.C.a);
+        RowQuotient u(divide, span.W, step, sx[0], sx[1], sx[2]),
+            v(divide, span.W, step, sy[0], sy[1], sy[2]);
+        // A shaded tint is followed too; a uniform one is the first corner's colour.
+        RowQuotient tint[4];
+        if (!t.Uniform) ShadeAlong(divide, span.W, step, d0.C, d1.C, d2.C, tint);
         for (int x = span.Lo; x <= span.Hi; ++x) {
             const uint32_t texel = tex.Pixels[v.Q * width + u.Q];
             u.Next();
             v.Next();
             uint32_t sr = (texel & rMask) >> rShift, sg = (texel & gMask) >> gShift,
                      sb = (texel & bMask) >> bShift, sa = (texel & aMask) >> aShift;
-            SDL_Color tint = d0.C;
+            SDL_Color shade = d0.C;
             if (!t.Uniform) {
-                tint = {static_cast<uint8_t>(tr.Q), static_cast<uint8_t>(tg.Q), static_cast<uint8_t>(tb.Q),
-                        static_cast<uint8_t>(ta.Q)};
-                tr.Next();
-                tg.Next();
-                tb.Next();
-                ta.Next();
+                shade = {static_cast<uint8_t>(tint[0].Q), static_cast<uint8_t>(tint[1].Q),
+                         static_cast<uint8_t>(tint[2].Q), static_cast<uint8_t>(tint[3].Q)};
+                for (RowQuotient& q : tint)
+                    q.Next();
             }
             if (tintColor) {
-                sr = sr * tint.r / 255;
-                sg = sg * tint.g / 255;
-                sb = sb * tint.b / 255;
+                sr = sr * shade.r / 255;
+                sg = sg * shade.g / 255;
+                sb = sb * shade.b / 255;
             }
-            if (tintAlpha) sa = sa * tint.a / 255;
+            if (tintAlpha) sa = sa * shade.a / 255;
             // Nothing of it shows: the blend gives the pixel as it was.
             if (sa == 0 && wholePixel) continue;
             if (sa < 255) {
